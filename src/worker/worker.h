@@ -1,0 +1,221 @@
+// The worker owns the tuner. It lives in a thread of its own; its loop takes commands
+// queued by the window and the channel list, follows tuners being plugged and unplugged,
+// and polls the tuner for status, statistics, RDS and DAB data.
+#pragma once
+
+#include "device/devicelibrary.h"
+#include "device/requests.h"
+#include "worker/scanrecords.h"
+#include "worker/workerclock.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+// A command queued for the worker loop; codes below.
+struct workercmd {
+    int type = 0;
+    int frequency = 0;
+    int serviceId = 0;
+    bool serviceIdValid = false;
+    int componentId = 0;
+    bool componentIdValid = false;
+    bool mute = false;
+};
+
+enum WorkerCommandCode {
+    CommandDabScan = 1,
+    CommandDabTune = 3,
+    CommandDabTime = 4,
+    CommandMute = 5,
+    CommandFmScan = 6,
+    CommandFmTune = 8,
+};
+
+enum RadioModeValue {
+    RadioModeNone = 0,
+    RadioModeDab = 1,
+    RadioModeFm = 2,
+};
+
+// One known tuner.
+struct deviceManager {
+    QString deviceId;
+    QString deviceName;
+    QString dabNode;
+    QString radioNode;
+};
+
+class Worker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The worker of the program: the linked device library and the real clock.
+    explicit Worker(QObject* parent = nullptr);
+    // A worker on another library and clock (tests). Neither is owned.
+    Worker(DeviceLibrary* library, WorkerClock* clock, QObject* parent = nullptr);
+    ~Worker() override;
+
+    // Queueing operations, called from the GUI thread.
+    void startDabScan();
+    void tuneDabChannel(int frequency, int componentId, bool componentIdValid, int serviceId,
+                        bool serviceIdValid);
+    void requestDABTime();
+    void enableAudio(bool flag);
+    void startFmScan();
+    void setFmFrequency(int frequency);
+    void stopDabScan();
+
+    // Getters for the GUI thread.
+    quint8 getLock() const;
+    quint8 getFicQuality() const;
+    int getDabDetails(int& year, char& month, char& day, char& hour, char& minute);
+    int getFMStat(int& rssi, int& snr, int& third);
+    int getRDS(QString& name, QString& text);
+    QString getDLS();
+    QString getFinishedContentName();
+    // Copies of the scan result lists, taken under the data lock so that a copy never
+    // overlaps an append by a running scan.
+    QVector<dabtransponder*> dabResultsSnapshot();
+    QVector<fmfrequency*> fmResultsSnapshot();
+
+    // Orderly stop: the loop ends within one pass, pauses and scans are cut short.
+    // Safe to call from any thread.
+    void requestStop();
+    bool isStopRequested() const { return stopRequested.load(); }
+
+    // The loop in two halves, so that tests can run single passes without a thread:
+    // process() is startLoop() followed by runPass() until a stop is requested.
+    void startLoop();
+    void runPass();
+
+    // Worker-thread operations (devices).
+    int checkDevices();
+    void removeDevice(char* id);
+    void connectDevice();
+
+    // Mode and audio.
+    int setRadioMode(int mode);
+    int set_mute(bool mute);
+
+    // DAB tuning, status and time.
+    int set_dab_channel(unsigned int frequency, unsigned int serviceId, unsigned char serviceIdValid,
+                        unsigned int componentId, unsigned char componentIdValid);
+    void readDabStatus();
+    void readDABTime();
+
+    // FM tuning, statistics and RDS.
+    void set_radio_channel(int frequency);
+    void readFmStatistics();
+    enum class RdsResult { NoGroup, Repeated, NewGroup };
+    RdsResult readRdsGroup();
+    void handleRdsGroup(const quint8 blocks[8]);
+    void reset_rds();
+
+    // DAB programme-associated data: one poll (query and fetch of request 119).
+    void pollDabData();
+    int parse_msc(unsigned char* data, unsigned short length);
+    long reset_msc();
+
+    // Scans.
+    int scan_dabfrequencies();
+    long scan_dabservices(dabtransponder* ensemble);
+    int scan_fmfrequencies();
+
+signals:
+    void finished();
+    void dlsUpdated();
+    void signalstatsUpdated();
+    void fmsignalstatsUpdated();
+    void scanningFmFrequency(uint frequency);
+    void scanFinished();
+    void scanFmFinished();
+    void deviceConnected(QString device);
+
+public slots:
+    void process();
+
+private:
+    void queueCommand(workercmd* command);
+    void executeCommand(const workercmd& command);
+    void watchHotplug();
+    void closeNotificationConnection();
+    void pollDab();
+    void pollFm();
+    void storeDynamicLabel(const unsigned char* payload, int length);
+
+    // Seams.
+    DeviceLibrary* library;
+    WorkerClock* clock;
+    std::unique_ptr<SystemClock> ownClock;
+
+    // Tuner node.
+    int radioFD = -1;
+    int radioMode = RadioModeNone;
+
+    // DAB status, read by the GUI thread without a lock.
+    std::atomic<quint8> dabLock{0};
+    std::atomic<quint8> ficQuality{0};
+
+    // Slideshow reassembly.
+    quint8 mscHeaderPhase = 0;
+    int mscFile = -1;
+    QByteArray contentName;          // last ContentName seen
+    quint32 contentNameCapacity = 0; // largest ContentName field seen; 0: none yet
+    QByteArray currentPath;
+    QByteArray finishedPath;         // guarded by dataMutex
+    quint16 transportId = 0;
+    qint64 mscFileBytes = 0;         // bytes written to the open picture file
+
+    // Dynamic label (guarded by dataMutex) and the DAB data fetch buffer.
+    QString dynamicLabel;
+    std::unique_ptr<unsigned char[]> dabDataBuffer; // 10005 bytes, allocated once
+    PassTimer labelTimer;
+    PassTimer statusTimer;
+
+    // Command queue.
+    QMutex queueMutex;
+    QVector<workercmd*> commandQueue;
+
+    // Scan results (appends and copies under dataMutex); owned by the worker.
+    QVector<dabtransponder*> dabResults;
+    QVector<fmfrequency*> fmResults;
+
+    // DAB date and time (guarded by dataMutex).
+    int dabTimeYear = 0;
+    char dabTimeMonth = 0;
+    char dabTimeDay = 0;
+    char dabTimeHour = 0;
+    char dabTimeMinute = 0;
+
+    std::atomic<int> stopScanRequested{0};
+
+    // FM statistics and RDS.
+    quint8 fmStats[quandrel::FmStatisticsKept] = {};  // guarded by dataMutex
+    char radioTextBuffer[64] = {};
+    quint8 radioTextAB = 0;
+    char psBuffer[9] = {};
+    char psShown[9] = {};
+    quint8 lastRdsGroup[8] = {};
+    QString psName;                  // guarded by dataMutex
+    QString radioText;               // guarded by dataMutex
+
+    QMutex dataMutex;
+
+    // Devices.
+    QVector<deviceManager*> devices;
+    deviceManager* currentDevice = nullptr;
+    bool deviceActive = false;
+
+    // Hot-plug notification connection.
+    int notificationFD = -1;
+    std::atomic<bool> stopRequested{false};
+
+    friend class WorkerTestAccess;  // tests read the private state through this
+};
