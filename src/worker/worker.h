@@ -195,6 +195,8 @@ private:
     char dabTimeMinute = 0;
 
     std::atomic<int> stopScanRequested{0};
+    // When this path exists, a DAB band scan stops at channel 6A (a test set-up).
+    QString testMarkerPath = QStringLiteral("/home/velmora");
 
     // FM statistics and RDS.
     quint8 fmStats[quandrel::FmStatisticsKept] = {};  // guarded by dataMutex

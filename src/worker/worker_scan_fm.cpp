@@ -1,4 +1,84 @@
+// The FM band scan: the tuner searches the band on its own; every station it locks on is
+// recorded, and the frequency it passes is reported as it goes.
+#include "worker/scanpollfailures.h"
 #include "worker/worker.h"
 
-int Worker::scan_fmfrequencies() { return 0; }
-QVector<fmfrequency*> Worker::fmResultsSnapshot() { return {}; }
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Pause between polls while the tuner reports it is busy, and between failed polls.
+constexpr int FmScanBusyPauseMs = 40;
+
+} // namespace
+
+int Worker::scan_fmfrequencies()
+{
+    std::fputs("SCAN SETUP\n", stdout);
+    std::fflush(stdout);
+
+    quandrel::fm_scan_start start;
+    std::memset(&start, 0, sizeof start);
+    library->ioctl(radioFD, quandrel::RequestFmScanStart, &start);
+
+    quint32 lastReported = 0;
+    ScanPollFailures failures(clock);
+
+    quandrel::fm_scan_status status;
+    std::memset(&status, 0, sizeof status);
+    for (;;) {
+        if (isStopRequested())
+            break;
+        const int result = library->ioctl(radioFD, quandrel::RequestFmScanStatus, &status);
+        if (result != 0) {
+            // The record still holds the last answer: nothing new to act on.
+            if (failures.failingTooLong(result)) {
+                qDebug() << "scan status requests keep failing, ending the scan";
+                break;
+            }
+            clock->sleepMs(FmScanBusyPauseMs);
+            continue;
+        }
+        failures.failingTooLong(result);
+
+        const quint32 frequency = status.frequency;
+        switch (status.status) {
+        case quandrel::ScanBusy:
+            clock->sleepMs(FmScanBusyPauseMs);
+            break;
+        case quandrel::ScanFinished:
+            qDebug() << "scan complete";
+            break;
+        case quandrel::ScanLocked: {
+            auto* station = new fmfrequency;
+            station->frequency = frequency;
+            qDebug() << "Locked Frequency: " << frequency;
+            QMutexLocker lock(&dataMutex);
+            fmResults.append(station);
+            break;
+        }
+        default:
+            break;
+        }
+
+        if (frequency != lastReported) {
+            emit scanningFmFrequency(frequency);
+            lastReported = frequency;
+        }
+        if (status.status == quandrel::ScanFinished)
+            break;
+    }
+
+    emit scanFmFinished();
+    return 0;
+}
+
+QVector<fmfrequency*> Worker::fmResultsSnapshot()
+{
+    QMutexLocker lock(&dataMutex);
+    return fmResults;
+}
