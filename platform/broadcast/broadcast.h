@@ -1,0 +1,93 @@
+// Encoders for what the simulated tuners receive: RDS groups for FM stations, and the
+// programme-associated data of DAB services (dynamic labels and MOT slideshow objects in
+// MSC data groups). Plain C++: the driver service builds its broadcasts from these.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace broadcast {
+
+// ---- RDS -----------------------------------------------------------------------------
+
+struct RdsProgramme {
+    uint16_t pi = 0;
+    uint8_t pty = 0;
+    bool trafficProgramme = false;
+    std::string ps;                      // UTF-8, at most 8 characters (padded with spaces)
+    std::vector<std::string> radioTexts; // UTF-8, each at most 64 characters; cycled
+    int radioTextSeconds = 15;           // how long each radio text stays on air
+    bool versionB = false;               // send 0B/2B groups instead of 0A/2A
+    std::vector<uint32_t> alternativeFrequencies; // kHz, for 0A groups
+};
+
+struct RdsGroup {
+    uint16_t blocks[4];                  // A, B, C, D
+};
+
+// The group on air at position `index` counted from the moment the station was tuned
+// (about 11.4 groups per second). `unixTimeSeconds` and `localOffsetHalfHours` feed the
+// clock-time group sent at each minute edge.
+RdsGroup rdsGroupAt(const RdsProgramme& programme, uint64_t index, int64_t unixTimeSeconds,
+                    int localOffsetHalfHours);
+
+// Text in the RDS basic character set; a character without a code becomes a space.
+std::vector<uint8_t> encodeRdsText(const std::string& utf8);
+
+// Duration of one RDS group in microseconds (104 bits at 1187.5 bit/s).
+constexpr int64_t RdsGroupMicroseconds = 87579;
+
+// ---- DAB programme-associated data -------------------------------------------------
+
+// Text in the EBU Latin based character set of DAB; a character without a code becomes a space.
+std::vector<uint8_t> encodeEbuLatin(const std::string& utf8);
+
+// CRC-16 of MSC data groups and dynamic label data groups (x^16 + x^12 + x^5 + 1,
+// register preset to ones, result inverted).
+uint16_t crc16(const uint8_t* data, size_t length);
+
+// One MSC data group with CRC: type 3 (MOT header) or 4 (MOT body), segment and user
+// access fields present, `segment` being the segment's bytes after the MOT segmentation header.
+std::vector<uint8_t> mscDataGroup(uint8_t type, uint8_t continuityIndex, uint8_t repetitionIndex,
+                                  uint16_t segmentNumber, bool lastSegment, uint16_t transportId,
+                                  const std::vector<uint8_t>& segment);
+
+struct Slide {
+    std::string contentName;             // e.g. "velmora/slide1.jpg"
+    std::vector<uint8_t> bytes;          // the picture file
+    int contentSubType = 1;              // 1 JPEG, 3 PNG
+};
+
+struct PadService {
+    std::vector<std::string> labels;     // UTF-8 dynamic label texts, at most 128 bytes encoded
+    std::vector<Slide> slides;
+};
+
+// One item as request 119 hands it out: type 1 a dynamic label (prefix byte, then the whole
+// label text in EBU Latin), type 2 one MSC data group.
+struct PadItem {
+    uint8_t type;
+    std::vector<uint8_t> payload;
+};
+
+// The programme-associated data of one service as an endless carousel: for each slide a
+// dynamic label, the MOT header, the body segments and the header again (receivers announce
+// a picture when the next header arrives); now and then a label command segment.
+class PadCarousel
+{
+public:
+    explicit PadCarousel(const PadService& service, size_t bodySegmentSize = 4096);
+    // Items in broadcast order; the stream repeats after size() items.
+    size_t size() const { return items.size(); }
+    const PadItem& item(size_t index) const { return items[index % items.size()]; }
+    // The transport id used for each slide, in slide order.
+    const std::vector<uint16_t>& transportIds() const { return slideTransportIds; }
+
+private:
+    std::vector<PadItem> items;
+    std::vector<uint16_t> slideTransportIds;
+};
+
+} // namespace broadcast

@@ -1,0 +1,180 @@
+// The programme-associated data of one DAB service as the tuner hands it out: dynamic
+// labels and MOT slideshow objects (header mode) in a repeating order.
+//
+// item() must not be called on an empty carousel (size() 0: a service with neither labels
+// nor pictures); the driver simply has nothing to deliver for such a service.
+#include "broadcast.h"
+#include "broadcast_internal.h"
+
+#include <algorithm>
+
+namespace broadcast {
+
+namespace {
+
+constexpr uint8_t PadItemLabel = 1;
+constexpr uint8_t PadItemDataGroup = 2;
+constexpr uint8_t DataGroupMotHeader = 3;
+constexpr uint8_t DataGroupMotBody = 4;
+constexpr size_t MaxLabelBytes = 128;
+constexpr size_t MaxSegmentSize = 8189;
+constexpr size_t RoundsPerClearCommand = 3;
+
+// Dynamic label prefix byte: T (toggle), F (first), L (last), C (command), field 1.
+constexpr uint8_t PrefixToggle = 0x80;
+constexpr uint8_t PrefixFirstLast = 0x40 | 0x20;
+constexpr uint8_t PrefixCommand = 0x10;
+constexpr uint8_t CommandClearDisplay = 0x01;
+
+// What a label item says: receivers compare it with the previous one to see whether the
+// toggle bit has to change.
+struct LabelContent {
+    bool command = false;
+    std::vector<uint8_t> text;
+    bool operator==(const LabelContent& other) const
+    {
+        return command == other.command && text == other.text;
+    }
+};
+
+struct LabelSlot {
+    size_t itemIndex;
+    LabelContent content;
+};
+
+class CarouselBuilder
+{
+public:
+    CarouselBuilder(std::vector<PadItem>& items, size_t segmentSize)
+        : items(items), segmentSize(segmentSize) {}
+
+    void addLabel(const std::vector<uint8_t>& text)
+    {
+        PadItem item{PadItemLabel, {0}};
+        item.payload.insert(item.payload.end(), text.begin(), text.end());
+        labels.push_back({items.size(), {false, text}});
+        items.push_back(std::move(item));
+    }
+
+    void addClearCommand()
+    {
+        labels.push_back({items.size(), {true, {}}});
+        items.push_back({PadItemLabel, {0}});
+    }
+
+    // Header, body segments, then the header again: the radio announces a picture when
+    // the header after its body arrives.
+    void addSlide(const Slide& slide, uint16_t transportId)
+    {
+        const std::vector<uint8_t> header =
+            detail::motHeader(slide.bytes.size(), slide.contentSubType, slide.contentName);
+        headerContinuity = (headerContinuity + 1) & 0x0F;
+        addDataGroup(mscDataGroup(DataGroupMotHeader, headerContinuity, 1, 0, true, transportId, header));
+
+        const size_t segments = (slide.bytes.size() + segmentSize - 1) / segmentSize;
+        for (size_t number = 0; number < segments; ++number) {
+            const auto begin = slide.bytes.begin() + static_cast<std::ptrdiff_t>(number * segmentSize);
+            const auto end = slide.bytes.begin()
+                + static_cast<std::ptrdiff_t>(std::min(slide.bytes.size(), (number + 1) * segmentSize));
+            bodyContinuity = (bodyContinuity + 1) & 0x0F;
+            addDataGroup(mscDataGroup(DataGroupMotBody, bodyContinuity, 0, static_cast<uint16_t>(number),
+                                      number + 1 == segments, transportId, std::vector<uint8_t>(begin, end)));
+        }
+        // The repetition keeps the continuity index and counts its repetition index down.
+        addDataGroup(mscDataGroup(DataGroupMotHeader, headerContinuity, 0, 0, true, transportId, header));
+    }
+
+    // Sets the prefix bytes: the toggle changes whenever the label content changes, also
+    // across the end of the carousel, where the stream starts again from its beginning.
+    void finish()
+    {
+        if (labels.empty())
+            return;
+        std::vector<bool> toggles(labels.size(), false);
+        for (size_t i = 1; i < labels.size(); ++i)
+            toggles[i] = labels[i].content == labels[i - 1].content ? toggles[i - 1] : !toggles[i - 1];
+        const bool toggleAfterWrap =
+            labels.back().content == labels.front().content ? toggles.back() : !toggles.back();
+        if (toggleAfterWrap != toggles.front())
+            repeatWithInvertedToggles(toggles);
+        for (size_t i = 0; i < labels.size(); ++i)
+            items[labels[i].itemIndex].payload[0] = prefixFor(labels[i].content, toggles[i]);
+    }
+
+private:
+    void addDataGroup(std::vector<uint8_t> group) { items.push_back({PadItemDataGroup, std::move(group)}); }
+
+    // An odd number of changes in one pass: a second pass with every toggle inverted
+    // makes the stream consistent when it wraps around.
+    void repeatWithInvertedToggles(std::vector<bool>& toggles)
+    {
+        const size_t itemCount = items.size();
+        const size_t labelCount = labels.size();
+        for (size_t i = 0; i < itemCount; ++i)
+            items.push_back(items[i]);
+        for (size_t i = 0; i < labelCount; ++i) {
+            labels.push_back({labels[i].itemIndex + itemCount, labels[i].content});
+            toggles.push_back(!toggles[i]);
+        }
+    }
+
+    static uint8_t prefixFor(const LabelContent& content, bool toggle)
+    {
+        const uint8_t base = static_cast<uint8_t>((toggle ? PrefixToggle : 0) | PrefixFirstLast);
+        if (content.command)
+            return base | PrefixCommand | CommandClearDisplay;
+        // Field 1: length of the first segment's character field minus one.
+        return static_cast<uint8_t>(base | (std::min<size_t>(content.text.size(), 16) - 1));
+    }
+
+    std::vector<PadItem>& items;
+    size_t segmentSize;
+    std::vector<LabelSlot> labels;
+    uint8_t headerContinuity = 0x0F;  // the first header gets continuity index 0
+    uint8_t bodyContinuity = 0x0F;
+};
+
+} // namespace
+
+PadCarousel::PadCarousel(const PadService& service, size_t bodySegmentSize)
+{
+    std::vector<std::vector<uint8_t>> labels;
+    for (const std::string& text : service.labels) {
+        std::vector<uint8_t> encoded = encodeEbuLatin(text);
+        if (encoded.size() > MaxLabelBytes)
+            encoded.resize(MaxLabelBytes);
+        if (!encoded.empty())
+            labels.push_back(std::move(encoded));
+    }
+
+    // Transport ids count up from 1 (0 means "none" to receivers). A picture without bytes
+    // keeps its id but is not sent: there is nothing a receiver could show.
+    std::vector<size_t> sentSlides;
+    for (size_t i = 0; i < service.slides.size(); ++i) {
+        slideTransportIds.push_back(static_cast<uint16_t>(i + 1));
+        if (!service.slides[i].bytes.empty())
+            sentSlides.push_back(i);
+    }
+
+    CarouselBuilder builder(items, std::clamp<size_t>(bodySegmentSize, 1, MaxSegmentSize));
+    if (sentSlides.empty()) {
+        for (const auto& label : labels)
+            builder.addLabel(label);
+    } else {
+        // Whole passes over the pictures, enough of them for every label to come up once.
+        const size_t slideCount = sentSlides.size();
+        const size_t rounds = (std::max(labels.size(), slideCount) + slideCount - 1) / slideCount * slideCount;
+        for (size_t round = 0; round < rounds; ++round) {
+            if (!labels.empty()) {
+                if (round % RoundsPerClearCommand == 0)
+                    builder.addClearCommand();
+                builder.addLabel(labels[round % labels.size()]);
+            }
+            const size_t slide = sentSlides[round % slideCount];
+            builder.addSlide(service.slides[slide], slideTransportIds[slide]);
+        }
+    }
+    builder.finish();
+}
+
+} // namespace broadcast
