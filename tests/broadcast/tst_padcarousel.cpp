@@ -164,6 +164,17 @@ QByteArray reassembledBody(const ObjectSeen& object)
     return body;
 }
 
+// The toggle bit changes exactly when the label content does, also where the stream wraps.
+void verifyToggles(const QVector<LabelSeen>& labels)
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        const LabelSeen& label = labels[i];
+        const LabelSeen& previous = labels[(i + labels.size() - 1) % labels.size()];
+        const bool sameContent = previous.prefix % 0x80 == label.prefix % 0x80 && previous.text == label.text;
+        QCOMPARE(bool((previous.prefix ^ label.prefix) & 0x80), !sameContent);
+    }
+}
+
 broadcast::PadService sampleService()
 {
     broadcast::PadService service;
@@ -248,11 +259,8 @@ private slots:
                 QCOMPARE(label.prefix & 0x0F, std::min(label.text.size(), 16) - 1);
                 texts << label.text;
             }
-            // The toggle changes exactly when the content does, also where the stream wraps.
-            const LabelSeen& previous = contents.labels[(i + contents.labels.size() - 1) % contents.labels.size()];
-            const bool sameContent = previous.prefix % 0x80 == label.prefix % 0x80 && previous.text == label.text;
-            QCOMPARE(bool((previous.prefix ^ label.prefix) & 0x80), !sameContent);
         }
+        verifyToggles(contents.labels);
         QVERIFY(commands > 0);
         QSet<QByteArray> expected;
         for (const std::string& text : service.labels)
@@ -264,13 +272,7 @@ private slots:
     {
         broadcast::PadService service = sampleService();
         service.labels = {"Nur ein Text, der lang genug zum Laufen ist"};
-        const CarouselContents contents = walk(broadcast::PadCarousel(service, 4096));
-        for (int i = 0; i < contents.labels.size(); ++i) {
-            const LabelSeen& label = contents.labels[i];
-            const LabelSeen& previous = contents.labels[(i + contents.labels.size() - 1) % contents.labels.size()];
-            const bool sameContent = previous.prefix % 0x80 == label.prefix % 0x80 && previous.text == label.text;
-            QCOMPARE(bool((previous.prefix ^ label.prefix) & 0x80), !sameContent);
-        }
+        verifyToggles(walk(broadcast::PadCarousel(service, 4096)).labels);
     }
 
     void longLabelIsCutTo128Bytes()
@@ -293,6 +295,8 @@ private slots:
         QTest::newRow("one label") << QStringList{"Einzig"} << 1;
         QTest::newRow("two labels") << QStringList{"Eins", "Zwei"} << 2;
         QTest::newRow("empty label left out") << QStringList{"Eins", ""} << 1;
+        // An odd number of changes per pass: a second pass with inverted toggles follows.
+        QTest::newRow("three labels") << QStringList{"Eins", "Zwei", "Drei"} << 6;
     }
 
     void serviceWithoutSlides()
@@ -308,6 +312,7 @@ private slots:
             QCOMPARE(int(carousel.item(i).type), 1);
             QCOMPARE(int(carousel.item(i).payload[0] & 0x10), 0);
         }
+        verifyToggles(walk(carousel).labels);
     }
 
     void slidesWithoutLabels()

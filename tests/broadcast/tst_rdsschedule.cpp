@@ -115,7 +115,7 @@ broadcast::RdsProgramme programme(bool versionB)
     p.ps = "Café 1";
     p.radioTexts = {"Hörerwünsche bis 20 Uhr: 555 0101 - nur 1€ pro Anruf, danke!!"};
     p.versionB = versionB;
-    p.alternativeFrequencies = {89100, 95300, 101700};
+    p.alternativeFrequencies = {89100, 95300, 101700, 104000};
     return p;
 }
 
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(decoder.abFlips, 0);
         QCOMPARE(decoder.clockTimeGroups, 0);
         if (!versionB)
-            QCOMPARE(decoder.alternativeFrequencyList(), (QVector<int>{16, 78, 142}));
+            QCOMPARE(decoder.alternativeFrequencyList(), (QVector<int>{16, 78, 142, 165}));
     }
 
     void blockBCarriesTypePtyAndTp()
