@@ -1,0 +1,136 @@
+#include "fmreceiver.h"
+
+#include "device/requests.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+template <typename Record>
+Record recordFrom(const std::vector<uint8_t>& bytes)
+{
+    Record record {};
+    std::memcpy(&record, bytes.data(), std::min(sizeof(record), bytes.size()));
+    return record;
+}
+
+template <typename Record>
+void store(std::vector<uint8_t>& bytes, const Record& record)
+{
+    bytes.resize(std::max(bytes.size(), sizeof(record)));
+    std::memcpy(bytes.data(), &record, sizeof(record));
+}
+
+uint32_t stepFrequency(size_t step)
+{
+    return FmReceiver::BandStart + uint32_t(step) * FmReceiver::ScanStep;
+}
+
+// The local time's offset from UTC in half hours, as the RDS clock-time group sends it.
+int localOffsetHalfHours(std::time_t seconds)
+{
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    return int(local.tm_gmtoff / 1800);
+}
+
+} // namespace
+
+FmReceiver::FmReceiver(const Scenario& scenario) : scenario(scenario) {}
+
+int FmReceiver::handle(unsigned long request, std::vector<uint8_t>& record, TimePoint now)
+{
+    switch (request) {
+    case quandrel::RequestSetFrequency: return tune(record, now);
+    case quandrel::RequestFmStatistics: return statistics(record, now);
+    case quandrel::RequestRdsGroup: return rdsGroup(record, now);
+    case quandrel::RequestFmScanStart: return startScan(now);
+    case quandrel::RequestFmScanStatus: return scanStatus(record, now);
+    default: return -1;
+    }
+}
+
+int FmReceiver::tune(std::vector<uint8_t>& record, TimePoint now)
+{
+    const auto frequency = recordFrom<v4l2_frequency>(record);
+    if (frequency.tuner != 0 || frequency.type != V4L2_TUNER_RADIO)
+        return -1;
+    // Units of 62.5 Hz; out-of-band values are clamped to the band, as tuners do.
+    const uint32_t kilohertz = frequency.frequency / 16;
+    tunedFrequency = std::clamp(kilohertz, BandStart, BandEnd);
+    tunedAt = now;
+    scan.stop();
+    return 0;
+}
+
+int FmReceiver::statistics(std::vector<uint8_t>& record, TimePoint now)
+{
+    quandrel::fm_statistics statistics {};
+    const ScenarioStation* station = tunedFrequency ? scenario.stationAt(tunedFrequency) : nullptr;
+    if (station) {
+        const int rssi = station->rssi + wobble(now, 400, 1, station->frequency);
+        const int snr = station->snr + wobble(now, 300, 2, station->frequency + 1);
+        statistics.rssi = int8_t(std::clamp(rssi, -128, 127));
+        statistics.snr = int8_t(std::clamp(snr, -128, 127));
+        statistics.third = uint8_t(std::clamp(snr * 3, 0, 100));  // reception quality, percent
+    } else {
+        // Noise only.
+        statistics.rssi = int8_t(6 + wobble(now, 400, 2, tunedFrequency));
+        statistics.snr = int8_t(wobble(now, 300, 1, tunedFrequency + 1));
+    }
+    store(record, statistics);
+    return 0;
+}
+
+int FmReceiver::rdsGroup(std::vector<uint8_t>& record, TimePoint now)
+{
+    quandrel::rds_record rds {};
+    const ScenarioStation* station = tunedFrequency ? scenario.stationAt(tunedFrequency) : nullptr;
+    if (station && station->hasRds) {
+        const uint64_t index = uint64_t(microsBetween(tunedAt, now) / broadcast::RdsGroupMicroseconds);
+        const std::time_t seconds = std::time(nullptr);
+        const broadcast::RdsGroup group = broadcast::rdsGroupAt(station->rds, index, int64_t(seconds),
+                                                                localOffsetHalfHours(seconds));
+        rds.valid = 1;
+        for (int block = 0; block < 4; ++block) {
+            rds.blocks[2 * block] = uint8_t(group.blocks[block] >> 8);
+            rds.blocks[2 * block + 1] = uint8_t(group.blocks[block] & 0xFF);
+        }
+    }
+    store(record, rds);
+    return 0;
+}
+
+int FmReceiver::startScan(TimePoint now)
+{
+    std::vector<LatchedScan::Step> steps;
+    for (uint32_t frequency = BandStart; frequency <= BandEnd; frequency += ScanStep)
+        steps.push_back({ millis(scenario.timing.fmScanStepMs), scenario.stationInStep(frequency) != nullptr });
+    scan.start(std::move(steps), now);
+    return 0;
+}
+
+int FmReceiver::scanStatus(std::vector<uint8_t>& record, TimePoint now)
+{
+    quandrel::fm_scan_status status {};
+    const LatchedScan::Report report = scan.poll(now);
+    switch (report.kind) {
+    case LatchedScan::Kind::Idle: break;
+    case LatchedScan::Kind::Busy:
+        status.frequency = stepFrequency(report.step);
+        status.status = quandrel::ScanBusy;
+        break;
+    case LatchedScan::Kind::Found:
+        status.frequency = scenario.stationInStep(stepFrequency(report.step))->frequency;
+        status.status = quandrel::ScanLocked;
+        break;
+    case LatchedScan::Kind::Finished:
+        status.frequency = BandEnd;
+        status.status = quandrel::ScanFinished;
+        break;
+    }
+    store(record, status);
+    return 0;
+}

@@ -1,0 +1,405 @@
+#include "scenario.h"
+
+#include "bandplan.h"
+#include "../library/wireprotocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+// Thrown with the member's place in the file; loadScenario turns it into the error text.
+struct ScenarioError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(const QString& where, const QString& what)
+{
+    throw ScenarioError((where + ": " + what).toStdString());
+}
+
+QString member(const QString& where, const char* name)
+{
+    return where.isEmpty() ? QString::fromLatin1(name) : where + '.' + QLatin1String(name);
+}
+
+QString element(const QString& where, int index)
+{
+    return where + '[' + QString::number(index) + ']';
+}
+
+QJsonObject objectAt(const QJsonValue& value, const QString& where)
+{
+    if (!value.isObject())
+        fail(where, "expected an object");
+    return value.toObject();
+}
+
+// Missing members are empty arrays.
+QJsonArray arrayOf(const QJsonObject& object, const char* name, const QString& where)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isArray())
+        fail(member(where, name), "expected an array");
+    return value.toArray();
+}
+
+QString textOf(const QJsonObject& object, const char* name, const QString& where, const QString& fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined())
+        return fallback;
+    if (value.isNull())
+        return QString();
+    if (!value.isString())
+        fail(member(where, name), "expected a text");
+    return value.toString();
+}
+
+bool flagOf(const QJsonObject& object, const char* name, const QString& where, bool fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isBool())
+        fail(member(where, name), "expected true or false");
+    return value.toBool();
+}
+
+// A whole number, given as a JSON number or as a text ("0xD210", "53776").
+long long integerValue(const QJsonValue& value, const QString& where, long long minimum, long long maximum)
+{
+    long long number = 0;
+    if (value.isDouble()) {
+        const double raw = value.toDouble();
+        number = static_cast<long long>(raw);
+        if (static_cast<double>(number) != raw)
+            fail(where, "expected a whole number");
+    } else if (value.isString()) {
+        const std::string text = value.toString().trimmed().toStdString();
+        char* end = nullptr;
+        number = std::strtoll(text.c_str(), &end, 0);
+        if (text.empty() || *end != '\0')
+            fail(where, "\"" + value.toString() + "\" is not a number");
+    } else {
+        fail(where, "expected a number");
+    }
+    if (number < minimum || number > maximum)
+        fail(where, QString("%1 is outside %2..%3").arg(number).arg(minimum).arg(maximum));
+    return number;
+}
+
+long long integerOf(const QJsonObject& object, const char* name, const QString& where,
+                    long long fallback, long long minimum, long long maximum)
+{
+    const QJsonValue value = object.value(QLatin1String(name));
+    if (value.isUndefined())
+        return fallback;
+    return integerValue(value, member(where, name), minimum, maximum);
+}
+
+// Cuts `text` to at most `maxBytes` bytes of UTF-8 without splitting a character.
+std::string cutUtf8(const QString& text, size_t maxBytes, const QString& where,
+                    std::vector<std::string>& warnings)
+{
+    std::string bytes = text.toStdString();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    bytes.resize(end);
+    warnings.push_back((where + ": \"" + text + "\" cut to \"" + QString::fromStdString(bytes)
+                        + "\" (" + QString::number(maxBytes) + " bytes at most)").toStdString());
+    return bytes;
+}
+
+// Cuts `text` to at most `maxCharacters` characters.
+std::string cutCharacters(const QString& text, int maxCharacters, const QString& where,
+                          std::vector<std::string>& warnings)
+{
+    const QVector<uint> characters = text.toUcs4();
+    if (characters.size() <= maxCharacters)
+        return text.toStdString();
+    const QString cut = QString::fromUcs4(characters.constData(), maxCharacters);
+    warnings.push_back((where + ": \"" + text + "\" cut to \"" + cut + "\" ("
+                        + QString::number(maxCharacters) + " characters at most)").toStdString());
+    return cut.toStdString();
+}
+
+class ScenarioReader
+{
+public:
+    ScenarioReader(const QString& directory, std::vector<std::string>& warnings)
+        : baseDirectory(directory), warnings(warnings) {}
+
+    Scenario read(const QJsonObject& root)
+    {
+        Scenario scenario;
+        readTiming(root, scenario.timing);
+        readDevices(root, scenario.devices);
+        readEnsembles(root, scenario.ensembles);
+        readStations(root, scenario.stations);
+        return scenario;
+    }
+
+private:
+    void readTiming(const QJsonObject& root, ScenarioTiming& timing)
+    {
+        const QJsonValue value = root.value("timing");
+        if (value.isUndefined() || value.isNull())
+            return;
+        const QJsonObject object = objectAt(value, "timing");
+        const QString where = "timing";
+        const int hour = 3600 * 1000;
+        timing.dabLockMs = int(integerOf(object, "dabLockMs", where, timing.dabLockMs, 0, hour));
+        timing.dabScanChannelMs = int(integerOf(object, "dabScanChannelMs", where, timing.dabScanChannelMs, 0, hour));
+        timing.dabScanEnsembleMs = int(integerOf(object, "dabScanEnsembleMs", where, timing.dabScanEnsembleMs, 0, hour));
+        timing.fmScanStepMs = int(integerOf(object, "fmScanStepMs", where, timing.fmScanStepMs, 0, hour));
+        timing.padBytesPerSecond = int(integerOf(object, "padBytesPerSecond", where,
+                                                 timing.padBytesPerSecond, 1, 100 * 1000 * 1000));
+    }
+
+    void readDevices(const QJsonObject& root, std::vector<ScenarioDevice>& devices)
+    {
+        const QJsonValue value = root.value("devices");
+        if (value.isUndefined()) {
+            // No devices named: one tuner with both nodes, plugged in.
+            devices.push_back({ "velmora-0001", "Velmora DR-1", "/dev/velmora/dab0",
+                                "/dev/velmora/radio0", true });
+            return;
+        }
+        const QJsonArray array = arrayOf(root, "devices", QString());
+        std::set<std::string> ids;
+        std::set<std::string> nodes;
+        for (int index = 0; index < array.size(); ++index) {
+            const QString where = element("devices", index);
+            const QJsonObject object = objectAt(array.at(index), where);
+            ScenarioDevice device;
+            const QString number = QString::number(index + 1).rightJustified(4, '0');
+            device.id = textOf(object, "id", where, "velmora-" + number).toStdString();
+            device.name = textOf(object, "name", where, "Velmora DR-1").toStdString();
+            device.dabNode = textOf(object, "dabNode", where, "/dev/velmora/dab" + QString::number(index)).toStdString();
+            device.fmNode = textOf(object, "fmNode", where, "/dev/velmora/radio" + QString::number(index)).toStdString();
+            device.attachedAtStart = flagOf(object, "attached", where, true);
+
+            if (device.id.empty() || device.id.size() > size_t(wire::MaxDeviceIdLength))
+                fail(member(where, "id"), QString("must have 1 to %1 bytes").arg(wire::MaxDeviceIdLength));
+            if (!ids.insert(device.id).second)
+                fail(member(where, "id"), "\"" + QString::fromStdString(device.id) + "\" is used twice");
+            if (device.name.size() > 149)
+                fail(member(where, "name"), "must have at most 149 bytes");
+            if (device.dabNode.empty() && device.fmNode.empty())
+                fail(where, "a tuner needs a DAB node or an FM node");
+            if (device.fmNode.size() > 799)
+                fail(member(where, "fmNode"), "must have at most 799 bytes");
+            if (device.dabNode.size() > 127)
+                fail(member(where, "dabNode"), "must have at most 127 bytes");
+            for (const std::string& node : { device.dabNode, device.fmNode }) {
+                if (!node.empty() && !nodes.insert(node).second)
+                    fail(where, "node \"" + QString::fromStdString(node) + "\" is used twice");
+            }
+            devices.push_back(device);
+        }
+    }
+
+    void readEnsembles(const QJsonObject& root, std::vector<ScenarioEnsemble>& ensembles)
+    {
+        const QJsonArray array = arrayOf(root, "ensembles", QString());
+        std::set<int> channels;
+        for (int index = 0; index < array.size(); ++index) {
+            const QString where = element("ensembles", index);
+            const QJsonObject object = objectAt(array.at(index), where);
+            ScenarioEnsemble ensemble;
+            const QString channel = textOf(object, "channel", where, QString());
+            ensemble.channelIndex = bandChannelIndex(channel.toUtf8().constData());
+            if (ensemble.channelIndex < 0)
+                fail(member(where, "channel"), "\"" + channel + "\" is not a Band III channel (5A to 13F)");
+            if (!channels.insert(ensemble.channelIndex).second)
+                fail(member(where, "channel"), "two ensembles on channel " + channel);
+            ensemble.label = cutUtf8(textOf(object, "label", where, "Ensemble " + channel), 16,
+                                     member(where, "label"), warnings);
+            ensemble.ficQuality = int(integerOf(object, "ficQuality", where, ensemble.ficQuality, 0, 100));
+            readServices(object, where, ensemble.services);
+            ensembles.push_back(std::move(ensemble));
+        }
+    }
+
+    void readServices(const QJsonObject& ensembleObject, const QString& ensembleWhere,
+                      std::vector<ScenarioService>& services)
+    {
+        const QJsonArray array = arrayOf(ensembleObject, "services", ensembleWhere);
+        std::set<uint32_t> ids;
+        for (int index = 0; index < array.size(); ++index) {
+            const QString where = element(member(ensembleWhere, "services"), index);
+            const QJsonObject object = objectAt(array.at(index), where);
+            ScenarioService service;
+            if (!object.contains("id"))
+                fail(where, "a service needs an \"id\"");
+            service.id = uint32_t(integerOf(object, "id", where, 0, 0, 0xFFFFFFFFLL));
+            if (!ids.insert(service.id).second)
+                fail(member(where, "id"), "service id used twice in one ensemble");
+            service.label = cutUtf8(textOf(object, "label", where, QString("Service %1").arg(service.id, 4, 16, QChar('0')).toUpper()),
+                                    16, member(where, "label"), warnings);
+
+            const QJsonArray components = arrayOf(object, "components", where);
+            if (components.size() > 10)
+                fail(member(where, "components"), "at most 10 component ids");
+            for (int c = 0; c < components.size(); ++c)
+                service.components.push_back(uint16_t(integerValue(components.at(c),
+                    element(member(where, "components"), c), 0, 0xFFFF)));
+
+            broadcast::PadService pad;
+            const QJsonArray labels = arrayOf(object, "labels", where);
+            for (int l = 0; l < labels.size(); ++l) {
+                if (!labels.at(l).isString())
+                    fail(element(member(where, "labels"), l), "expected a text");
+                pad.labels.push_back(labels.at(l).toString().toStdString());
+            }
+            const QJsonArray slides = arrayOf(object, "slides", where);
+            for (int s = 0; s < slides.size(); ++s)
+                pad.slides.push_back(readSlide(slides.at(s), element(member(where, "slides"), s)));
+            if (!pad.labels.empty() || !pad.slides.empty())
+                service.pad = std::make_shared<const broadcast::PadCarousel>(pad);
+            services.push_back(std::move(service));
+        }
+    }
+
+    broadcast::Slide readSlide(const QJsonValue& value, const QString& where)
+    {
+        if (!value.isString())
+            fail(where, "expected a file name");
+        const QString path = QDir(baseDirectory).filePath(value.toString());
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(where, "cannot read " + path + ": " + file.errorString());
+        broadcast::Slide slide;
+        const QByteArray bytes = file.readAll();
+        if (bytes.isEmpty())
+            fail(where, path + " is empty");
+        slide.bytes.assign(bytes.begin(), bytes.end());
+        slide.contentName = QFileInfo(path).fileName().toStdString();
+        slide.contentSubType = QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0 ? 3 : 1;
+        return slide;
+    }
+
+    void readStations(const QJsonObject& root, std::vector<ScenarioStation>& stations)
+    {
+        const QJsonArray array = arrayOf(root, "fm", QString());
+        for (int index = 0; index < array.size(); ++index) {
+            const QString where = element("fm", index);
+            const QJsonObject object = objectAt(array.at(index), where);
+            ScenarioStation station;
+            if (!object.contains("frequency"))
+                fail(where, "a station needs a \"frequency\" in kHz");
+            station.frequency = uint32_t(integerOf(object, "frequency", where, 0, 87500, 108000));
+            for (const ScenarioStation& other : stations) {
+                if (std::abs(int(other.frequency) - int(station.frequency)) < 100)
+                    fail(member(where, "frequency"), "two stations closer than 100 kHz");
+            }
+            station.rssi = int(integerOf(object, "rssi", where, station.rssi, -128, 127));
+            station.snr = int(integerOf(object, "snr", where, station.snr, -128, 127));
+            const QJsonValue rds = object.value("rds");
+            if (!rds.isUndefined() && !rds.isNull()) {
+                station.hasRds = true;
+                readRds(objectAt(rds, member(where, "rds")), member(where, "rds"), station.rds);
+            }
+            stations.push_back(std::move(station));
+        }
+    }
+
+    void readRds(const QJsonObject& object, const QString& where, broadcast::RdsProgramme& rds)
+    {
+        rds.pi = uint16_t(integerOf(object, "pi", where, 0xD000, 0, 0xFFFF));
+        rds.pty = uint8_t(integerOf(object, "pty", where, 0, 0, 31));
+        rds.trafficProgramme = flagOf(object, "tp", where, false);
+        rds.ps = cutCharacters(textOf(object, "ps", where, QString()), 8, member(where, "ps"), warnings);
+        const QJsonArray texts = arrayOf(object, "radioTexts", where);
+        for (int index = 0; index < texts.size(); ++index) {
+            const QString textWhere = element(member(where, "radioTexts"), index);
+            if (!texts.at(index).isString())
+                fail(textWhere, "expected a text");
+            rds.radioTexts.push_back(cutCharacters(texts.at(index).toString(), 64, textWhere, warnings));
+        }
+        rds.radioTextSeconds = int(integerOf(object, "radioTextSeconds", where, rds.radioTextSeconds, 1, 24 * 3600));
+        rds.versionB = flagOf(object, "versionB", where, false);
+        const QJsonArray af = arrayOf(object, "af", where);
+        for (int index = 0; index < af.size(); ++index)
+            rds.alternativeFrequencies.push_back(uint32_t(integerValue(af.at(index),
+                element(member(where, "af"), index), 87600, 107900)));
+    }
+
+    QString baseDirectory;
+    std::vector<std::string>& warnings;
+};
+
+} // namespace
+
+const ScenarioEnsemble* Scenario::ensembleOnChannel(int channelIndex) const
+{
+    for (const ScenarioEnsemble& ensemble : ensembles) {
+        if (ensemble.channelIndex == channelIndex)
+            return &ensemble;
+    }
+    return nullptr;
+}
+
+const ScenarioStation* Scenario::stationAt(uint32_t frequency) const
+{
+    for (const ScenarioStation& station : stations) {
+        if (std::abs(int(station.frequency) - int(frequency)) < 50)
+            return &station;
+    }
+    return nullptr;
+}
+
+const ScenarioStation* Scenario::stationInStep(uint32_t frequency) const
+{
+    for (const ScenarioStation& station : stations) {
+        if (station.frequency + 50 >= frequency && station.frequency < frequency + 50)
+            return &station;
+    }
+    return nullptr;
+}
+
+bool loadScenario(const std::string& path, Scenario& scenario, std::string& error,
+                  std::vector<std::string>& warnings)
+{
+    const QString filePath = QString::fromStdString(path);
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = path + ": " + file.errorString().toStdString();
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = path + ": not valid JSON at byte " + std::to_string(parseError.offset) + ": "
+            + parseError.errorString().toStdString();
+        return false;
+    }
+    if (!document.isObject()) {
+        error = path + ": the scenario must be a JSON object";
+        return false;
+    }
+    try {
+        ScenarioReader reader(QFileInfo(filePath).absolutePath(), warnings);
+        scenario = reader.read(document.object());
+    } catch (const ScenarioError& failure) {
+        error = path + ": " + failure.what();
+        return false;
+    }
+    for (std::string& warning : warnings)
+        warning = path + ": " + warning;
+    return true;
+}

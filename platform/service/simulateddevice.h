@@ -1,0 +1,50 @@
+// One simulated tuner: its identity and nodes, whether it is plugged in, its audio output,
+// and its DAB and FM receivers. Unplugging it makes every node opened before fail for
+// good; plugging it in again starts it afresh.
+#pragma once
+
+#include "dabreceiver.h"
+#include "fmreceiver.h"
+#include "scenario.h"
+#include "device/requests.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class NodeKind { Dab, Fm };
+
+class SimulatedDevice
+{
+public:
+    SimulatedDevice(const ScenarioDevice& description, const Scenario& scenario);
+
+    const ScenarioDevice& description() const { return device; }
+    bool isAttached() const { return attached; }
+    // Changes at every attach and detach; a node belongs to the generation it was opened in.
+    uint64_t generation() const { return attachGeneration; }
+    void attach();
+    void detach();
+
+    // Which of the tuner's nodes `path` names, if any.
+    std::optional<NodeKind> nodeAt(const std::string& path) const;
+    quandrel::device_enum_record enumerationRecord() const;
+
+    // Answers a request made on the tuner's `node`: `record` holds what the library sent
+    // and is filled in place. Returns 0, or -1 on failure.
+    int request(NodeKind node, unsigned long request, std::vector<uint8_t>& record, TimePoint now);
+
+private:
+    int audioRequest(unsigned long request, std::vector<uint8_t>& record);
+
+    ScenarioDevice device;
+    const Scenario& scenario;
+    bool attached;
+    uint64_t attachGeneration = 1;
+    bool outputOn = false;
+    bool muted = true;
+    std::unique_ptr<DabReceiver> dab;
+    std::unique_ptr<FmReceiver> fm;
+};
