@@ -1,7 +1,12 @@
+// The Velmora radio: one main window, whose worker thread owns the tuner.
+#include "ui/orbino.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    orbino window;
+    window.show();
+    return app.exec();
 }
