@@ -1,0 +1,224 @@
+// What the scan tests share: a worker on the scripted device double and the manual clock
+// with its DAB node open, small band models that answer the scan requests the way a tuner
+// does, and a capture of the worker's debug lines.
+#pragma once
+
+#include "support/fakedevicelibrary.h"
+#include "support/manualclock.h"
+#include "worker/worker.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+// Reaches the worker's private state; the worker befriends this class.
+class WorkerTestAccess
+{
+public:
+    static void openNode(Worker& worker, FakeDeviceLibrary& library)
+    {
+        worker.radioFD = library.open("/dev/velmora-radio", quandrel::OpenReadWrite);
+    }
+    static int stopScanRequested(const Worker& worker) { return worker.stopScanRequested.load(); }
+    static void setTestMarkerPath(Worker& worker, const QString& path) { worker.testMarkerPath = path; }
+};
+
+// Collects every debug line while it exists.
+class LogCapture
+{
+public:
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        lines().append(message);
+    }
+    QtMessageHandler previous;
+};
+
+// --- DAB --------------------------------------------------------------------------------
+
+struct ServiceSpec {
+    QByteArray label;
+    quint32 serviceId;
+    QVector<quint16> components;
+};
+
+struct EnsembleSpec {
+    int channel;  // index into dab_frequency_list
+    QByteArray label;
+    QVector<ServiceSpec> services;
+};
+
+// One answer of the tuner to a scan status poll (request 113).
+struct DabScanStep {
+    quint32 frequency;
+    quint8 channelIndex;
+    quint8 status;
+};
+
+// A tuner stepping through Band III: on every channel one busy poll, then on a channel
+// that carries an ensemble two locked polls (the tuner repeats a lock), then 'finished'
+// on the last channel.
+inline QVector<DabScanStep> bandScanSteps(const QVector<EnsembleSpec>& ensembles)
+{
+    QVector<DabScanStep> steps;
+    for (int channel = 0; channel < DabChannelCount; ++channel) {
+        const quint32 frequency = dab_frequency_list[channel].frequency;
+        steps.append({frequency, quint8(channel), quandrel::ScanBusy});
+        for (const EnsembleSpec& ensemble : ensembles) {
+            if (ensemble.channel == channel) {
+                steps.append({frequency, quint8(channel), quandrel::ScanLocked});
+                steps.append({frequency, quint8(channel), quandrel::ScanLocked});
+            }
+        }
+    }
+    steps.append({dab_frequency_list[DabChannelCount - 1].frequency, DabChannelCount - 1,
+                  quandrel::ScanFinished});
+    return steps;
+}
+
+// Answers requests 112, 113, 111 and 128 from a list of ensembles and a script of
+// scan status answers (the last answer repeats once the script is used up).
+class FakeDabTuner
+{
+public:
+    QVector<EnsembleSpec> ensembles;
+    QVector<DabScanStep> steps;
+    int polls = 0;                           // status polls since the scan started
+    int answered = 0;                        // of which answered
+    std::function<void(int poll)> onPoll;    // runs before poll n (1-based) is answered
+    std::function<bool()> failing;           // true: requests fail, records untouched
+    std::function<void()> onServiceRequest;  // runs on every service request
+
+    explicit FakeDabTuner(FakeDeviceLibrary& library)
+    {
+        library.on(quandrel::RequestDabScanStart, [this](QByteArray&) {
+            polls = answered = 0;
+            tunedFrequency = 0;
+            return isFailing() ? -1 : 0;
+        });
+        library.on(quandrel::RequestDabScanStatus, [this](QByteArray& record) {
+            ++polls;
+            if (onPoll)
+                onPoll(polls);
+            if (isFailing())
+                return -1;
+            const DabScanStep& step = steps.at(qMin(++answered, steps.size()) - 1);
+            quandrel::dab_scan_status status;
+            std::memcpy(&status, record.constData(), sizeof status);
+            status.frequency = step.frequency;
+            status.channelIndex = step.channelIndex;
+            status.status = step.status;
+            std::memcpy(record.data(), &status, sizeof status);
+            if (step.status == quandrel::ScanLocked)
+                tunedFrequency = step.frequency;
+            return 0;
+        });
+        library.on(quandrel::RequestDabService, [this](QByteArray& record) {
+            if (onServiceRequest)
+                onServiceRequest();
+            const EnsembleSpec* ensemble = tuned();
+            const int index = quint8(record.at(0));
+            if (isFailing() || !ensemble || index >= ensemble->services.size())
+                return -1;
+            const ServiceSpec& spec = ensemble->services.at(index);
+            dab_service service;
+            std::memcpy(&service, record.constData(), sizeof service);
+            std::memset(service.label, 0, sizeof service.label);
+            std::memcpy(service.label, spec.label.constData(), size_t(qMin(spec.label.size(), 16)));
+            service.serviceId = spec.serviceId;
+            std::memset(service.componentIds, 0, sizeof service.componentIds);
+            for (int i = 0; i < spec.components.size() && i < 10; ++i)
+                service.componentIds[i] = spec.components.at(i);
+            service.componentCount = qint8(spec.components.size());
+            std::memcpy(record.data(), &service, sizeof service);
+            return 0;
+        });
+        library.on(quandrel::RequestEnsembleInfo, [this](QByteArray& record) {
+            const EnsembleSpec* ensemble = tuned();
+            if (isFailing() || !ensemble)
+                return -1;
+            std::memcpy(record.data() + 3, ensemble->label.constData(),
+                        size_t(qMin(ensemble->label.size(), 16)));
+            return 0;
+        });
+    }
+
+    const EnsembleSpec* tuned() const
+    {
+        for (const EnsembleSpec& ensemble : ensembles)
+            if (dab_frequency_list[ensemble.channel].frequency == tunedFrequency)
+                return &ensemble;
+        return nullptr;
+    }
+
+private:
+    bool isFailing() const { return failing && failing(); }
+    quint32 tunedFrequency = 0;
+};
+
+// --- FM -----------------------------------------------------------------------------------
+
+// One answer of the tuner to an FM scan status poll (request 123).
+struct FmScanStep {
+    quint32 frequency;
+    quint8 status;
+};
+
+// Answers requests 122 and 123 from a script (the last answer repeats).
+class FakeFmTuner
+{
+public:
+    QVector<FmScanStep> steps;
+    int polls = 0;     // status polls since the scan started
+    int answered = 0;  // of which answered
+    std::function<void(int poll)> onPoll;
+    std::function<bool()> failing;
+
+    explicit FakeFmTuner(FakeDeviceLibrary& library)
+    {
+        library.on(quandrel::RequestFmScanStart, [this](QByteArray&) {
+            polls = answered = 0;
+            return 0;
+        });
+        library.on(quandrel::RequestFmScanStatus, [this](QByteArray& record) {
+            ++polls;
+            if (onPoll)
+                onPoll(polls);
+            if (failing && failing())
+                return -1;
+            const FmScanStep& step = steps.at(qMin(++answered, steps.size()) - 1);
+            quandrel::fm_scan_status status;
+            std::memcpy(&status, record.constData(), sizeof status);
+            status.frequency = step.frequency;
+            status.status = step.status;
+            std::memcpy(record.data(), &status, sizeof status);
+            return 0;
+        });
+    }
+};
+
+// A worker with its node open on the double, driven by the manual clock.
+struct ScanFixture {
+    FakeDeviceLibrary library;
+    ManualClock clock;
+    Worker worker{&library, &clock};
+
+    ScanFixture()
+    {
+        WorkerTestAccess::openNode(worker, library);
+        // Never stop at 6A because of the machine the tests run on.
+        WorkerTestAccess::setTestMarkerPath(worker, QStringLiteral("/nonexistent/velmora-test-marker"));
+    }
+};
