@@ -1,5 +1,69 @@
+// The DAB data poll (request 119) and the dynamic label: label segments become the label
+// text, MSC data groups go to the slideshow.
+#include "worker/ebulatin.h"
 #include "worker/worker.h"
 
-void Worker::pollDabData() {}
-void Worker::storeDynamicLabel(const unsigned char*, int) {}
-QString Worker::getDLS() { return QString(); }
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+constexpr int DabDataHeadSize = int(sizeof(quandrel::dab_data_request));
+constexpr quint8 LabelCommandFlag = 0x10;  // prefix bit: a command segment, no text
+
+} // namespace
+
+void Worker::pollDabData()
+{
+    if (!dabDataBuffer) {
+        dabDataBuffer.reset(new unsigned char[DabDataHeadSize + quandrel::DabDataPayloadCapacity]());
+    }
+    auto* fetch = reinterpret_cast<quandrel::dab_data_request*>(dabDataBuffer.get());
+
+    quandrel::dab_data_request query;
+    std::memset(&query, 0, sizeof query);
+    query.mode = quandrel::DabDataQuery;
+    if (library->ioctl(radioFD, quandrel::RequestDabData, &query) == 0 && query.length != 0) {
+        // An item longer than the payload area is fetched cut to the area, so that it leaves
+        // the tuner's queue instead of blocking every later label and picture, and is then
+        // dropped: a cut data group or label would only give a broken picture or text.
+        const bool tooLong = query.length > quandrel::DabDataPayloadCapacity;
+        fetch->mode = quandrel::DabDataFetch;
+        fetch->type = 0;
+        fetch->length = tooLong ? quint16(quandrel::DabDataPayloadCapacity) : query.length;
+        const quint8 moreBefore = fetch->more;
+        if (library->ioctl(radioFD, quandrel::RequestDabData, fetch) != 0) {
+            fetch->more = moreBefore;  // only a successful fetch tells whether more is waiting
+        } else if (!tooLong && fetch->length <= quandrel::DabDataPayloadCapacity) {
+            unsigned char* payload = dabDataBuffer.get() + DabDataHeadSize;
+            if (fetch->type == quandrel::DabDataGroup) {
+                if (parse_msc(payload, fetch->length) == 1)
+                    emit finished();
+            } else if (fetch->type == quandrel::DabDataLabel) {
+                storeDynamicLabel(payload, fetch->length);
+            }
+        }
+    }
+    // While the tuner reports more items waiting, the loop polls again on its next pass.
+    if (fetch->more == 0)
+        labelTimer.restart();
+}
+
+void Worker::storeDynamicLabel(const unsigned char* payload, int length)
+{
+    if (length <= 2 || (payload[0] & LabelCommandFlag))
+        return;
+    const QString text = ebuLatinToQString(payload + 1, length - 1);
+    {
+        QMutexLocker lock(&dataMutex);
+        dynamicLabel = text;
+    }
+    emit dlsUpdated();
+}
+
+QString Worker::getDLS()
+{
+    QMutexLocker lock(&dataMutex);
+    return dynamicLabel;
+}

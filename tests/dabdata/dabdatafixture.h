@@ -1,0 +1,200 @@
+// What the DAB data tests share: access to the worker's private state, a builder for MSC
+// data groups carrying MOT headers and bodies, scratch picture names in /tmp, and captures
+// of the debug lines and of standard output.
+#pragma once
+
+#include "support/fakedevicelibrary.h"
+#include "support/manualclock.h"
+#include "worker/worker.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Reaches the worker's private state; the worker befriends this class.
+class WorkerTestAccess
+{
+public:
+    static void openNode(Worker& worker, FakeDeviceLibrary& library)
+    {
+        worker.radioFD = library.open("/dev/velmora-dab", quandrel::OpenReadWrite);
+    }
+    static const unsigned char* dabDataBuffer(const Worker& worker) { return worker.dabDataBuffer.get(); }
+    static qint64 labelTimerElapsed(const Worker& worker) { return worker.labelTimer.elapsed(); }
+    static int pictureFile(const Worker& worker) { return worker.mscFile; }
+    static quint16 transportId(const Worker& worker) { return worker.transportId; }
+    static quint8 headerPhase(const Worker& worker) { return worker.mscHeaderPhase; }
+};
+
+// --- MSC data groups --------------------------------------------------------------------
+
+namespace groups {
+
+// How the session header is laid out.
+struct Layout {
+    bool extension = false;   // a 2-byte extension field before the segment field
+    bool userAccess = true;   // a user access field with the transport id
+    int extraUserAccessBytes = 0;  // end user address bytes after the transport id
+};
+
+// A data group of `type` with the given data field, followed by two CRC bytes that the
+// parser never checks.
+inline QByteArray dataGroup(quint8 type, quint16 transportId, const QByteArray& dataField,
+                            Layout layout = Layout())
+{
+    QByteArray group;
+    group.append(char((layout.extension ? 0x80 : 0) | 0x40 | 0x20 | (layout.userAccess ? 0x10 : 0)
+                      | (type & 0x0F)));
+    group.append(char(0x00));                      // continuity and repetition index
+    if (layout.extension)
+        group.append("\xAA\xBB", 2);
+    group.append("\x80\x00", 2);                   // segment field
+    if (layout.userAccess) {
+        group.append(char(0x10 | (2 + layout.extraUserAccessBytes)));
+        group.append(char(transportId >> 8));
+        group.append(char(transportId & 0xFF));
+        group.append(QByteArray(layout.extraUserAccessBytes, '\x55'));
+    }
+    group.append(dataField);
+    group.append("\xC1\xC2", 2);
+    return group;
+}
+
+inline QByteArray segmentationHeader(int size)
+{
+    return QByteArray(1, char((size >> 8) & 0x1F)) + QByteArray(1, char(size & 0xFF));
+}
+
+// A header data group: segmentation header, 7-byte header core, then the parameters.
+inline QByteArray header(quint16 transportId, const QByteArray& parameters, Layout layout = Layout())
+{
+    const QByteArray core("\x00\x00\x30\x00\x0C\x84\x01", 7);
+    return dataGroup(3, transportId, segmentationHeader(7 + parameters.size()) + core + parameters,
+                     layout);
+}
+
+inline QByteArray body(quint16 transportId, const QByteArray& bytes, Layout layout = Layout(),
+                       quint8 type = 4)
+{
+    return dataGroup(type, transportId, segmentationHeader(bytes.size()) + bytes, layout);
+}
+
+// A parameter with PLI 0, 1 or 2 (data field of 0, 1 or 4 bytes).
+inline QByteArray parameter(int pli, quint8 id, const QByteArray& field = QByteArray())
+{
+    return QByteArray(1, char((pli << 6) | id)) + field;
+}
+
+// A parameter with PLI 3, in the short (up to 127 bytes) or the 15-bit length form.
+inline QByteArray variableParameter(quint8 id, const QByteArray& field, bool longForm = false)
+{
+    QByteArray p(1, char(0xC0 | id));
+    if (longForm) {
+        p.append(char(0x80 | ((field.size() >> 8) & 0x7F)));
+        p.append(char(field.size() & 0xFF));
+    } else {
+        p.append(char(field.size()));
+    }
+    return p + field;
+}
+
+// A ContentName parameter: character set byte (EBU Latin) and the name.
+inline QByteArray contentName(const QByteArray& name, bool longForm = false)
+{
+    return variableParameter(0x0C, QByteArray(1, '\0') + name, longForm);
+}
+
+} // namespace groups
+
+// --- scratch pictures in /tmp -------------------------------------------------------------
+
+// Names that no other test process uses; removeScratchFiles() deletes every file that
+// carries this process's prefix (pictures, planted links and their targets).
+inline QByteArray scratchPrefix()
+{
+    return "vdd" + QByteArray::number(qint64(QCoreApplication::applicationPid())) + "-";
+}
+inline QByteArray scratchName(const QByteArray& tag) { return scratchPrefix() + tag; }
+inline QString scratchPath(const QByteArray& tag) { return QString::fromUtf8("/tmp/" + scratchName(tag)); }
+
+inline void removeScratchFiles()
+{
+    QDir tmp(QStringLiteral("/tmp"));
+    const QStringList found = tmp.entryList({QString::fromUtf8(scratchPrefix()) + "*"},
+                                            QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : found)
+        QFile::remove(tmp.filePath(name));
+}
+
+inline QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// --- captures ------------------------------------------------------------------------------
+
+// Collects every debug line while it exists.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        lines().clear();
+        previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        lines().append(message);
+    }
+    QtMessageHandler previous;
+};
+
+// Sends standard output into a file while it exists; text() returns what was written.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        file.open();
+        std::fflush(stdout);
+        saved = ::dup(1);
+        ::dup2(file.handle(), 1);
+    }
+    ~StdoutCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        file.seek(0);
+        return file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(saved, 1);
+        ::close(saved);
+        saved = -1;
+    }
+    QTemporaryFile file;
+    int saved = -1;
+};
