@@ -1,0 +1,131 @@
+// The default scenario's data: texts that the broadcast character sets can carry, and
+// slideshow pictures that receivers can show.
+#include "broadcast.h"
+
+#include <QtTest>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// True when every character of `text` has a code: the encoders turn the others into spaces.
+bool fullyEncodable(const QString& text, std::vector<uint8_t> (*encode)(const std::string&))
+{
+    const std::vector<uint8_t> bytes = encode(text.toStdString());
+    return std::count(bytes.begin(), bytes.end(), 0x20) == text.count(QLatin1Char(' '));
+}
+
+} // namespace
+
+class DefaultScenarioTest : public QObject
+{
+    Q_OBJECT
+
+    QJsonObject scenario;
+    QDir scenarioDir{VELMORA_SOURCE_DIR "/platform/scenarios"};
+
+private slots:
+    void initTestCase()
+    {
+        QFile file(scenarioDir.filePath("default.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        scenario = document.object();
+    }
+
+    void dabTextsFitTheirCharacterSet()
+    {
+        QSet<QString> channels;
+        QSet<QString> serviceIds;
+        const QJsonArray ensembles = scenario["ensembles"].toArray();
+        QVERIFY(ensembles.size() >= 3 && ensembles.size() <= 4);
+        for (const QJsonValue& e : ensembles) {
+            const QJsonObject ensemble = e.toObject();
+            channels << ensemble["channel"].toString();
+            const QString label = ensemble["label"].toString();
+            QVERIFY2(label.toUtf8().size() <= 16 && fullyEncodable(label, broadcast::encodeEbuLatin),
+                     qPrintable(label));
+            const QJsonArray services = ensemble["services"].toArray();
+            QVERIFY(services.size() >= 4 && services.size() <= 8);
+            for (const QJsonValue& s : services) {
+                const QJsonObject service = s.toObject();
+                serviceIds << service["id"].toString();
+                const QString name = service["label"].toString();
+                QVERIFY2(name.toUtf8().size() <= 16 && fullyEncodable(name, broadcast::encodeEbuLatin),
+                         qPrintable(name));
+                for (const QJsonValue& l : service["labels"].toArray()) {
+                    const QString text = l.toString();
+                    QVERIFY2(text.size() > 25 && fullyEncodable(text, broadcast::encodeEbuLatin)
+                                 && broadcast::encodeEbuLatin(text.toStdString()).size() <= 128,
+                             qPrintable(text));
+                }
+                QVERIFY2(service["slides"].toArray().size() >= 2, qPrintable(name));
+            }
+        }
+        QCOMPARE(channels.size(), ensembles.size());
+        QVERIFY(serviceIds.size() >= 3 * 4);
+    }
+
+    void fmTextsFitTheirCharacterSet()
+    {
+        const QJsonArray stations = scenario["fm"].toArray();
+        QVERIFY(stations.size() >= 6 && stations.size() <= 10);
+        int withoutRds = 0;
+        int versionB = 0;
+        for (const QJsonValue& s : stations) {
+            const QJsonObject station = s.toObject();
+            const int frequency = station["frequency"].toInt();
+            QVERIFY(frequency >= 87500 && frequency <= 108000 && frequency % 100 == 0);
+            if (!station.contains("rds")) {
+                ++withoutRds;
+                continue;
+            }
+            const QJsonObject rds = station["rds"].toObject();
+            const QString ps = rds["ps"].toString();
+            QVERIFY2(ps.size() <= 8 && fullyEncodable(ps, broadcast::encodeRdsText), qPrintable(ps));
+            const bool b = rds["versionB"].toBool();
+            versionB += b;
+            for (const QJsonValue& t : rds["radioTexts"].toArray()) {
+                const QString text = t.toString();
+                QVERIFY2(text.size() <= (b ? 32 : 64) && fullyEncodable(text, broadcast::encodeRdsText),
+                         qPrintable(text));
+            }
+        }
+        QCOMPARE(withoutRds, 1);
+        QVERIFY(versionB >= 1);
+    }
+
+    void slidesAreShowablePictures()
+    {
+        QSet<QString> paths;
+        for (const QJsonValue& e : scenario["ensembles"].toArray())
+            for (const QJsonValue& s : e.toObject()["services"].toArray())
+                for (const QJsonValue& p : s.toObject()["slides"].toArray())
+                    paths << p.toString();
+        qint64 total = 0;
+        for (const QString& path : paths) {
+            QFile file(scenarioDir.filePath(path));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            const QByteArray bytes = file.readAll();
+            total += bytes.size();
+            QVERIFY2(bytes.size() >= 10000 && bytes.size() <= 51200, qPrintable(path));  // slideshow limit
+            QImageReader reader(file.fileName());
+            QCOMPARE(reader.size(), QSize(320, 240));
+            QVERIFY2(!reader.read().isNull(), qPrintable(path));
+            if (path.endsWith(".jpg")) {
+                // Baseline frame header (SOF0), no progressive one (SOF2).
+                QVERIFY2(bytes.contains("\xFF\xC0") && !bytes.contains("\xFF\xC2"), qPrintable(path));
+            } else {
+                QVERIFY2(path.endsWith(".png") && bytes.startsWith("\x89PNG\r\n"), qPrintable(path));
+            }
+        }
+        QVERIFY(total < 1536 * 1024);
+    }
+};
+
+QTEST_GUILESS_MAIN(DefaultScenarioTest)
+#include "tst_defaultscenario.moc"
