@@ -29,7 +29,8 @@ struct RdsGroup {
 
 // The group on air at position `index` counted from the moment the station was tuned
 // (about 11.4 groups per second). `unixTimeSeconds` and `localOffsetHalfHours` feed the
-// clock-time group sent at each minute edge.
+// clock-time group sent at each minute edge: pass the UTC time at which that group is on air
+// (the current time), not the time of the tune.
 RdsGroup rdsGroupAt(const RdsProgramme& programme, uint64_t index, int64_t unixTimeSeconds,
                     int localOffsetHalfHours);
 
@@ -79,7 +80,8 @@ class PadCarousel
 {
 public:
     explicit PadCarousel(const PadService& service, size_t bodySegmentSize = 4096);
-    // Items in broadcast order; the stream repeats after size() items.
+    // Items in broadcast order; the stream repeats after size() items. A service without
+    // labels and pictures gives size() 0, and item() must not be called then.
     size_t size() const { return items.size(); }
     const PadItem& item(size_t index) const { return items[index % items.size()]; }
     // The transport id used for each slide, in slide order.
