@@ -1,0 +1,138 @@
+// Both band scans of the default scenario, run by a real worker through the linked device
+// library against the virtual driver service, the way the program runs them: the worker
+// loop in its own thread takes the queued scan commands.
+#include "support/driverservice.h"
+#include "worker/worker.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int ScanTimeoutMs = 60000;
+
+QJsonObject defaultScenario()
+{
+    QFile file(DriverService::scenario(QStringLiteral("default.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+quint32 channelFrequency(const QString& name)
+{
+    for (const dab_channel& channel : dab_frequency_list)
+        if (name == QLatin1String(channel.name))
+            return channel.frequency;
+    return 0;
+}
+
+// One line per ensemble and per service, so that a mismatch shows where it is.
+QStringList describe(const QVector<dabtransponder*>& ensembles)
+{
+    QStringList lines;
+    for (const dabtransponder* ensemble : ensembles) {
+        lines << QStringLiteral("%1 %2").arg(ensemble->frequency).arg(ensemble->label);
+        for (const dab_service* service : ensemble->services)
+            lines << QStringLiteral("  %1 %2 %3 %4")
+                         .arg(service->index)
+                         .arg(QString::fromUtf8(service->label))
+                         .arg(quint32(service->serviceId), 0, 16)
+                         .arg(service->componentCount > 0 ? int(service->componentIds[0]) : -1);
+    }
+    return lines;
+}
+
+QStringList describe(const QJsonArray& ensembles)
+{
+    QStringList lines;
+    for (const QJsonValue& value : ensembles) {
+        const QJsonObject ensemble = value.toObject();
+        lines << QStringLiteral("%1 %2")
+                     .arg(channelFrequency(ensemble["channel"].toString()))
+                     .arg(ensemble["label"].toString());
+        int index = 0;
+        for (const QJsonValue& s : ensemble["services"].toArray()) {
+            const QJsonObject service = s.toObject();
+            const QJsonArray components = service["components"].toArray();
+            lines << QStringLiteral("  %1 %2 %3 %4")
+                         .arg(index++)
+                         .arg(service["label"].toString())
+                         .arg(service["id"].toString().toUInt(nullptr, 16), 0, 16)
+                         .arg(components.isEmpty() ? -1 : components.first().toInt());
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// Reaches the worker's private state; the worker befriends this class.
+class WorkerTestAccess
+{
+public:
+    static void setTestMarkerPath(Worker& worker, const QString& path) { worker.testMarkerPath = path; }
+};
+
+class ScanServiceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DriverService> service;
+    std::unique_ptr<Worker> worker;
+    std::unique_ptr<QThread> thread;
+
+private slots:
+    void initTestCase()
+    {
+        service = std::make_unique<DriverService>(DriverService::scenario("default.json"));
+        QVERIFY2(service->isRunning(), qPrintable(service->output()));
+        worker = std::make_unique<Worker>();
+        // A full band scan whatever the machine's home directories are.
+        WorkerTestAccess::setTestMarkerPath(*worker, QStringLiteral("/nonexistent/velmora-test-marker"));
+        thread.reset(QThread::create([this] { worker->process(); }));
+        thread->start();
+    }
+
+    void cleanupTestCase()
+    {
+        if (thread) {
+            worker->requestStop();
+            QVERIFY(thread->wait(10000));
+        }
+    }
+
+    void dabScanFindsTheScenariosEnsembles()
+    {
+        QSignalSpy finished(worker.get(), &Worker::scanFinished);
+        worker->startDabScan();
+        QVERIFY(finished.wait(ScanTimeoutMs));
+        QCOMPARE(describe(worker->dabResultsSnapshot()),
+                 describe(defaultScenario()["ensembles"].toArray()));
+    }
+
+    void fmScanFindsTheScenariosStations()
+    {
+        QSignalSpy finished(worker.get(), &Worker::scanFmFinished);
+        worker->startFmScan();
+        QVERIFY(finished.wait(ScanTimeoutMs));
+        QVector<quint32> found;
+        for (const fmfrequency* station : worker->fmResultsSnapshot())
+            found.append(station->frequency);
+        QVector<quint32> expected;
+        for (const QJsonValue& station : defaultScenario()["fm"].toArray())
+            expected.append(quint32(station.toObject()["frequency"].toInt()));
+        QCOMPARE(found, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScanServiceTest)
+#include "tst_scanservice.moc"
