@@ -76,12 +76,15 @@ int Worker::parse_msc(unsigned char* data, unsigned short length)
     if (mscFile >= 0) {
         ::close(mscFile);
         qDebug() << "fd >= 0" << mscFile;
-        {
+        mscFile = -1;
+        // A file that received no body (a header repeated before its body, or the header of
+        // an object whose body went by before the tuning) is no picture: it is not announced,
+        // so the object's body is still taken when it comes.
+        if (mscFileBytes > 0) {
             QMutexLocker lock(&dataMutex);
             finishedPath = currentPath;
+            result = 1;
         }
-        mscFile = -1;
-        result = 1;
     }
     currentPath = path;
     // A header repeating the picture just announced opens nothing: its body is not written again.

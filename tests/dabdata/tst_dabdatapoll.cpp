@@ -43,10 +43,14 @@ struct PollFixture {
     Worker worker{&library, &clock};
     QVector<PendingItem> pending;
     bool queryFails = false;
+    QVector<qint64> queryTimes;  // the clock at each query
 
-    PollFixture()
+    // With `openNode` the tests call pollDabData() themselves; without, the worker loop
+    // finds a tuner and opens it.
+    explicit PollFixture(bool openNode = true)
     {
-        WorkerTestAccess::openNode(worker, library);
+        if (openNode)
+            WorkerTestAccess::openNode(worker, library);
         library.on(quandrel::RequestDabData, [this](QByteArray& record) { return serve(record); });
     }
 
@@ -54,6 +58,7 @@ struct PollFixture {
     {
         auto* head = reinterpret_cast<quandrel::dab_data_request*>(record.data());
         if (head->mode == quandrel::DabDataQuery) {
+            queryTimes.append(clock.now);
             if (queryFails)
                 return -1;
             const PendingItem* next = pending.isEmpty() ? nullptr : &pending.first();
@@ -252,6 +257,52 @@ private slots:
         QCOMPARE(f.worker.getFinishedContentName(), scratchPath("poll.jpg"));
         QCOMPARE(fileContents(scratchPath("poll.jpg")), QByteArray("JPEGDATA"));
         QCOMPARE(f.worker.getDLS(), QStringLiteral("Between"));
+    }
+
+    // Through the worker loop in DAB mode: no data poll without lock; with lock one poll a
+    // little over a second apart, and one on every pass while the tuner reports more.
+    void loopCadence_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QVector<quint8>>("moreBytes");  // one label item each
+        QTest::addColumn<QVector<qint64>>("gaps");       // between queries, in passes of 15 ms
+
+        QTest::newRow("not locked") << false << QVector<quint8>{1, 0} << QVector<qint64>{};
+        QTest::newRow("locked, nothing waiting")
+            << true << QVector<quint8>{} << QVector<qint64>{67, 67, 67};
+        QTest::newRow("locked, items waiting")
+            << true << QVector<quint8>{1, 1, 1, 0} << QVector<qint64>{1, 1, 1, 67, 67};
+    }
+
+    void loopCadence()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QVector<quint8>, moreBytes);
+        QFETCH(QVector<qint64>, gaps);
+
+        PollFixture f(false);
+        f.library.enumeration.append(FakeDeviceLibrary::makeDevice(
+            "velmora-0001", "Velmora Tuner", "/dev/velmora-radio0", "/dev/velmora-dab0"));
+        f.library.on(quandrel::RequestDabStatus, [locked](QByteArray& record) {
+            record[4] = locked ? 1 : 0;
+            return 0;
+        });
+        for (quint8 more : moreBytes)
+            f.pending.append(label("\x00" "Text", more));
+        f.worker.startLoop();
+        f.worker.runPass();
+        f.worker.tuneDabChannel(197648, 4, true, 0xE304, true);
+        for (int pass = 0; pass < 300; ++pass)  // 4.5 s
+            f.worker.runPass();
+
+        if (!locked) {
+            QVERIFY(f.library.requestsOf(quandrel::RequestDabData).isEmpty());
+            return;
+        }
+        QVERIFY(f.queryTimes.size() > gaps.size());
+        for (int i = 0; i < gaps.size(); ++i)
+            QCOMPARE((f.queryTimes[i + 1] - f.queryTimes[i]) / 15, gaps[i]);
+        QVERIFY(f.pending.isEmpty());
     }
 };
 

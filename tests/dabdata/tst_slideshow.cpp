@@ -100,6 +100,14 @@ private slots:
             << Steps{{namedHeader(7, a), 0}, {body(7, "AAA"), 0}, {namedHeader(8, b), 1},
                      {body(8, "BBB"), 0}, {namedHeader(9, c), 1}}
             << Files{{pathA, "AAA"}, {pathB, "BBB"}} << pathB;
+        QTest::newRow("a header repeated before the body announces nothing")
+            << Steps{{namedHeader(7, a), 0}, {namedHeader(7, a), 0}, {body(7, "late"), 0},
+                     {namedHeader(7, a), 1}}
+            << Files{{pathA, "late"}} << pathA;
+        QTest::newRow("a picture without body bytes is not announced")
+            << Steps{{namedHeader(7, a), 0}, {body(7, ""), 0}, {namedHeader(8, b), 0},
+                     {body(8, "BBB"), 0}, {namedHeader(9, c), 1}}
+            << Files{{pathA, ""}, {pathB, "BBB"}} << pathB;
         QTest::newRow("a body with another transport id is dropped")
             << Steps{{namedHeader(7, a), 0}, {body(8, "other"), 0}, {body(7, "mine"), 0},
                      {namedHeader(7, a), 1}}
@@ -411,6 +419,7 @@ private slots:
         LogCapture log;
         QCOMPARE(parse(namedHeader(7, a)), 0);
         const int descriptor = WorkerTestAccess::pictureFile(*worker);
+        QCOMPARE(parse(body(7, "picture")), 0);
         QCOMPARE(parse(namedHeader(7, a)), 1);
         const QStringList expected{
             QStringLiteral("contentName %1").arg(a.size() + 1),
