@@ -1,5 +1,11 @@
-// Placeholder until the worker core lands: construction and the queueing operations.
+// Construction and destruction of the worker, the queueing operations that the GUI thread
+// calls, the lock-free getters and the stop request.
 #include "worker/worker.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <unistd.h>
 
 Worker::Worker(QObject* parent) : Worker(&DeviceLibrary::system(), nullptr, parent) {}
 
@@ -14,16 +20,107 @@ Worker::Worker(DeviceLibrary* library, WorkerClock* clock, QObject* parent)
     statusTimer.setClock(this->clock);
 }
 
-Worker::~Worker() = default;
+// The worker owns its queued commands, its devices and every scan record; the tuner node
+// and the notification connection are closed if the loop left them open.
+Worker::~Worker()
+{
+    qDeleteAll(commandQueue);
+    qDeleteAll(devices);
+    for (dabtransponder* ensemble : qAsConst(dabResults)) {
+        qDeleteAll(ensemble->services);
+        delete ensemble;
+    }
+    qDeleteAll(fmResults);
+    if (radioFD >= 0)
+        library->close(radioFD);
+    closeNotificationConnection();
+    if (mscFile >= 0)
+        ::close(mscFile);
+}
 
-void Worker::startDabScan() {}
-void Worker::tuneDabChannel(int, int, bool, int, bool) {}
-void Worker::requestDABTime() {}
-void Worker::enableAudio(bool) {}
-void Worker::startFmScan() {}
-void Worker::setFmFrequency(int) {}
-void Worker::stopDabScan() {}
-quint8 Worker::getLock() const { return dabLock.load(); }
-quint8 Worker::getFicQuality() const { return ficQuality.load(); }
-void Worker::requestStop() { stopRequested = true; clock->interrupt(); }
-void Worker::queueCommand(workercmd* command) { delete command; }
+void Worker::queueCommand(workercmd* command)
+{
+    QMutexLocker lock(&queueMutex);
+    commandQueue.append(command);
+}
+
+void Worker::startDabScan()
+{
+    auto* command = new workercmd;
+    command->type = CommandDabScan;
+    queueCommand(command);
+}
+
+void Worker::tuneDabChannel(int frequency, int componentId, bool componentIdValid, int serviceId,
+                            bool serviceIdValid)
+{
+    auto* command = new workercmd;
+    command->type = CommandDabTune;
+    qDebug() << "request to tune: " << frequency << serviceId << componentId << componentIdValid
+             << serviceIdValid;
+    command->frequency = frequency;
+    if (componentIdValid) {
+        command->componentId = componentId;
+        command->componentIdValid = true;
+    }
+    if (serviceIdValid) {
+        command->serviceId = serviceId;
+        command->serviceIdValid = true;
+    }
+    queueCommand(command);
+}
+
+void Worker::requestDABTime()
+{
+    auto* command = new workercmd;
+    command->type = CommandDabTime;
+    queueCommand(command);
+}
+
+// The flag goes through unchanged: true mutes.
+void Worker::enableAudio(bool flag)
+{
+    auto* command = new workercmd;
+    command->type = CommandMute;
+    command->mute = flag;
+    qDebug() << "received enable audio request" << flag;
+    queueCommand(command);
+}
+
+void Worker::startFmScan()
+{
+    auto* command = new workercmd;
+    command->type = CommandFmScan;
+    queueCommand(command);
+}
+
+void Worker::setFmFrequency(int frequency)
+{
+    auto* command = new workercmd;
+    command->type = CommandFmTune;
+    command->frequency = frequency;
+    qDebug() << "set fm frequency" << frequency;
+    queueCommand(command);
+}
+
+void Worker::stopDabScan()
+{
+    stopScanRequested = 1;
+}
+
+quint8 Worker::getLock() const
+{
+    return dabLock.load();
+}
+
+quint8 Worker::getFicQuality() const
+{
+    return ficQuality.load();
+}
+
+// Ends the loop after the current pass; the clock's pauses end at once from now on.
+void Worker::requestStop()
+{
+    stopRequested = true;
+    clock->interrupt();
+}

@@ -1,4 +1,95 @@
+// Radio mode (which tuner node is open) and audio output.
 #include "worker/worker.h"
 
-int Worker::setRadioMode(int) { return -1; }
-int Worker::set_mute(bool) { return 0; }
+#include <QDebug>
+
+namespace {
+
+constexpr int MuteSettleMs = 500;
+constexpr int NodeCloseSettleMs = 1000;
+constexpr int OpenAttempts = 10;
+constexpr int OpenRetryMs = 500;
+
+} // namespace
+
+int Worker::setRadioMode(int mode)
+{
+    if (mode == radioMode) {
+        qDebug() << "requested mode is already correct";
+        return 0;
+    }
+
+    if (radioFD >= 0) {
+        qDebug() << "set mute request";
+        set_mute(true);
+        clock->sleepMs(MuteSettleMs);
+    }
+
+    qDebug() << "trying to close node";
+    if (radioFD >= 0)
+        library->close(radioFD);
+    qDebug() << "node closed";
+    radioFD = -1;
+
+    qDebug() << "sleeping 1 second";
+    clock->sleepMs(NodeCloseSettleMs);
+
+    if (mode == RadioModeDab || mode == RadioModeFm) {
+        const bool dab = mode == RadioModeDab;
+        const QByteArray node = currentDevice
+            ? (dab ? currentDevice->dabNode : currentDevice->radioNode).toLocal8Bit()
+            : QByteArray();
+        qDebug() << (dab ? "trying to open DAB node" : "trying to open radio node");
+        for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+            if (dab) {
+                qDebug() << ">>>>>>>>>>>>>>> open dab0";
+                radioFD = library->open(node.constData(), quandrel::OpenReadWrite);
+                qDebug() << "<<<<<<<<<<<<<<< open dab returned: " << radioFD;
+            } else {
+                qDebug() << ">>>>>>>> net open radio";
+                radioFD = library->open(node.constData(), quandrel::OpenReadWrite);
+                qDebug() << "<<<<<<<<<<<  radioFD net open returned opened";
+            }
+            if (radioFD >= 0) {
+                radioMode = mode;
+                break;
+            }
+            qDebug() << (dab ? "unable to open digital radio" : "unable to open fm radio");
+            clock->sleepMs(OpenRetryMs);
+            if (isStopRequested())
+                break;  // the program is quitting: no more attempts
+        }
+        if (radioFD < 0)
+            radioMode = RadioModeNone;
+    } else {
+        qDebug() << "...unhandled mode";
+    }
+
+    qDebug() << "returning requested " << mode;
+    qDebug() << "set mode:" << radioMode;
+    return radioMode == mode ? 0 : -1;
+}
+
+int Worker::set_mute(bool mute)
+{
+    quandrel::audio_switch audio{};
+    library->ioctl(radioFD, quandrel::RequestAudioSwitchRead, &audio);
+    if (audio.outputOn != 1) {
+        v4l2_control muteControl{};
+        muteControl.id = V4L2_CID_AUDIO_MUTE;
+        muteControl.value = 1;
+        library->ioctl(radioFD, quandrel::RequestSetControl, &muteControl);
+        quandrel::audio_switch switchOn{};
+        switchOn.outputOn = 1;
+        library->ioctl(radioFD, quandrel::RequestAudioSwitchOn, &switchOn);
+    }
+
+    qDebug() << "entering set_mute" << mute;
+    v4l2_control control{};
+    control.id = V4L2_CID_AUDIO_MUTE;
+    control.value = mute ? 1 : 0;
+    library->ioctl(radioFD, quandrel::RequestSetControl, &control);
+
+    qDebug() << "leaving set mute";
+    return 0;
+}

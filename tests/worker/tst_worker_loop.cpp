@@ -1,0 +1,462 @@
+// The worker loop: the command queue, hot-plug messages, the notification connection, the
+// pauses of each kind of pass, the poll cadences and the orderly stop.
+#include "workerrig.h"
+
+#include <QMutex>
+#include <QSignalSpy>
+#include <QThread>
+#include <QWaitCondition>
+#include <QtTest>
+
+namespace {
+
+// The value of each mute control and the frequency of each tune request, in order.
+QVector<qint32> controlValues(const FakeDeviceLibrary& library)
+{
+    QVector<qint32> values;
+    for (const RecordedRequest& r : library.requestsOf(quandrel::RequestSetControl))
+        values.append(reinterpret_cast<const v4l2_control*>(r.sent.constData())->value);
+    return values;
+}
+
+QVector<quint32> tunedFrequencies(const FakeDeviceLibrary& library)
+{
+    QVector<quint32> values;
+    for (const RecordedRequest& r : library.requestsOf(quandrel::RequestSetFrequency))
+        values.append(reinterpret_cast<const v4l2_frequency*>(r.sent.constData())->frequency);
+    return values;
+}
+
+QByteArray hotplugBytes(int size, quint8 event, const QByteArray& id)
+{
+    QByteArray bytes(size, '\0');
+    if (size > 1)
+        bytes[1] = char(event);
+    if (size > 6)
+        bytes.replace(6, qMin(id.size(), size - 6), id.left(size - 6));
+    return bytes;
+}
+
+// A clock whose pass pauses (15 ms) last until it is interrupted; every other pause passes
+// at once. A loop that does not interrupt its pauses on a stop request hangs on it.
+class GateClock final : public WorkerClock
+{
+public:
+    qint64 nowMs() const override { return now.load(); }
+    void sleepMs(int ms) override
+    {
+        now += ms;
+        if (ms != 15)
+            return;
+        QMutexLocker lock(&mutex);
+        waiting = true;
+        changed.wakeAll();
+        while (!interrupted)
+            changed.wait(&mutex);
+    }
+    void interrupt() override
+    {
+        QMutexLocker lock(&mutex);
+        interrupted = true;
+        changed.wakeAll();
+    }
+    bool waitForPassPause(unsigned long ms)
+    {
+        QMutexLocker lock(&mutex);
+        if (!waiting)
+            changed.wait(&mutex, ms);
+        return waiting;
+    }
+
+private:
+    std::atomic<qint64> now{0};
+    QMutex mutex;
+    QWaitCondition changed;
+    bool waiting = false;
+    bool interrupted = false;
+};
+
+} // namespace
+
+class WorkerLoopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandsRunOnePerPassOldestFirst();
+    void commandWithoutTunerIsDropped();
+    void commandsWithoutEffect_data();
+    void commandsWithoutEffect();
+    void hotplugMessages_data();
+    void hotplugMessages();
+    void secondTunerTakesOverOnUnplug();
+    void everyPassPauses_data();
+    void everyPassPauses();
+    void fmStatisticsEvery200ms_data();
+    void fmStatisticsEvery200ms();
+    void dabStatusAndDataCadence();
+    void hungUpConnectionIsReplaced_data();
+    void hungUpConnectionIsReplaced();
+    void stopEndsLoopAndReleasesTuner();
+    void stopCutsModeSwitchRetriesShort();
+    void destructorReleasesEverything();
+};
+
+void WorkerLoopTest::commandsRunOnePerPassOldestFirst()
+{
+    WorkerRig rig;
+    rig.startInFm();
+    rig.worker.enableAudio(true);
+    rig.worker.enableAudio(false);
+    rig.worker.setFmFrequency(95000);
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 3);
+
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 2);
+    QCOMPARE(controlValues(rig.library).constLast(), 1);
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 1);
+    QCOMPARE(controlValues(rig.library).constLast(), 0);
+    QVERIFY(tunedFrequencies(rig.library).isEmpty());
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
+    QCOMPARE(tunedFrequencies(rig.library), QVector<quint32>{95000 * 16});
+}
+
+void WorkerLoopTest::commandWithoutTunerIsDropped()
+{
+    WorkerRig rig;
+    rig.worker.startLoop();
+    rig.worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
+
+    QTest::ignoreMessage(QtDebugMsg, "removing user requesting");
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
+    QCOMPARE(rig.clock.sleeps, QVector<int>{1000});
+
+    // The tuner arrives later: the dropped tune is not run.
+    rig.addTuner();
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0001")));
+    rig.passes(3);
+    QVERIFY(WorkerTestAccess::deviceActive(rig.worker));
+    QVERIFY(rig.library.requestsOf(quandrel::RequestDabTune).isEmpty());
+    QVERIFY(rig.library.openedPaths.isEmpty());
+}
+
+void WorkerLoopTest::commandsWithoutEffect_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("code");
+    for (int code : {0, 2, 7, 9, 42})
+        QTest::addRow("code %d", code) << int(RadioModeFm) << code;
+    QTest::newRow("time in FM mode") << int(RadioModeFm) << int(CommandDabTime);
+    QTest::newRow("time without mode") << int(RadioModeNone) << int(CommandDabTime);
+}
+
+void WorkerLoopTest::commandsWithoutEffect()
+{
+    QFETCH(int, mode);
+    QFETCH(int, code);
+    WorkerRig rig;
+    if (mode == RadioModeFm)
+        rig.startInFm();
+    else
+        rig.startWithTuner();
+    rig.setRdsGroup(QByteArray());
+    rig.forget();
+
+    WorkerTestAccess::queueRaw(rig.worker, code);
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
+    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), mode);
+    // Only the mode's own polling reached the tuner.
+    for (unsigned long request : rig.requestNumbers())
+        QVERIFY2(request == quandrel::RequestRdsGroup || request == quandrel::RequestFmStatistics,
+                 qPrintable(QString::number(request)));
+}
+
+void WorkerLoopTest::hotplugMessages_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("checksDevices");
+    QTest::addColumn<bool>("removesTuner");
+
+    const QByteArray id("velmora-0001");
+    QTest::newRow("attached") << hotplugBytes(81, 1, id) << true << false;
+    QTest::newRow("detached") << hotplugBytes(81, 2, id) << true << true;
+    QTest::newRow("other event") << hotplugBytes(81, 7, id) << true << false;
+    QTest::newRow("detached, other id") << hotplugBytes(81, 2, "velmora-0002") << true << false;
+    QTest::newRow("detached, id without end") << hotplugBytes(81, 2, QByteArray(80, 'x')) << true
+                                              << false;
+    QTest::newRow("80 bytes") << hotplugBytes(80, 2, id) << false << false;
+    QTest::newRow("82 bytes") << hotplugBytes(82, 2, id) << false << false;
+    QTest::newRow("1 byte") << QByteArray(1, '\x02') << false << false;
+}
+
+void WorkerLoopTest::hotplugMessages()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, checksDevices);
+    QFETCH(bool, removesTuner);
+
+    WorkerRig rig;
+    rig.startInFm();
+    rig.library.enumeration.clear();  // the service no longer lists the tuner
+    QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
+    const int connectsBefore = rig.library.connectCalls;
+
+    QVERIFY(rig.library.sendRaw(message));
+    rig.worker.runPass();
+
+    // checkDevices() opens a connection of its own to enumerate.
+    QCOMPARE(rig.library.connectCalls - connectsBefore, checksDevices ? 1 : 0);
+    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).isEmpty(), removesTuner);
+    QCOMPARE(WorkerTestAccess::deviceActive(rig.worker), !removesTuner);
+    if (removesTuner) {
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
+        QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
+        QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
+        QCOMPARE(rig.library.openHandleCount(), 0);
+    } else {
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeFm));
+    }
+}
+
+void WorkerLoopTest::secondTunerTakesOverOnUnplug()
+{
+    WorkerRig rig;
+    rig.startInFm();
+    QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
+
+    rig.addTuner(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner"));
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0002")));
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker),
+             QStringList({QStringLiteral("velmora-0001"), QStringLiteral("velmora-0002")}));
+    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0001"));
+    QCOMPARE(connected.count(), 0);
+
+    rig.library.enumeration.removeFirst();
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    rig.worker.runPass();
+    // The detach leaves no tuner; the same pass then makes the second one current, with no mode.
+    QCOMPARE(connected.count(), 2);
+    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
+    QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
+    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0002"));
+    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
+}
+
+void WorkerLoopTest::everyPassPauses_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("pause");
+    QTest::newRow("no tuner") << "none" << 1000;
+    QTest::newRow("tuner, no mode") << "idle" << 15;
+    QTest::newRow("DAB") << "dab" << 15;
+    QTest::newRow("FM, repeated RDS group") << "fm-repeated" << 15;
+    QTest::newRow("FM, no RDS") << "fm-silent" << 15;
+}
+
+void WorkerLoopTest::everyPassPauses()
+{
+    QFETCH(QString, state);
+    QFETCH(int, pause);
+    WorkerRig rig;
+    if (state == QLatin1String("none"))
+        rig.worker.startLoop();
+    else if (state == QLatin1String("idle"))
+        rig.startWithTuner();
+    else if (state == QLatin1String("dab"))
+        rig.startInDab();
+    else
+        rig.startInFm();
+    rig.setRdsGroup(state == QLatin1String("fm-repeated") ? QByteArray::fromHex("d3180540e0cd4c41")
+                                                          : QByteArray());
+    rig.worker.runPass();  // a first pass may see a new group
+    rig.forget();
+
+    rig.passes(20);
+    QCOMPARE(rig.clock.sleeps, QVector<int>(20, pause));
+}
+
+void WorkerLoopTest::fmStatisticsEvery200ms_data()
+{
+    QTest::addColumn<QString>("rds");
+    QTest::newRow("no RDS") << "none";
+    QTest::newRow("one group repeated") << "repeated";
+    QTest::newRow("a new group every pass") << "fresh";
+}
+
+void WorkerLoopTest::fmStatisticsEvery200ms()
+{
+    QFETCH(QString, rds);
+    WorkerRig rig;
+    rig.startInFm();
+
+    QVector<qint64> readAt;
+    rig.library.on(quandrel::RequestFmStatistics, [&](QByteArray& record) {
+        readAt.append(rig.clock.now);
+        record[0] = char(-40);
+        record[1] = 25;
+        return 0;
+    });
+    quint8 counter = 0;
+    rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
+        if (rds == QLatin1String("none"))
+            return 0;
+        record[0] = 1;
+        const QByteArray blocks = QByteArray::fromHex("d3182540") + QByteArray(4, char(0x41));
+        std::memcpy(record.data() + 6, blocks.constData(), 8);
+        if (rds == QLatin1String("fresh"))
+            record[13] = char(counter++);  // block D changes
+        return 0;
+    });
+    QSignalSpy updated(&rig.worker, &Worker::fmsignalstatsUpdated);
+
+    const qint64 start = rig.clock.now;
+    rig.passes(140);  // 140 passes of 15 ms: 2.1 s
+    QVERIFY(readAt.size() >= 9);
+    QVERIFY(readAt.first() - start <= 215);
+    for (int i = 1; i < readAt.size(); ++i)
+        QVERIFY2(readAt[i] - readAt[i - 1] <= 215, qPrintable(QString::number(readAt[i] - readAt[i - 1])));
+
+    int rssi = 0, snr = 0, third = -1;
+    QCOMPARE(rig.worker.getFMStat(rssi, snr, third), 0);
+    QCOMPARE(rssi, -40);
+    QCOMPARE(snr, 25);
+    QCOMPARE(third, 0);
+
+    // Every pass tells the window, except one that saw only an old group and no statistics.
+    if (rds == QLatin1String("repeated"))
+        QCOMPARE(updated.count(), 1 + readAt.size());
+    else
+        QCOMPARE(updated.count(), 140);
+}
+
+void WorkerLoopTest::dabStatusAndDataCadence()
+{
+    WorkerRig rig;
+    rig.startInDab();
+    QSignalSpy stats(&rig.worker, &Worker::signalstatsUpdated);
+
+    // Not locked: status every 500 ms, no data request.
+    rig.passes(70);  // 1050 ms
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabStatus).size(), 2);
+    QCOMPARE(stats.count(), 2);
+    QVERIFY(rig.library.requestsOf(quandrel::RequestDabData).isEmpty());
+    QCOMPARE(rig.worker.getLock(), quint8(0));
+
+    rig.library.on(quandrel::RequestDabStatus, [](QByteArray& record) {
+        record[4] = 1;
+        record[10] = 87;
+        return 0;
+    });
+    rig.passes(70);
+    QCOMPARE(rig.worker.getLock(), quint8(1));
+    QCOMPARE(rig.worker.getFicQuality(), quint8(87));
+    QVERIFY(!rig.library.requestsOf(quandrel::RequestDabData).isEmpty());
+}
+
+void WorkerLoopTest::hungUpConnectionIsReplaced_data()
+{
+    QTest::addColumn<int>("unreachablePasses");
+    QTest::newRow("service back at once") << 0;
+    QTest::newRow("service away for a while") << 5;
+}
+
+void WorkerLoopTest::hungUpConnectionIsReplaced()
+{
+    QFETCH(int, unreachablePasses);
+    WorkerRig rig;
+    rig.startInFm();
+    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(37)));
+    const int first = WorkerTestAccess::notificationFD(rig.worker);
+    QVERIFY(first >= 0);
+
+    // The service restarts: its end of the connection goes away.
+    rig.library.dropConnections();
+    rig.library.serviceReachable = unreachablePasses == 0;
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::notificationFD(rig.worker), -1);
+    QVERIFY(rig.library.closedHandles.contains(first));
+    rig.passes(unreachablePasses);
+    QCOMPARE(WorkerTestAccess::notificationFD(rig.worker), -1);
+
+    // Back again, with a tuner that was plugged in meanwhile.
+    rig.library.serviceReachable = true;
+    rig.addTuner(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner"));
+    rig.worker.runPass();
+    QVERIFY(WorkerTestAccess::notificationFD(rig.worker) >= 0);
+    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(37)));
+    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).size(), 2);
+
+    // Unplug messages are read again.
+    rig.library.enumeration.removeFirst();
+    QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    rig.worker.runPass();
+    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0002"));
+    QCOMPARE(connected.count(), 2);
+    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
+    QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
+}
+
+void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
+{
+    FakeDeviceLibrary library;
+    library.enumeration.append(
+        FakeDeviceLibrary::makeDevice("velmora-0001", "Velmora Tuner", "/dev/radio0", "/dev/dab0"));
+    GateClock clock;
+    Worker worker(&library, &clock);
+    worker.setFmFrequency(88800);
+
+    std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
+    thread->start();
+    // The first pass tunes and then waits in its pause, which only a stop can end.
+    QVERIFY(clock.waitForPassPause(10000));
+    worker.requestStop();
+    QVERIFY(thread->wait(10000));
+
+    QCOMPARE(tunedFrequencies(library), QVector<quint32>{88800 * 16});
+    QCOMPARE(library.openHandleCount(), 0);
+    QCOMPARE(WorkerTestAccess::radioFD(worker), -1);
+    QCOMPARE(WorkerTestAccess::notificationFD(worker), -1);
+    // The subscribe byte is never read by the double: it would still wait on an open connection.
+    QCOMPARE(library.bytesFromProgram(), QByteArray());
+}
+
+void WorkerLoopTest::stopCutsModeSwitchRetriesShort()
+{
+    WorkerRig rig;
+    rig.startWithTuner();
+    rig.library.failingPaths.append(QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001");
+    rig.worker.requestStop();
+    QCOMPARE(rig.worker.setRadioMode(RadioModeFm), -1);
+    QCOMPARE(rig.library.openedPaths.size(), 1);
+}
+
+void WorkerLoopTest::destructorReleasesEverything()
+{
+    FakeDeviceLibrary library;
+    ManualClock clock;
+    {
+        Worker worker(&library, &clock);
+        library.enumeration.append(FakeDeviceLibrary::makeDevice("a", "A", "/dev/radio0", "/dev/dab0"));
+        worker.startLoop();
+        worker.setFmFrequency(88800);
+        worker.runPass();
+        worker.setFmFrequency(90000);  // still queued
+        WorkerTestAccess::addScanResults(worker);
+        QCOMPARE(library.openHandleCount(), 1);
+    }
+    // The sanitizer build reports leaked records; here the node and the connection (whose
+    // unread subscribe byte would still wait) must be closed.
+    QCOMPARE(library.openHandleCount(), 0);
+    QCOMPARE(library.bytesFromProgram(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(WorkerLoopTest)
+#include "tst_worker_loop.moc"
