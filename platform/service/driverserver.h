@@ -20,7 +20,8 @@ class DriverServer
 public:
     DriverServer(const Scenario& scenario, int listeningFd);
 
-    // Serves until SIGINT or SIGTERM; returns the exit status.
+    // Serves until SIGINT or SIGTERM (blocked by the caller from the start, so that one
+    // sent before the loop runs is not lost); returns the exit status.
     int run();
 
 private:

@@ -59,6 +59,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quandreld: warning: %s\n", warning.c_str());
 
     std::signal(SIGPIPE, SIG_IGN);
+    // Stopping is handled by the server loop; until it runs, a stop request waits.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
     ListeningSocket listening;
     if (!listening.open(socketPath, error)) {
         std::fprintf(stderr, "quandreld: %s\n", error.c_str());

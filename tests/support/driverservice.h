@@ -19,6 +19,8 @@ public:
     // True once the service said it is ready, while it runs.
     bool isRunning() const;
     QString socketPath() const;
+    // The service's process id (for measuring it), 0 when it is not running.
+    qint64 processId() const { return process.processId(); }
     // What the service wrote so far (its ready line, errors, plug events).
     QString output() const;
 
