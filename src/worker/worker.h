@@ -146,6 +146,7 @@ private:
     void executeCommand(const workercmd& command);
     void watchHotplug();
     void closeNotificationConnection();
+    bool openNotificationConnection();
     void pollDab();
     void pollFm();
     void storeDynamicLabel(const unsigned char* payload, int length);
