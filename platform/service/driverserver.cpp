@@ -18,6 +18,9 @@ namespace {
 // this time (a subscriber that never reads must not keep the service waking up).
 constexpr Micros HotplugPatience = millis(500);
 constexpr int HotplugRecheckMs = 5;
+// A client that leaves this much of its answers unread is not a well-behaved library:
+// it is dropped rather than allowed to grow the service without bound.
+constexpr size_t MaxUnsentBytes = 4 * 1024 * 1024;
 
 // Bytes this end has written that the peer has not read yet.
 int unreadBytes(int fd)
@@ -215,6 +218,8 @@ void DriverServer::flush(Client& client)
         return;
     }
     client.output.erase(client.output.begin(), client.output.begin() + long(sent));
+    if (client.output.size() > MaxUnsentBytes)
+        closeClient(client);
 }
 
 void DriverServer::pumpHotplug(Client& client, TimePoint now)
