@@ -262,7 +262,8 @@ private slots:
         QFETCH(int, mjd);
         QFETCH(int, hour);
         QFETCH(int, minute);
-        const uint16_t* b = broadcast::rdsGroupAt(programme(false), 0, time, offset).blocks;
+        const broadcast::RdsGroup group = broadcast::rdsGroupAt(programme(false), 0, time, offset);
+        const uint16_t* b = group.blocks;
         QCOMPARE(b[1] >> 11, 4 << 1);  // 4A
         QCOMPARE(int(((b[1] & 3) << 15) | (b[2] >> 1)), mjd);
         QCOMPARE(int(((b[2] & 1) << 4) | (b[3] >> 12)), hour);
