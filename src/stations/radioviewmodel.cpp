@@ -190,13 +190,15 @@ void RadioViewModel::addEnsemble(dabtransponder *ensemble)
 
 void RadioViewModel::addNewServices(radioTreeItem *ensembleRow, const dabtransponder &ensemble)
 {
+    // The service record is packed: its id is copied out rather than bound to.
     QSet<quint32> listed;
     for (const radioTreeItem *serviceRow : qAsConst(ensembleRow->children))
-        listed.insert(serviceRow->service->serviceId);
+        listed.insert(quint32(serviceRow->service->serviceId));
     QVector<dab_service *> newServices;
     for (dab_service *service : ensemble.services) {
-        if (!listed.contains(service->serviceId)) {
-            listed.insert(service->serviceId);
+        const quint32 serviceId = service->serviceId;
+        if (!listed.contains(serviceId)) {
+            listed.insert(serviceId);
             newServices.append(service);
         }
     }

@@ -41,16 +41,19 @@ bool read(const QString &path, QByteArray *jsonText)
 
 bool write(const QString &path, const QByteArray &jsonText)
 {
+    QByteArray container;
+    QDataStream out(&container, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_5);
+    out << jsonText.constData();   // count, text and its terminating zero byte
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "unable to open file for writing";
         return false;
     }
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_4_5);
-    out << jsonText.constData();   // count, text and its terminating zero byte
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        // The temporary file is dropped; the previous list stays as it was.
+    // A short write can surface only when the buffer is flushed, so flush before the
+    // rename; on any failure the temporary file is dropped with QSaveFile.
+    if (file.write(container) != container.size() || !file.flush() || !file.commit()) {
         qDebug() << "unable to write file" << file.errorString();
         return false;
     }

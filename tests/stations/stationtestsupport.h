@@ -1,0 +1,187 @@
+// Helpers for the station list tests: scan records that the test owns (as the worker owns
+// its own), a home directory of the test's own, the debug lines the code writes, and
+// a readable outline of a model's rows.
+#pragma once
+
+#include "stations/radioviewmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QByteArray>
+#include <QDataStream>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtGlobal>
+
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+struct ServiceSpec {
+    quint32 serviceId;
+    const char *label;
+    std::vector<quint16> componentIds = {};
+    int componentCount = AllComponents;
+    static constexpr int AllComponents = 1000;   // as many as componentIds holds
+    quint8 index = 0;
+};
+
+// Records made here live until the store goes, after any model that points at them.
+class RecordStore
+{
+public:
+    dab_service *service(const ServiceSpec &spec)
+    {
+        auto record = std::make_unique<dab_service>();
+        record->index = spec.index;
+        qstrncpy(record->label, spec.label, sizeof record->label);
+        record->serviceId = spec.serviceId;
+        for (size_t i = 0; i < spec.componentIds.size() && i < 10; ++i)
+            record->componentIds[i] = spec.componentIds[i];
+        record->componentCount = qint8(spec.componentCount == ServiceSpec::AllComponents
+                                          ? int(spec.componentIds.size())
+                                          : spec.componentCount);
+        services.push_back(std::move(record));
+        return services.back().get();
+    }
+
+    dabtransponder *ensemble(quint32 frequency, const QString &label,
+                             std::initializer_list<ServiceSpec> serviceSpecs = {})
+    {
+        auto record = std::make_unique<dabtransponder>();
+        record->frequency = frequency;
+        record->label = label;
+        for (const ServiceSpec &spec : serviceSpecs)
+            record->services.append(service(spec));
+        ensembles.push_back(std::move(record));
+        return ensembles.back().get();
+    }
+
+    fmfrequency *station(quint32 frequency, const QString &name = QString())
+    {
+        auto record = std::make_unique<fmfrequency>();
+        record->frequency = frequency;
+        record->name = name;
+        stations.push_back(std::move(record));
+        return stations.back().get();
+    }
+
+    std::vector<std::unique_ptr<dab_service>> services;
+    std::vector<std::unique_ptr<dabtransponder>> ensembles;
+    std::vector<std::unique_ptr<fmfrequency>> stations;
+};
+
+// Collects the debug lines written while it exists.
+class DebugCapture
+{
+public:
+    DebugCapture()
+    {
+        current = this;
+        previous = qInstallMessageHandler(&DebugCapture::handle);
+    }
+    ~DebugCapture()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+
+    int count(const QString &line) const { return lines.count(line); }
+    QStringList startingWith(const QString &prefix) const
+    {
+        QStringList found;
+        for (const QString &line : lines)
+            if (line.startsWith(prefix))
+                found.append(line);
+        return found;
+    }
+
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (current)
+            current->lines.append(message);
+    }
+    static inline DebugCapture *current = nullptr;
+    QtMessageHandler previous;
+};
+
+// Points HOME at a fresh empty directory for as long as it exists.
+class TemporaryHome
+{
+public:
+    TemporaryHome()
+        : savedHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", dir.path().toLocal8Bit());
+    }
+    ~TemporaryHome() { qputenv("HOME", savedHome); }
+
+    QString path() const { return dir.path(); }
+    QString stationFile() const { return dir.path() + "/.radio_stations.json"; }
+    bool hasStationFile() const { return QFile::exists(stationFile()); }
+
+    QByteArray stationFileBytes() const
+    {
+        QFile file(stationFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeStationFile(const QByteArray &bytes) const
+    {
+        QFile file(stationFile());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+    }
+
+private:
+    QTemporaryDir dir;
+    QByteArray savedHome;
+};
+
+// The container the station file uses: big-endian count, text, zero byte.
+inline QByteArray stationContainer(const QByteArray &jsonText)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian<quint32>(quint32(jsonText.size() + 1), bytes.data());
+    return bytes + jsonText + '\0';
+}
+
+// The JSON text inside a container, or a null array when it is not one.
+inline QByteArray containerText(const QByteArray &bytes)
+{
+    if (bytes.size() < 5 || !bytes.endsWith('\0'))
+        return QByteArray();
+    if (qFromBigEndian<quint32>(bytes.constData()) != quint32(bytes.size() - 4))
+        return QByteArray();
+    return bytes.mid(4, bytes.size() - 5);
+}
+
+// The rows under parent as "text[children],text": e.g. "DAB[Mux[A,B]],FM[87600]".
+inline QString outline(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        QString text = model.data(index).toString();
+        if (model.rowCount(index) > 0)
+            text += "[" + outline(model, index) + "]";
+        rows.append(text);
+    }
+    return rows.join(",");
+}
+
+inline radioTreeItem *itemAt(const QModelIndex &index)
+{
+    return static_cast<radioTreeItem *>(index.internalPointer());
+}
+
+// A model watched by Qt's model tester for its whole life.
+struct TestedModel {
+    RadioViewModel model;
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};

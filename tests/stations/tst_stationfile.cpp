@@ -1,0 +1,548 @@
+// The station list file: the exact bytes written, what the reader makes of good and bad
+// files, how often a load writes, and that a failed save never costs the saved list.
+#include "stationtestsupport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+class StationFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writtenBytes();
+    void keysOnlyWhenListed_data();
+    void keysOnlyWhenListed();
+    void serviceIdInHex_data();
+    void serviceIdInHex();
+    void componentArrays_data();
+    void componentArrays();
+    void invalidUtf8Label_data();
+    void invalidUtf8Label();
+    void saveAndLoadLogTheirSteps();
+
+    void readerTolerance_data();
+    void readerTolerance();
+    void readerFillsServiceRecord_data();
+    void readerFillsServiceRecord();
+    void loadWritesDabPartFirst();
+    void restartKeepsFileByteForByte();
+
+    void failedWriteKeepsPreviousFile();
+    void unopenableFileIsLogged();
+    void unwritableDirectoryKeepsPreviousFile();
+
+private:
+    // The document of the saved file; fails the test when it is no container.
+    QJsonObject savedDocument();
+    dab_service *loadedService(const RadioViewModel &model, int ensembleRow, int serviceRow);
+
+    std::unique_ptr<TemporaryHome> home;
+};
+
+void StationFileTest::init()
+{
+    home = std::make_unique<TemporaryHome>();
+}
+
+void StationFileTest::cleanup()
+{
+    home.reset();
+}
+
+QJsonObject StationFileTest::savedDocument()
+{
+    const QByteArray text = containerText(home->stationFileBytes());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (text.isNull() || error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning() << "not a station list container:" << home->stationFileBytes();
+    return document.object();
+}
+
+dab_service *StationFileTest::loadedService(const RadioViewModel &model, int ensembleRow,
+                                            int serviceRow)
+{
+    const QModelIndex ensemble = model.index(ensembleRow, 0, model.index(0, 0));
+    radioTreeItem *row = itemAt(model.index(serviceRow, 0, ensemble));
+    return row && row->isDABData() ? row->service : nullptr;
+}
+
+void StationFileTest::writtenBytes()
+{
+    RecordStore records;
+    TestedModel tested;
+    tested.model.setDABData(
+        {records.ensemble(225648, "Velmora Mux",
+                          {{0xD210, "Radio Eins", {2, 4660, 9}, 2, 0}, {0xA, "", {7}, 0, 1}}),
+         records.ensemble(227360, "Empty")});
+    tested.model.setFMData({records.station(87600), records.station(99500, "Jazz")});
+
+    const QByteArray text = R"({
+    "d": [
+        {
+            "E": "Velmora Mux",
+            "F": 225648,
+            "L": [
+                [
+                    0,
+                    "d210",
+                    2,
+                    [
+                        2,
+                        4660
+                    ],
+                    "Radio Eins"
+                ],
+                [
+                    1,
+                    "a",
+                    0,
+                    [
+                    ],
+                    ""
+                ]
+            ]
+        },
+        {
+            "E": "Empty",
+            "F": 227360,
+            "L": [
+            ]
+        }
+    ],
+    "r": [
+        [
+            87600,
+            ""
+        ],
+        [
+            99500,
+            "Jazz"
+        ]
+    ]
+}
+)";
+    QByteArray expected("\x00\x00\x03\x14", 4);   // the text's length plus its zero byte
+    QCOMPARE(text.size() + 1, 0x314);
+    expected += text;
+    expected += '\0';
+    QCOMPARE(home->stationFileBytes(), expected);
+    // Nothing but the list is left in the home directory.
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".radio_stations.json"}));
+}
+
+void StationFileTest::keysOnlyWhenListed_data()
+{
+    QTest::addColumn<bool>("withDab");
+    QTest::addColumn<bool>("withFm");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("DAB only") << true << false << QStringList({"d"});
+    QTest::newRow("FM only") << false << true << QStringList({"r"});
+    QTest::newRow("both") << true << true << QStringList({"d", "r"});
+}
+
+void StationFileTest::keysOnlyWhenListed()
+{
+    QFETCH(bool, withDab);
+    QFETCH(bool, withFm);
+    QFETCH(QStringList, keys);
+    RecordStore records;
+    TestedModel tested;
+    if (withFm)
+        tested.model.setFMData({records.station(87600)});
+    if (withDab)
+        tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, "One", {1}}})});
+    QCOMPARE(savedDocument().keys(), keys);
+}
+
+void StationFileTest::serviceIdInHex_data()
+{
+    QTest::addColumn<quint32>("serviceId");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("four digits") << 0xD210u << "d210";
+    QTest::newRow("one digit") << 0xAu << "a";
+    QTest::newRow("zero") << 0u << "0";
+    QTest::newRow("top bit set") << 0xE1C0FFEEu << "e1c0ffee";
+    QTest::newRow("all bits") << 0xFFFFFFFFu << "ffffffff";
+}
+
+// The id is written in lower-case hex and read back whole, also above 0x7FFFFFFF.
+void StationFileTest::serviceIdInHex()
+{
+    QFETCH(quint32, serviceId);
+    QFETCH(QString, text);
+    {
+        RecordStore records;
+        TestedModel tested;
+        tested.model.setDABData({records.ensemble(225648, "Mux", {{serviceId, "One"}})});
+        const QJsonArray entry =
+            savedDocument()["d"].toArray()[0].toObject()["L"].toArray()[0].toArray();
+        QCOMPARE(entry[1].toString(), text);
+    }
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    dab_service *service = loadedService(reloaded.model, 0, 0);
+    QVERIFY(service);
+    QCOMPARE(quint32(service->serviceId), serviceId);
+}
+
+void StationFileTest::componentArrays_data()
+{
+    QTest::addColumn<QVector<int>>("storedIds");
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<int>("writtenCount");
+    QTest::addColumn<QVector<int>>("writtenIds");
+
+    QTest::newRow("no components") << QVector<int>{5, 6} << 0 << 0 << QVector<int>{};
+    QTest::newRow("first two of three") << QVector<int>{5, 6, 7} << 2 << 2 << QVector<int>{5, 6};
+    QTest::newRow("negative count") << QVector<int>{5} << -3 << -3 << QVector<int>{};
+    QTest::newRow("all sixteen bits") << QVector<int>{0x1234, 0xFFFF, 256} << 3 << 3
+                                      << QVector<int>{0x1234, 0xFFFF, 256};
+    QTest::newRow("count above ten is cut")
+        << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 12 << 10
+        << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+}
+
+// The writer writes componentCount ids and never reads past the ten the record holds;
+// the reader gives back the same record.
+void StationFileTest::componentArrays()
+{
+    QFETCH(QVector<int>, storedIds);
+    QFETCH(int, storedCount);
+    QFETCH(int, writtenCount);
+    QFETCH(QVector<int>, writtenIds);
+    {
+        RecordStore records;
+        std::vector<quint16> ids(storedIds.begin(), storedIds.end());
+        TestedModel tested;
+        tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, "One", ids, storedCount}})});
+        const QJsonArray entry =
+            savedDocument()["d"].toArray()[0].toObject()["L"].toArray()[0].toArray();
+        QCOMPARE(entry.size(), 5);
+        QCOMPARE(entry[2].toInt(), writtenCount);
+        QVector<int> written;
+        for (const QJsonValue id : entry[3].toArray())
+            written.append(id.toInt());
+        QCOMPARE(written, writtenIds);
+    }
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    dab_service *service = loadedService(reloaded.model, 0, 0);
+    QVERIFY(service);
+    QCOMPARE(int(service->componentCount), writtenCount);
+    for (int i = 0; i < writtenIds.size(); ++i)
+        QCOMPARE(int(service->componentIds[i]), writtenIds.at(i));
+}
+
+void StationFileTest::invalidUtf8Label_data()
+{
+    QTest::addColumn<QByteArray>("labelBytes");
+    QTest::addColumn<QString>("writtenLabel");
+    QTest::addColumn<QByteArray>("reloadedBytes");
+
+    const QString replacement(QChar(0xFFFD));
+    QTest::newRow("two bad bytes") << QByteArray("\xff\xfe" "AB") << replacement + replacement + "AB"
+                                   << QByteArray("\xef\xbf\xbd\xef\xbf\xbd" "AB");
+    // Sixteen replacement characters are 48 bytes: five whole ones fit into sixteen.
+    QTest::newRow("sixteen bad bytes") << QByteArray(16, '\xff') << replacement.repeated(16)
+                                       << QByteArray("\xef\xbf\xbd").repeated(5);
+}
+
+void StationFileTest::invalidUtf8Label()
+{
+    QFETCH(QByteArray, labelBytes);
+    QFETCH(QString, writtenLabel);
+    QFETCH(QByteArray, reloadedBytes);
+    {
+        RecordStore records;
+        TestedModel tested;
+        tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, labelBytes.constData()}})});
+        const QJsonArray entry =
+            savedDocument()["d"].toArray()[0].toObject()["L"].toArray()[0].toArray();
+        QCOMPARE(entry[4].toString(), writtenLabel);
+    }
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    dab_service *service = loadedService(reloaded.model, 0, 0);
+    QVERIFY(service);
+    QCOMPARE(QByteArray(service->label), reloadedBytes);
+    QCOMPARE(service->label[reloadedBytes.size()], '\0');
+}
+
+void StationFileTest::saveAndLoadLogTheirSteps()
+{
+    RecordStore records;
+    {
+        TestedModel tested;
+        tested.model.setFMData({records.station(87600)});
+        DebugCapture debug;
+        tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, "One", {2}}})});
+        QCOMPARE(debug.lines.filter(QRegularExpression("^(appendchild|SAVING|saving to|Saved|there|iterating|saving frequency)"))
+                     .replaceInStrings(QRegularExpression("^(SAVING JSON: |saving to ) .*"), "\\1"),
+                 QStringList({"appendchild:  1", "appendchild:  1",
+                              "saving frequency 87600", "there are Ensembles:  1", "iterating:  0",
+                              "SAVING JSON: ", "saving to ", "Saved"}));
+        QCOMPARE(debug.startingWith("saving to ").value(0),
+                 QString("saving to  \"%1\"").arg(home->stationFile()));
+    }
+    DebugCapture debug;
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    QCOMPARE(debug.startingWith("read json: ").size(), 1);
+    for (const char *line : {"adding fm station", "setting \"Mux\"",
+                                "loaded Ensemble QJsonValue(string, \"Mux\")", "ID:  \"\" SID:  \"\"",
+                                "new service: ", "ItemID:  0", "serviceID:  \"d210\"", "ncomp:  \"\" 1",
+                                "Station Name:  \"One\"", "received setFMData request",
+                                "adding radio frequency 87600", "leaving setFmdata"})
+        QVERIFY2(debug.count(line) == 1, qPrintable(line));
+}
+
+void StationFileTest::readerTolerance_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("saves");
+
+    const QByteArray fm = R"({"r":[[87600,""]]})";
+    QByteArray truncated = stationContainer(fm);
+    truncated.chop(5);
+    QByteArray afterZero = stationContainer(fm + QByteArray("\0{\"d\":[{}]}", 11));
+
+    QTest::newRow("missing file") << false << QByteArray() << "" << 0;
+    QTest::newRow("empty file") << true << QByteArray() << "" << 0;
+    QTest::newRow("bare JSON") << true << fm << "" << 0;
+    QTest::newRow("truncated") << true << truncated << "" << 0;
+    QTest::newRow("count of all ones") << true << QByteArray("\xff\xff\xff\xff") + fm + '\0' << "" << 0;
+    QTest::newRow("not JSON") << true << stationContainer("radio stations") << "" << 0;
+    QTest::newRow("top level array") << true << stationContainer("[[87600,\"\"]]") << "" << 0;
+    QTest::newRow("lists of the wrong type") << true << stationContainer(R"({"d":"x","r":{}})") << "" << 0;
+    QTest::newRow("text ends at the zero byte") << true << afterZero << "FM[87600]" << 1;
+    QTest::newRow("FM entry not an array") << true << stationContainer(R"({"r":[5]})") << "FM[0]" << 1;
+    QTest::newRow("FM entry of wrong types")
+        << true << stationContainer(R"({"r":[["87600",5]]})") << "FM[0]" << 1;
+    QTest::newRow("FM entries") << true << stationContainer(R"({"r":[[87600,"Jazz",1],[99500]]})")
+                                << "FM[87600,99500]" << 1;
+    QTest::newRow("ensemble not an object") << true << stationContainer(R"({"d":[7]})") << "DAB[Ensemble]" << 1;
+    QTest::newRow("ensemble without members")
+        << true << stationContainer(R"({"d":[{"F":225648,"L":[]}]})") << "DAB[Ensemble]" << 1;
+    QTest::newRow("service entry not an array")
+        << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[3]}]})") << "DAB[Mux[DAB Data]]" << 1;
+    QTest::newRow("long name cut to 16 bytes")
+        << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"1",0,[],"ABCDEFGHIJKLMNOPQRS"]]}]})")
+        << "DAB[Mux[ABCDEFGHIJKLMNOP]]" << 1;
+    QTest::newRow("long name cut between characters")
+        << true << stationContainer(u8R"({"d":[{"E":"Mux","F":1,"L":[[0,"1",0,[],"AÄÄÄÄÄÄÄÄ"]]}]})")
+        << u8"DAB[Mux[AÄÄÄÄÄÄÄ]]" << 1;
+    QTest::newRow("both parts") << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[]}],"r":[[87600,""]]})")
+                                << "DAB[Mux],FM[87600]" << 2;
+    QTest::newRow("repeats of an older version")
+        << true
+        << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]},)"
+                            R"({"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]}],)"
+                            R"("r":[[87600,""],[99500,""],[87600,""]]})")
+        << "DAB[Mux[A,B]],FM[87600,99500]" << 2;
+}
+
+void StationFileTest::readerTolerance()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, rows);
+    QFETCH(int, saves);
+
+    if (fileExists)
+        home->writeStationFile(bytes);
+    DebugCapture debug;
+    TestedModel tested;
+    tested.model.loadJSONFromFile();
+
+    QCOMPARE(outline(tested.model), rows);
+    QCOMPARE(debug.count("Saved"), saves);
+    QCOMPARE(home->hasStationFile(), fileExists);
+    if (saves == 0)
+        QCOMPARE(home->stationFileBytes(), bytes);
+    else
+        QVERIFY(!containerText(home->stationFileBytes()).isEmpty());
+}
+
+void StationFileTest::readerFillsServiceRecord_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<quint32>("serviceId");
+    QTest::addColumn<int>("componentCount");
+    QTest::addColumn<QVector<int>>("componentIds");
+    QTest::addColumn<QByteArray>("label");
+
+    const QVector<int> none(10, 0);
+    QTest::newRow("all fields") << QByteArray(R"([3,"d210",2,[4660,65535],"Radio Eins"])") << 3 << 0xD210u
+                                << 2 << QVector<int>{4660, 65535, 0, 0, 0, 0, 0, 0, 0, 0} << QByteArray("Radio Eins");
+    QTest::newRow("index keeps its low byte") << QByteArray(R"([300])") << 44 << 0u << 0 << none << QByteArray();
+    QTest::newRow("full unsigned service id") << QByteArray(R"([0,"E1C0FFEE"])") << 0 << 0xE1C0FFEEu << 0
+                                              << none << QByteArray();
+    QTest::newRow("service id not hex") << QByteArray(R"([0,"zz"])") << 0 << 0u << 0 << none << QByteArray();
+    QTest::newRow("service id too long") << QByteArray(R"([0,"123456789"])") << 0 << 0u << 0 << none
+                                         << QByteArray();
+    QTest::newRow("service id as a number") << QByteArray(R"([0,53776])") << 0 << 0u << 0 << none << QByteArray();
+    QTest::newRow("more ids than the count") << QByteArray(R"([0,"1",1,[5,6,7],""])") << 0 << 1u << 1
+                                             << QVector<int>{5, 6, 7, 0, 0, 0, 0, 0, 0, 0} << QByteArray();
+    QTest::newRow("more than ten ids, count above ten")
+        << QByteArray(R"([0,"1",12,[1,2,3,4,5,6,7,8,9,10,11,12],"X"])") << 0 << 1u << 10
+        << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << QByteArray("X");
+    QTest::newRow("count byte above 127") << QByteArray(R"([0,"1",200,[],""])") << 0 << 1u << -56 << none
+                                          << QByteArray();
+    QTest::newRow("wrong types") << QByteArray(R"(["7",5,"2",{"a":1},9,"extra"])") << 0 << 0u << 0 << none
+                                 << QByteArray();
+    QTest::newRow("fractions") << QByteArray(R"([1.5,"1",2.5,[1.5],""])") << 0 << 1u << 0 << none
+                               << QByteArray();
+}
+
+// The reader fills a record that starts as zero bytes, keeps within its limits and
+// keeps the values the writer writes.
+void StationFileTest::readerFillsServiceRecord()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, index);
+    QFETCH(quint32, serviceId);
+    QFETCH(int, componentCount);
+    QFETCH(QVector<int>, componentIds);
+    QFETCH(QByteArray, label);
+
+    home->writeStationFile(stationContainer(R"({"d":[{"E":"Mux","F":225648,"L":[)" + entry + "]}]}"));
+    TestedModel tested;
+    tested.model.loadJSONFromFile();
+    dab_service *service = loadedService(tested.model, 0, 0);
+    QVERIFY(service);
+    QCOMPARE(int(service->index), index);
+    QCOMPARE(quint32(service->serviceId), serviceId);
+    QCOMPARE(int(service->componentCount), componentCount);
+    QVector<int> ids;
+    for (int i = 0; i < 10; ++i)
+        ids.append(service->componentIds[i]);
+    QCOMPARE(ids, componentIds);
+    QCOMPARE(QByteArray(service->label), label);
+}
+
+// Both setters save: a file with both parts is written with the DAB part first.
+void StationFileTest::loadWritesDabPartFirst()
+{
+    home->writeStationFile(stationContainer(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}]})"));
+    DebugCapture debug;
+    TestedModel tested;
+    tested.model.loadJSONFromFile();
+    const QStringList saved = debug.startingWith("SAVING JSON: ");
+    QCOMPARE(saved.size(), 2);
+    QVERIFY(saved.at(0).contains("\\\"d\\\"") && !saved.at(0).contains("\\\"r\\\""));
+    QVERIFY(saved.at(1).contains("\\\"d\\\"") && saved.at(1).contains("\\\"r\\\""));
+    QCOMPARE(savedDocument().keys(), QStringList({"d", "r"}));
+}
+
+// What a run saves, the next run loads into the same rows and saves unchanged.
+void StationFileTest::restartKeepsFileByteForByte()
+{
+    QByteArray saved;
+    QString rows;
+    {
+        RecordStore records;
+        TestedModel tested;
+        tested.model.setFMData({records.station(87600), records.station(104100, "Jazz")});
+        tested.model.setDABData(
+            {records.ensemble(225648, u8"Mux Ö", {{0xD210, u8"Radio Ö", {2, 0x4321}, 2, 0},
+                                                   {0xE1C0FFEE, "", {}, 0, 1}}),
+             records.ensemble(227360, "")});
+        saved = home->stationFileBytes();
+        rows = outline(tested.model);
+    }
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    QCOMPARE(outline(reloaded.model), rows);
+    QCOMPARE(home->stationFileBytes(), saved);
+}
+
+// A save that fails while writing, as on a full disk, leaves the previous list whole, and
+// the next change saves everything.
+void StationFileTest::failedWriteKeepsPreviousFile()
+{
+    RecordStore records;
+    TestedModel tested;
+    tested.model.setFMData({records.station(87600)});
+    const QByteArray previous = home->stationFileBytes();
+    QVERIFY(previous.size() > 0);
+
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = rlim_t(previous.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    DebugCapture debug;
+    tested.model.setFMData({records.station(99500)});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(debug.count("Saved"), 0);
+    QCOMPARE(debug.startingWith("unable to write file").size(), 1);
+    QCOMPARE(home->stationFileBytes(), previous);
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({".radio_stations.json"}));
+    QCOMPARE(outline(tested.model), QString("FM[87600,99500]"));
+
+    tested.model.setFMData({records.station(104100)});
+    QCOMPARE(savedDocument()["r"].toArray().size(), 3);
+}
+
+void StationFileTest::unopenableFileIsLogged()
+{
+    // A home path that is a plain file: nothing can be made inside it, not even by root.
+    const QString notADirectory = home->path() + "/plain";
+    QFile plain(notADirectory);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", notADirectory.toLocal8Bit());
+
+    RecordStore records;
+    DebugCapture debug;
+    TestedModel tested;
+    tested.model.setFMData({records.station(87600)});
+    qputenv("HOME", savedHome);
+
+    QCOMPARE(debug.count("unable to open file for writing"), 1);
+    QCOMPARE(debug.count("Saved"), 0);
+    QCOMPARE(outline(tested.model), QString("FM[87600]"));
+}
+
+void StationFileTest::unwritableDirectoryKeepsPreviousFile()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into any directory");
+    RecordStore records;
+    TestedModel tested;
+    tested.model.setFMData({records.station(87600)});
+    const QByteArray previous = home->stationFileBytes();
+
+    QFile::Permissions permissions = QFile::permissions(home->path());
+    QVERIFY(QFile::setPermissions(home->path(), QFile::ReadOwner | QFile::ExeOwner));
+    DebugCapture debug;
+    tested.model.setFMData({records.station(99500)});
+    QFile::setPermissions(home->path(), permissions);
+
+    QCOMPARE(debug.count("unable to open file for writing"), 1);
+    QCOMPARE(home->stationFileBytes(), previous);
+}
+
+QTEST_GUILESS_MAIN(StationFileTest)
+#include "tst_stationfile.moc"
