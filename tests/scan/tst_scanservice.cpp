@@ -132,6 +132,26 @@ private slots:
             expected.append(quint32(station.toObject()["frequency"].toInt()));
         QCOMPARE(found, expected);
     }
+
+    // Unplugging the tuner mid-scan ends the scan, with its signal, and the worker goes on.
+    void unplugDuringAScanEndsIt()
+    {
+        const int before = worker->fmResultsSnapshot().size();
+        QSignalSpy passing(worker.get(), &Worker::scanningFmFrequency);
+        QSignalSpy finished(worker.get(), &Worker::scanFmFinished);
+        QSignalSpy devices(worker.get(), &Worker::deviceConnected);
+        worker->startFmScan();
+        QVERIFY(passing.wait(ScanTimeoutMs));
+
+        QVERIFY(service->control({"detach", "velmora-0001"}));
+
+        QVERIFY(finished.wait(ScanTimeoutMs));
+        // Cut short: the search had not reached the stations of the upper band.
+        QVERIFY(worker->fmResultsSnapshot().size() - before < 8);
+        // Back in its loop, the worker reads the unplug message.
+        QVERIFY(devices.wait(ScanTimeoutMs));
+        QCOMPARE(devices.last().at(0).toString(), QStringLiteral("No device connected"));
+    }
 };
 
 QTEST_GUILESS_MAIN(ScanServiceTest)
