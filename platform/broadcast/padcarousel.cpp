@@ -147,11 +147,11 @@ PadCarousel::PadCarousel(const PadService& service, size_t bodySegmentSize)
             labels.push_back(std::move(encoded));
     }
 
-    // Transport ids count up from 1 (0 means "none" to receivers). A picture without bytes
+    // Transport ids count up from 1 and never reach 0, which means "none" to receivers. A picture without bytes
     // keeps its id but is not sent: there is nothing a receiver could show.
     std::vector<size_t> sentSlides;
     for (size_t i = 0; i < service.slides.size(); ++i) {
-        slideTransportIds.push_back(static_cast<uint16_t>(i + 1));
+        slideTransportIds.push_back(static_cast<uint16_t>(i % 0xFFFF + 1));
         if (!service.slides[i].bytes.empty())
             sentSlides.push_back(i);
     }

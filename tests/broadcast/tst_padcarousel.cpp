@@ -326,6 +326,17 @@ private slots:
         QCOMPARE(contents.objects.at(carousel.transportIds()[0]).order, (QVector<int>{3, 4, 4, 4, 3}));
     }
 
+    void pictureWithoutBytesIsNotSent()
+    {
+        broadcast::PadService service;
+        service.slides = {{"leer.jpg", {}, 1}, {"voll.jpg", noise(100, 5), 1}};
+        const broadcast::PadCarousel carousel(service, 4096);
+        QCOMPARE(carousel.transportIds(), (std::vector<uint16_t>{1, 2}));
+        const CarouselContents contents = walk(carousel);
+        QCOMPARE(contents.objectOrder, QVector<uint16_t>{2});
+        QCOMPARE(reassembledBody(contents.objects.at(2)), toBytes(service.slides[1].bytes));
+    }
+
     void headerMatchesWorkedExample()
     {
         // A 12345-byte JPEG named "slide1.jpg" in segments of at most 8189 bytes.
