@@ -279,7 +279,9 @@ void orbino::setFMStation(QString station)
     ui->frequencyLabel->setText(QString::asprintf("%.1f", double(megahertz)));
     ui->rdsLabel->setText(QString());
     ui->programLabel->setText(QString());
-    ui->dls->setText(QString());
+    // clear(), not setText(""): the label shows a pixmap, and an unchanged (empty) text
+    // would leave that pixmap in place.
+    ui->dls->clear();
     // The old dynamic label must not keep scrolling behind the new station.
     dlsTimer.stop();
 }
@@ -291,7 +293,7 @@ void orbino::setDABStation(QString station)
         tunedMode = 1;
     }
     ui->stationLabel->setText(station);
-    ui->dls->setText(QString());
+    ui->dls->clear();
     // Without this the next scroll step would bring the previous service's text back
     // until the worker announces the new (empty) label.
     dlsTimer.stop();

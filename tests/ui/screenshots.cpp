@@ -1,0 +1,124 @@
+// Takes the screenshots of the radio for the documentation: runs the program's window
+// against the driver service that QUANDREL_SOCKET names, scans DAB, tunes a service and
+// grabs the DAB page once its picture, label and time are there; then scans FM, tunes a
+// station with RDS and grabs the FM page.
+//
+//   velmora-screenshots OUTPUT_DIRECTORY      (needs a display, e.g. under xvfb-run)
+#include "uitestsupport.h"
+
+#include "ui/scanwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool waitFor(const char* what, const std::function<bool()>& done, int timeoutMs)
+{
+    if (QTest::qWaitFor(done, timeoutMs))
+        return true;
+    std::fprintf(stderr, "velmora-screenshots: gave up waiting for %s\n", what);
+    return false;
+}
+
+// Scans the band chosen by the radio button and returns the heading row of its stations.
+QModelIndex scan(scanwindow* list, const char* band, const QString& heading)
+{
+    QTest::mouseClick(list->findChild<QRadioButton*>(band), Qt::LeftButton);
+    QTest::mouseClick(list->findChild<QPushButton*>("scanButton"), Qt::LeftButton);
+    auto* scanText = list->findChild<QLabel*>("scanFreqLabel");
+    if (!waitFor("the scan", [&] { return scanText->text().isEmpty(); }, 300000))
+        return {};
+    QAbstractItemModel* model = list->findChild<QTreeView*>("radioTreeView")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString() == heading)
+            return model->index(row, 0);
+    return {};
+}
+
+void choose(scanwindow* list, const QModelIndex& station)
+{
+    auto* view = list->findChild<QTreeView*>("radioTreeView");
+    view->expandAll();
+    view->scrollTo(station);
+    doubleClick(view->viewport(), view->visualRect(station).center());
+}
+
+bool save(QWidget& window, const QString& path)
+{
+    QTest::qWait(700);  // let the page slide and the label settle
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velmora-screenshots OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+
+    orbino window;
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    const QString noDevice = QStringLiteral("No device connected");
+    if (!waitFor("a tuner", [&] {
+            const QString text = window.statusBar()->currentMessage();
+            return !text.isEmpty() && text != noDevice;
+        }, 30000))
+        return 1;
+
+    window.findChild<QAction*>("actionChannelList")->trigger();
+    scanwindow* list = OrbinoTestAccess::channelList(window);
+    list->move(window.geometry().right() + 20, window.geometry().top());
+
+    // DAB: the first ensemble's first service, with picture, label and date.
+    const QModelIndex dab = scan(list, "dabMode", QStringLiteral("DAB"));
+    if (!dab.isValid() || !dab.model()->hasChildren(dab.model()->index(0, 0, dab)))
+        return 1;
+    choose(list, dab.model()->index(0, 0, dab.model()->index(0, 0, dab)));
+    auto* slides = window.findChild<QGraphicsView*>("dabView");
+    auto* date = window.findChild<QLabel*>("dabdtime");
+    if (!waitFor("picture, label and date", [&] {
+            return slides->scene() && !slides->scene()->itemsBoundingRect().isEmpty()
+                && !OrbinoTestAccess::dlsText(window).isEmpty() && !date->text().isEmpty();
+        }, 120000))
+        return 1;
+    if (!save(window, output.filePath("dab.png")))
+        return 1;
+
+    // FM: the first station whose name and radio text arrive.
+    const QModelIndex fm = scan(list, "fmMode", QStringLiteral("FM"));
+    if (!fm.isValid())
+        return 1;
+    auto* name = window.findChild<QLabel*>("programLabel");
+    auto* text = window.findChild<QLabel*>("rdsLabel");
+    for (int row = 0; row < fm.model()->rowCount(fm); ++row) {
+        choose(list, fm.model()->index(row, 0, fm));
+        if (QTest::qWaitFor([&] { return !name->text().isEmpty() && !text->text().isEmpty(); },
+                            30000))
+            return save(window, output.filePath("fm.png")) ? 0 : 1;
+    }
+    std::fprintf(stderr, "velmora-screenshots: no FM station with RDS\n");
+    return 1;
+}
