@@ -14,10 +14,13 @@
 
 namespace {
 
-// A hot-plug message goes out anyway when the client has not read the previous one in
-// this time (a subscriber that never reads must not keep the service waking up).
-constexpr Micros HotplugPatience = millis(500);
-constexpr int HotplugRecheckMs = 5;
+// A hot-plug message waits for the subscriber to read the previous one (a program busy
+// with a long scan reads nothing for a while); only after this long does it go out anyway.
+constexpr Micros HotplugPatience = millis(60 * 1000);
+// While one waits, the service looks again after a quarter of the time waited so far,
+// between these bounds: quick for a program that reads promptly, rare for one that does not.
+constexpr int HotplugRecheckMinMs = 5;
+constexpr int HotplugRecheckMaxMs = 200;
 // A client that leaves this much of its answers unread is not a well-behaved library:
 // it is dropped rather than allowed to grow the service without bound.
 constexpr size_t MaxUnsentBytes = 4 * 1024 * 1024;
@@ -58,14 +61,20 @@ int DriverServer::run()
         watched.clear();
         watched.push_back({ signalFd, POLLIN, 0 });
         watched.push_back({ listeningFd, POLLIN, 0 });
-        bool hotplugWaiting = false;
+        int timeoutMs = -1;
+        const TimePoint before = SimClock::now();
         for (const auto& [fd, client] : clients) {
             const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
             watched.push_back({ fd, events, 0 });
-            hotplugWaiting = hotplugWaiting || !client->pendingHotplug.empty();
+            if (!client->pendingHotplug.empty()) {
+                const int waitedMs = int(std::min<Micros>(microsBetween(client->lastHotplugSent, before) / 1000,
+                                                          HotplugRecheckMaxMs * 4));
+                const int recheckMs = std::clamp(waitedMs / 4, HotplugRecheckMinMs, HotplugRecheckMaxMs);
+                timeoutMs = timeoutMs < 0 ? recheckMs : std::min(timeoutMs, recheckMs);
+            }
         }
 
-        const int ready = poll(watched.data(), watched.size(), hotplugWaiting ? HotplugRecheckMs : -1);
+        const int ready = poll(watched.data(), watched.size(), timeoutMs);
         if (ready < 0 && errno != EINTR) {
             std::perror("quandreld: poll");
             close(signalFd);

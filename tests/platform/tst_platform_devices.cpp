@@ -186,14 +186,15 @@ void PlatformDevicesTest::hotplugReachesOnlySubscribedConnections()
 
 void PlatformDevicesTest::hotplugMessagesArriveOneByOne()
 {
-    // The program takes only a receive of exactly 81 bytes as a message: two events in a
-    // row must not reach it as one block of 162 bytes.
+    // The program takes only a receive of exactly 81 bytes as a message: events in a row
+    // must not reach it as one block of 162 or 243 bytes, however late it reads.
     const int subscribed = subscribedConnection();
     QVERIFY(subscribed >= 0);
     QVERIFY(service->control({ "detach", "velmora-0002" }));
     QVERIFY(service->control({ "attach", "velmora-0003" }));
     QVERIFY(service->control({ "attach", "velmora-0002" }));
-    QThread::msleep(50);  // let all three pile up if they were going to
+    // A program busy with a band scan reads nothing for a while: all three wait meanwhile.
+    QThread::msleep(1000);
 
     QList<int> events;
     for (int count = 0; count < 3; ++count) {
