@@ -31,11 +31,12 @@ void Worker::pollDabData()
         const bool tooLong = query.length > quandrel::DabDataPayloadCapacity;
         fetch->mode = quandrel::DabDataFetch;
         fetch->type = 0;
-        fetch->length = tooLong ? quint16(quandrel::DabDataPayloadCapacity) : query.length;
+        const quint16 requested = tooLong ? quint16(quandrel::DabDataPayloadCapacity) : query.length;
+        fetch->length = requested;
         const quint8 moreBefore = fetch->more;
         if (library->ioctl(radioFD, quandrel::RequestDabData, fetch) != 0) {
             fetch->more = moreBefore;  // only a successful fetch tells whether more is waiting
-        } else if (!tooLong && fetch->length <= quandrel::DabDataPayloadCapacity) {
+        } else if (!tooLong && fetch->length <= requested) {
             unsigned char* payload = dabDataBuffer.get() + DabDataHeadSize;
             if (fetch->type == quandrel::DabDataGroup) {
                 if (parse_msc(payload, fetch->length) == 1)
