@@ -1,0 +1,192 @@
+// Measures the station list with 100 ensembles of 20 services each and 1000 FM stations:
+//  - filling a fresh model from scan results (two saves included),
+//  - handing the same results in again (nothing new: the repeats check and two saves),
+//  - saving, and loading the saved file into a fresh model (two saves included),
+//  - walking every row through the model as a view does, and a tree view showing it all
+//    expanded, also while the results arrive.
+// The debug lines are formatted but not printed unless --print-debug is given (then send
+// standard error to /dev/null). HOME points at a temporary directory.
+// Run: bench_stations [repetitions, default 5] [--print-debug]
+#include "stations/radioviewmodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int EnsembleCount = 100;
+constexpr int ServicesPerEnsemble = 20;
+constexpr int StationCount = 1000;
+
+struct ScanResults {
+    std::vector<std::unique_ptr<dab_service>> services;
+    std::vector<std::unique_ptr<dabtransponder>> ensembleRecords;
+    std::vector<std::unique_ptr<fmfrequency>> stationRecords;
+    QVector<dabtransponder *> ensembles;
+    QVector<fmfrequency *> stations;
+};
+
+ScanResults makeResults()
+{
+    ScanResults results;
+    for (int e = 0; e < EnsembleCount; ++e) {
+        auto ensemble = std::make_unique<dabtransponder>();
+        ensemble->frequency = quint32(174928 + e * 1712);
+        ensemble->label = QString("Ensemble %1").arg(e);
+        for (int s = 0; s < ServicesPerEnsemble; ++s) {
+            auto service = std::make_unique<dab_service>();
+            service->index = quint8(s);
+            service->serviceId = quint32(0xD000 + e * 64 + s);
+            qsnprintf(service->label, sizeof service->label, "Service %03d-%02d", e, s);
+            service->componentCount = 2;
+            service->componentIds[0] = quint16(e * 64 + s);
+            service->componentIds[1] = quint16(0x4000 + s);
+            ensemble->services.append(service.get());
+            results.services.push_back(std::move(service));
+        }
+        results.ensembles.append(ensemble.get());
+        results.ensembleRecords.push_back(std::move(ensemble));
+    }
+    for (int i = 0; i < StationCount; ++i) {
+        auto station = std::make_unique<fmfrequency>();
+        station->frequency = quint32(87500 + i * 20);
+        station->name = i % 2 ? QString() : QString("Station %1").arg(i);
+        results.stations.append(station.get());
+        results.stationRecords.push_back(std::move(station));
+    }
+    return results;
+}
+
+// Every row's text and parent, as a view asks for them.
+int walk(const QAbstractItemModel &model, const QModelIndex &parent, qint64 *textLength)
+{
+    int rows = 0;
+    const int count = model.rowCount(parent);
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        *textLength += model.data(index).toString().size();
+        if (model.parent(index) != parent)
+            std::fprintf(stderr, "wrong parent\n");
+        model.flags(index);
+        rows += 1 + walk(model, index, textLength);
+    }
+    return rows;
+}
+
+double medianMs(int repetitions, const std::function<void()> &prepare,
+                const std::function<void()> &measured)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        measured();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int repetitions = 5;
+    bool printDebug = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--print-debug") == 0)
+            printDebug = true;
+        else
+            repetitions = std::max(1, std::atoi(argv[i]));
+    }
+    if (!printDebug)
+        qInstallMessageHandler(quiet);
+
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString file = home.path() + "/.radio_stations.json";
+    const ScanResults results = makeResults();
+    std::unique_ptr<RadioViewModel> model;
+    auto freshModel = [&] { model = std::make_unique<RadioViewModel>(); };
+    auto fill = [&] {
+        model->setDABData(results.ensembles);
+        model->setFMData(results.stations);
+    };
+    auto filledModel = [&] { freshModel(); fill(); };
+
+    const double fillMs = medianMs(repetitions, freshModel, fill);
+    const double repeatMs = medianMs(repetitions, filledModel, fill);
+    const double saveMs = medianMs(repetitions, filledModel, [&] { model->getJSONData(); });
+    const qint64 fileBytes = QFile(file).size();
+    const double loadMs = medianMs(repetitions, freshModel, [&] { model->loadJSONFromFile(); });
+    const int loadedRows = model->rowCount(model->index(0, 0)) + model->rowCount(model->index(1, 0));
+
+    int rows = 0;
+    qint64 textLength = 0;
+    const double walkMs = medianMs(repetitions, filledModel, [&] {
+        textLength = 0;
+        rows = walk(*model, QModelIndex(), &textLength);
+    });
+
+    std::unique_ptr<QTreeView> view;
+    auto viewOnFilledModel = [&] {
+        view.reset();
+        filledModel();
+        view = std::make_unique<QTreeView>();
+        view->resize(480, 320);
+    };
+    const double viewMs = medianMs(repetitions, viewOnFilledModel, [&] {
+        view->setModel(model.get());
+        view->expandAll();
+        view->show();
+        app.processEvents();
+    });
+    auto expandedViewOnFreshModel = [&] {
+        view.reset();
+        freshModel();
+        view = std::make_unique<QTreeView>();
+        view->resize(480, 320);
+        view->setModel(model.get());
+        view->show();
+        app.processEvents();
+    };
+    const double fillShownMs = medianMs(repetitions, expandedViewOnFreshModel, [&] {
+        fill();
+        view->expandAll();
+        app.processEvents();
+    });
+    view.reset();
+    model.reset();
+
+    std::printf("station list: %d ensembles x %d services, %d FM stations; %d rows, file %lld bytes\n",
+                EnsembleCount, ServicesPerEnsemble, StationCount, rows, (long long)fileBytes);
+    std::printf("median of %d runs, debug lines %s\n", repetitions,
+                printDebug ? "printed" : "formatted, not printed");
+    std::printf("  fill a fresh model from scan results (2 saves): %8.2f ms\n", fillMs);
+    std::printf("  same results again, nothing new (2 saves):      %8.2f ms\n", repeatMs);
+    std::printf("  save (getJSONData):                             %8.2f ms\n", saveMs);
+    std::printf("  load into a fresh model (2 saves):              %8.2f ms  (%d rows under the headers)\n",
+                loadMs, loadedRows);
+    std::printf("  walk every row through the model:               %8.2f ms  (%lld characters)\n",
+                walkMs, (long long)textLength);
+    std::printf("  tree view: set model, expand all, lay out:      %8.2f ms\n", viewMs);
+    std::printf("  fill while a tree view shows it, expand all:    %8.2f ms\n", fillShownMs);
+    std::fflush(stdout);
+    return 0;
+}
