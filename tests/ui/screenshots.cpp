@@ -58,7 +58,6 @@ void choose(scanwindow* list, const QModelIndex& station)
 
 bool save(QWidget& window, const QString& path)
 {
-    QTest::qWait(700);  // let the page slide and the label settle
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(path));
         return false;
@@ -80,7 +79,10 @@ int main(int argc, char** argv)
 
     orbino window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "velmora-screenshots: the window was never shown\n");
+        return 1;
+    }
     const QString noDevice = QStringLiteral("No device connected");
     if (!waitFor("a tuner", [&] {
             const QString text = window.statusBar()->currentMessage();
@@ -104,6 +106,10 @@ int main(int argc, char** argv)
                 && !OrbinoTestAccess::dlsText(window).isEmpty() && !date->text().isEmpty();
         }, 120000))
         return 1;
+    // The label from its start, during the pause before it scrolls.
+    waitFor("the label's start", [&] {
+        return OrbinoTestAccess::dlsPosition(window) == 0 && OrbinoTestAccess::dlsPause(window) > 10;
+    }, 60000);
     if (!save(window, output.filePath("dab.png")))
         return 1;
 
@@ -116,8 +122,10 @@ int main(int argc, char** argv)
     for (int row = 0; row < fm.model()->rowCount(fm); ++row) {
         choose(list, fm.model()->index(row, 0, fm));
         if (QTest::qWaitFor([&] { return !name->text().isEmpty() && !text->text().isEmpty(); },
-                            30000))
+                            30000)) {
+            QTest::qWait(3000);  // the whole radio text and the page at rest
             return save(window, output.filePath("fm.png")) ? 0 : 1;
+        }
     }
     std::fprintf(stderr, "velmora-screenshots: no FM station with RDS\n");
     return 1;
