@@ -94,6 +94,7 @@ private slots:
     void enumerationEndsAndRejectsStrangers();
     void hotplugReachesOnlySubscribedConnections();
     void hotplugMessagesArriveOneByOne();
+    void enumerationOnASubscribedConnection();
     void restartNotifyDropsNotificationConnections();
     void detachedDeviceStopsAnswering();
     void openRejects_data();
@@ -203,6 +204,26 @@ void PlatformDevicesTest::hotplugMessagesArriveOneByOne()
         events << quint8(message[1]);
     }
     QCOMPARE(events, (QList<int> { 2, 1, 1 }));
+    net_close(subscribed);
+}
+
+void PlatformDevicesTest::enumerationOnASubscribedConnection()
+{
+    // A hot-plug message waiting on the connection is not taken for the enumeration's answer.
+    const int subscribed = subscribedConnection();
+    QVERIFY(subscribed >= 0);
+    QVERIFY(service->control({ "detach", "velmora-0002" }));
+    QVERIFY(service->control({ "attach", "velmora-0003" }));
+    int group = 0;
+    QStringList ids;
+    for (int index = 0; index < 3; ++index) {
+        void* record = net_device_enum(subscribed, &group, index);
+        if (!record)
+            break;
+        ids << decode(record).id;
+        free(record);
+    }
+    QCOMPARE(ids, (QStringList { "velmora-0001", "velmora-0003" }));
     net_close(subscribed);
 }
 
