@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -97,6 +98,7 @@ private slots:
     void enumerationOnASubscribedConnection();
     void restartNotifyDropsNotificationConnections();
     void detachedDeviceStopsAnswering();
+    void hungServiceDoesNotHangTheCaller();
     void openRejects_data();
     void openRejects();
     void requestsFailOnBadHandlesAndRecords_data();
@@ -263,6 +265,27 @@ void PlatformDevicesTest::detachedDeviceStopsAnswering()
     OpenNode after("/dev/velmora/dab0");
     QVERIFY(after.isOpen());
     QCOMPARE(call(after.handle, quandrel::RequestDabStatus, status), 0);
+}
+
+void PlatformDevicesTest::hungServiceDoesNotHangTheCaller()
+{
+    OpenNode node("/dev/velmora/dab0");
+    QVERIFY(node.isOpen());
+    quandrel::dab_tune tune {};
+    tune.frequency = 178352;  // 5C
+    QCOMPARE(call(node.handle, quandrel::RequestDabTune, tune), 0);
+
+    // A stopped service answers nothing: the request gives up instead of waiting forever.
+    QCOMPARE(kill(pid_t(service->processId()), SIGSTOP), 0);
+    quandrel::dab_status status {};
+    const int whileStopped = call(node.handle, quandrel::RequestDabStatus, status);
+    QCOMPARE(kill(pid_t(service->processId()), SIGCONT), 0);
+    QVERIFY(whileStopped != 0);
+
+    // Once it runs again, its late answer to that request is not taken for the next one.
+    quandrel::ensemble_info info {};
+    QVERIFY(waitUntil([&] { return call(node.handle, quandrel::RequestEnsembleInfo, info) == 0; }));
+    QCOMPARE(QString::fromUtf8(info.label), QString("Velmora Süd"));
 }
 
 void PlatformDevicesTest::openRejects_data()
