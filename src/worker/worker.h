@@ -147,6 +147,7 @@ private:
     void watchHotplug();
     void closeNotificationConnection();
     bool openNotificationConnection();
+    void handleHotplugMessage(const quandrel::hotplug_message* message);
     void pollDab();
     void pollFm();
     void storeDynamicLabel(const unsigned char* payload, int length);

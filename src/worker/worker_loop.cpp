@@ -133,7 +133,7 @@ void Worker::executeCommand(const workercmd& command)
     }
 }
 
-// Reads at most one message from the notification connection. A connection that failed,
+// Reads the hot-plug messages waiting on the notification connection. A connection that failed,
 // hung up or reached its end is closed and made anew on a later pass, so that a restarted
 // driver service is followed again.
 void Worker::watchHotplug()
@@ -165,8 +165,11 @@ void Worker::watchHotplug()
         return;
     }
 
-    unsigned char message[1024];
-    const ssize_t received = ::recv(notificationFD, message, sizeof message, MSG_DONTWAIT);
+    // The connection is a byte stream: messages sent close together arrive in one piece.
+    // Whole messages only are read (12 at most at a time), so a read never ends inside one.
+    constexpr int Size = quandrel::HotplugMessageSize;
+    unsigned char messages[(1024 / Size) * Size];
+    const ssize_t received = ::recv(notificationFD, messages, sizeof messages, MSG_DONTWAIT);
     if (received == 0) {
         closeNotificationConnection();
         return;
@@ -176,10 +179,14 @@ void Worker::watchHotplug()
             closeNotificationConnection();
         return;
     }
-    if (received != quandrel::HotplugMessageSize)
-        return;
+    if (received % Size != 0)
+        return;  // not hot-plug messages
+    for (ssize_t offset = 0; offset < received; offset += Size)
+        handleHotplugMessage(reinterpret_cast<const quandrel::hotplug_message*>(messages + offset));
+}
 
-    const auto* hotplug = reinterpret_cast<const quandrel::hotplug_message*>(message);
+void Worker::handleHotplugMessage(const quandrel::hotplug_message* hotplug)
+{
     if (hotplug->event == quandrel::HotplugAttached) {
         qDebug() << "device attached!";
     } else if (hotplug->event == quandrel::HotplugDetached) {

@@ -178,25 +178,28 @@ void WorkerLoopTest::commandsWithoutEffect()
 void WorkerLoopTest::hotplugMessages_data()
 {
     QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<bool>("checksDevices");
+    QTest::addColumn<int>("deviceChecks");
     QTest::addColumn<bool>("removesTuner");
 
     const QByteArray id("velmora-0001");
-    QTest::newRow("attached") << hotplugBytes(81, 1, id) << true << false;
-    QTest::newRow("detached") << hotplugBytes(81, 2, id) << true << true;
-    QTest::newRow("other event") << hotplugBytes(81, 7, id) << true << false;
-    QTest::newRow("detached, other id") << hotplugBytes(81, 2, "velmora-0002") << true << false;
-    QTest::newRow("detached, id without end") << hotplugBytes(81, 2, QByteArray(80, 'x')) << true
-                                              << false;
-    QTest::newRow("80 bytes") << hotplugBytes(80, 2, id) << false << false;
-    QTest::newRow("82 bytes") << hotplugBytes(82, 2, id) << false << false;
-    QTest::newRow("1 byte") << QByteArray(1, '\x02') << false << false;
+    QTest::newRow("attached") << hotplugBytes(81, 1, id) << 1 << false;
+    QTest::newRow("detached") << hotplugBytes(81, 2, id) << 1 << true;
+    QTest::newRow("other event") << hotplugBytes(81, 7, id) << 1 << false;
+    QTest::newRow("detached, other id") << hotplugBytes(81, 2, "velmora-0002") << 1 << false;
+    QTest::newRow("detached, id without end") << hotplugBytes(81, 2, QByteArray(80, 'x')) << 1 << false;
+    QTest::newRow("80 bytes") << hotplugBytes(80, 2, id) << 0 << false;
+    QTest::newRow("82 bytes") << hotplugBytes(82, 2, id) << 0 << false;
+    QTest::newRow("1 byte") << QByteArray(1, '\x02') << 0 << false;
+    // The real connection is a byte stream: two messages sent together arrive together.
+    QTest::newRow("two messages in one piece")
+        << hotplugBytes(81, 1, "velmora-0002") + hotplugBytes(81, 2, id) << 2 << true;
+    QTest::newRow("a message and a stray byte") << hotplugBytes(81, 2, id) + "x" << 0 << false;
 }
 
 void WorkerLoopTest::hotplugMessages()
 {
     QFETCH(QByteArray, message);
-    QFETCH(bool, checksDevices);
+    QFETCH(int, deviceChecks);
     QFETCH(bool, removesTuner);
 
     WorkerRig rig;
@@ -209,7 +212,7 @@ void WorkerLoopTest::hotplugMessages()
     rig.worker.runPass();
 
     // checkDevices() opens a connection of its own to enumerate.
-    QCOMPARE(rig.library.connectCalls - connectsBefore, checksDevices ? 1 : 0);
+    QCOMPARE(rig.library.connectCalls - connectsBefore, deviceChecks);
     QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).isEmpty(), removesTuner);
     QCOMPARE(WorkerTestAccess::deviceActive(rig.worker), !removesTuner);
     if (removesTuner) {
