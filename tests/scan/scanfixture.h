@@ -132,16 +132,16 @@ public:
             const int index = quint8(record.at(0));
             if (isFailing() || !ensemble || index >= ensemble->services.size())
                 return -1;
-            const ServiceSpec& spec = ensemble->services.at(index);
+            const ServiceSpec& wanted = ensemble->services.at(index);
             dab_service service;
             std::memcpy(&service, record.constData(), sizeof service);
             std::memset(service.label, 0, sizeof service.label);
-            std::memcpy(service.label, spec.label.constData(), size_t(qMin(spec.label.size(), 16)));
-            service.serviceId = spec.serviceId;
+            std::memcpy(service.label, wanted.label.constData(), size_t(qMin(wanted.label.size(), 16)));
+            service.serviceId = wanted.serviceId;
             std::memset(service.componentIds, 0, sizeof service.componentIds);
-            for (int i = 0; i < spec.components.size() && i < 10; ++i)
-                service.componentIds[i] = spec.components.at(i);
-            service.componentCount = qint8(spec.components.size());
+            for (int i = 0; i < wanted.components.size() && i < 10; ++i)
+                service.componentIds[i] = wanted.components.at(i);
+            service.componentCount = qint8(wanted.components.size());
             std::memcpy(record.data(), &service, sizeof service);
             return 0;
         });

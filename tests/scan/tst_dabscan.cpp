@@ -37,13 +37,13 @@ void compareServices(const dabtransponder* ensemble, const EnsembleSpec& expecte
     QCOMPARE(ensemble->services.size(), expected.services.size());
     for (int i = 0; i < expected.services.size(); ++i) {
         const dab_service* service = ensemble->services.at(i);
-        const ServiceSpec& spec = expected.services.at(i);
+        const ServiceSpec& wanted = expected.services.at(i);
         QCOMPARE(int(service->index), i);
-        QCOMPARE(QByteArray(service->label), spec.label);
-        QCOMPARE(quint32(service->serviceId), spec.serviceId);
-        QCOMPARE(int(service->componentCount), spec.components.size());
-        if (!spec.components.isEmpty())
-            QCOMPARE(quint16(service->componentIds[0]), spec.components.first());
+        QCOMPARE(QByteArray(service->label), wanted.label);
+        QCOMPARE(quint32(service->serviceId), wanted.serviceId);
+        QCOMPARE(int(service->componentCount), wanted.components.size());
+        if (!wanted.components.isEmpty())
+            QCOMPARE(quint16(service->componentIds[0]), wanted.components.first());
     }
 }
 

@@ -32,17 +32,17 @@ struct ServiceSpec {
 class RecordStore
 {
 public:
-    dab_service *service(const ServiceSpec &spec)
+    dab_service *service(const ServiceSpec &wanted)
     {
         auto record = std::make_unique<dab_service>();
-        record->index = spec.index;
-        qstrncpy(record->label, spec.label, sizeof record->label);
-        record->serviceId = spec.serviceId;
-        for (size_t i = 0; i < spec.componentIds.size() && i < 10; ++i)
-            record->componentIds[i] = spec.componentIds[i];
-        record->componentCount = qint8(spec.componentCount == ServiceSpec::AllComponents
-                                          ? int(spec.componentIds.size())
-                                          : spec.componentCount);
+        record->index = wanted.index;
+        qstrncpy(record->label, wanted.label, sizeof record->label);
+        record->serviceId = wanted.serviceId;
+        for (size_t i = 0; i < wanted.componentIds.size() && i < 10; ++i)
+            record->componentIds[i] = wanted.componentIds[i];
+        record->componentCount = qint8(wanted.componentCount == ServiceSpec::AllComponents
+                                          ? int(wanted.componentIds.size())
+                                          : wanted.componentCount);
         services.push_back(std::move(record));
         return services.back().get();
     }
@@ -53,8 +53,8 @@ public:
         auto record = std::make_unique<dabtransponder>();
         record->frequency = frequency;
         record->label = label;
-        for (const ServiceSpec &spec : serviceSpecs)
-            record->services.append(service(spec));
+        for (const ServiceSpec &wanted : serviceSpecs)
+            record->services.append(service(wanted));
         ensembles.push_back(std::move(record));
         return ensembles.back().get();
     }
