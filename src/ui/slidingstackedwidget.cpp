@@ -110,8 +110,9 @@ void SlidingStackedWidget::slideInWgt(QWidget* widget, t_direction direction)
     animNext->setStartValue(QPoint(pnext.x() - dx, pnext.y() - dy));
     animNext->setEndValue(pnext);
 
-    // The group owns both animations and deletes itself (and them) once it has finished.
-    auto* group = new QParallelAnimationGroup;
+    // The group owns both animations and deletes itself (and them) once it has finished;
+    // as the slider's child it also goes with the slider when that is destroyed mid-slide.
+    auto* group = new QParallelAnimationGroup(this);
     group->addAnimation(animNow);
     group->addAnimation(animNext);
     connect(group, SIGNAL(finished()), this, SLOT(animationDoneSlot()));
