@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/fakedevicelibrary.h"
+#include "support/logcapture.h"
 #include "support/manualclock.h"
 #include "worker/worker.h"
 
@@ -141,30 +142,6 @@ inline QByteArray fileContents(const QString& path)
 }
 
 // --- captures ------------------------------------------------------------------------------
-
-// Collects every debug line while it exists.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        lines().append(message);
-    }
-    QtMessageHandler previous;
-};
 
 // Sends standard output into a file while it exists; text() returns what was written.
 class StdoutCapture

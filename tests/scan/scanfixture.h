@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/fakedevicelibrary.h"
+#include "support/logcapture.h"
 #include "support/manualclock.h"
 #include "worker/worker.h"
 
@@ -24,26 +25,6 @@ public:
     }
     static int stopScanRequested(const Worker& worker) { return worker.stopScanRequested.load(); }
     static void setTestMarkerPath(Worker& worker, const QString& path) { worker.testMarkerPath = path; }
-};
-
-// Collects every debug line while it exists.
-class LogCapture
-{
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        lines().append(message);
-    }
-    QtMessageHandler previous;
 };
 
 // --- DAB --------------------------------------------------------------------------------
