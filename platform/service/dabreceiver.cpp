@@ -2,27 +2,13 @@
 
 #include "bandplan.h"
 #include "device/requests.h"
+#include "recordbytes.h"
 
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 
 namespace {
-
-template <typename Record>
-Record recordFrom(const std::vector<uint8_t>& bytes)
-{
-    Record record {};
-    std::memcpy(&record, bytes.data(), std::min(sizeof(record), bytes.size()));
-    return record;
-}
-
-template <typename Record>
-void store(std::vector<uint8_t>& bytes, const Record& record)
-{
-    bytes.resize(std::max(bytes.size(), sizeof(record)));
-    std::memcpy(bytes.data(), &record, sizeof(record));
-}
 
 // Copies a label of at most 16 bytes into a 17-byte field, zero-filled.
 void copyLabel(char (&field)[17], const std::string& label)

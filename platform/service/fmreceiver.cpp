@@ -1,27 +1,13 @@
 #include "fmreceiver.h"
 
 #include "device/requests.h"
+#include "recordbytes.h"
 
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 
 namespace {
-
-template <typename Record>
-Record recordFrom(const std::vector<uint8_t>& bytes)
-{
-    Record record {};
-    std::memcpy(&record, bytes.data(), std::min(sizeof(record), bytes.size()));
-    return record;
-}
-
-template <typename Record>
-void store(std::vector<uint8_t>& bytes, const Record& record)
-{
-    bytes.resize(std::max(bytes.size(), sizeof(record)));
-    std::memcpy(bytes.data(), &record, sizeof(record));
-}
 
 uint32_t stepFrequency(size_t step)
 {
