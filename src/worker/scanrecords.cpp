@@ -1,6 +1,7 @@
 #include "worker/scanrecords.h"
 
-// The Band III channel plan of DAB, in the order in which the tuner numbers its channels.
+// The Band III channel plan of DAB, in the order in which the tuner numbers its channels
+// (13E lies 1712 kHz above 13D, like every block of channel 13).
 const dab_channel dab_frequency_list[DabChannelCount] = {
     {"5A", 174928},  {"5B", 176640},  {"5C", 178352},  {"5D", 180064},
     {"6A", 181936},  {"6B", 183648},  {"6C", 185360},  {"6D", 187072},
@@ -11,5 +12,5 @@ const dab_channel dab_frequency_list[DabChannelCount] = {
     {"11A", 216928}, {"11B", 218640}, {"11C", 220352}, {"11D", 222064},
     {"12A", 223936}, {"12B", 225648}, {"12C", 227360}, {"12D", 229072},
     {"13A", 230784}, {"13B", 232496}, {"13C", 234208}, {"13D", 235776},
-    {"13E", 237448}, {"13F", 239200},
+    {"13E", 237488}, {"13F", 239200},
 };
