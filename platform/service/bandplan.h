@@ -1,6 +1,6 @@
 // The Band III channels of the DAB channel plan, in the order the tuner scans them; the
-// tuner reports the channel it is on as an index into this table. (13E is 237488 kHz:
-// 1712 kHz above 13D, as every block of channel 13.)
+// tuner reports the channel it is on as an index into this table. (13E is 237488 kHz,
+// 1712 kHz above 13D and below 13F.)
 #pragma once
 
 #include <cstdint>

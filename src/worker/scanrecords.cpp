@@ -1,7 +1,7 @@
 #include "worker/scanrecords.h"
 
 // The Band III channel plan of DAB, in the order in which the tuner numbers its channels
-// (13E lies 1712 kHz above 13D, like every block of channel 13).
+// (13E lies 1712 kHz above 13D and below 13F).
 const dab_channel dab_frequency_list[DabChannelCount] = {
     {"5A", 174928},  {"5B", 176640},  {"5C", 178352},  {"5D", 180064},
     {"6A", 181936},  {"6B", 183648},  {"6C", 185360},  {"6D", 187072},
