@@ -5,6 +5,7 @@
 #include "ui/about.h"
 #include "ui/scanwindow.h"
 #include "ui/slidingstackedwidget.h"
+#include "worker/syncannotations.h"
 #include "worker/worker.h"
 
 #include <QColor>
@@ -116,8 +117,10 @@ bool orbino::stopWorker()
         return false;
     worker->requestStop();
     workerThread->quit();
-    if (workerThread->wait(WorkerStopWaitMs))
+    if (workerThread->wait(WorkerStopWaitMs)) {
+        announceJoined(worker);
         return true;
+    }
     qDebug() << "worker did not stop in time";
     return false;
 }

@@ -1,9 +1,9 @@
 // Construction and destruction of the worker, the queueing operations that the GUI thread
 // calls, the lock-free getters and the stop request.
+#include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <unistd.h>
 
@@ -40,7 +40,7 @@ Worker::~Worker()
 
 void Worker::queueCommand(workercmd* command)
 {
-    QMutexLocker lock(&queueMutex);
+    AnnotatedMutexLocker lock(&queueMutex);
     commandQueue.append(command);
 }
 

@@ -1,8 +1,8 @@
 // DAB tuning, reception status and the broadcast date and time.
+#include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 int Worker::set_dab_channel(unsigned int frequency, unsigned int serviceId, unsigned char serviceIdValid,
                             unsigned int componentId, unsigned char componentIdValid)
@@ -28,7 +28,7 @@ int Worker::set_dab_channel(unsigned int frequency, unsigned int serviceId, unsi
 
     reset_msc();
     {
-        QMutexLocker lock(&dataMutex);
+        AnnotatedMutexLocker lock(&dataMutex);
         dynamicLabel.clear();
     }
     emit dlsUpdated();
@@ -49,7 +49,7 @@ void Worker::readDABTime()
     qDebug() << "DAB GET TIME";
     quandrel::dab_time time{};
     library->ioctl(radioFD, quandrel::RequestDabTime, &time);
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     dabTimeYear = time.year;
     dabTimeMonth = char(time.month);
     dabTimeDay = char(time.day);
@@ -60,7 +60,7 @@ void Worker::readDABTime()
 // The caller passes its last copy; it gets a new one only when the minute has changed.
 int Worker::getDabDetails(int& year, char& month, char& day, char& hour, char& minute)
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     if (minute == dabTimeMinute)
         return -1;
     year = dabTimeYear;

@@ -1,9 +1,8 @@
 // FM tuning, signal statistics and RDS: the programme service name and the radio text.
 #include "worker/worker.h"
 
+#include "worker/annotatedmutexlocker.h"
 #include "worker/rdscharset.h"
-
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -39,7 +38,7 @@ void Worker::readFmStatistics()
     quandrel::fm_statistics statistics{};
     if (library->ioctl(radioFD, quandrel::RequestFmStatistics, &statistics) != 0)
         return;
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     std::memcpy(fmStats, &statistics, sizeof fmStats);
 }
 
@@ -86,7 +85,7 @@ void Worker::handleRdsGroup(const quint8 blocks[8])
 
     const QString name = rdsToUnicode(psShown, int(qstrnlen(psShown, sizeof psShown)));
     const QString text = rdsToUnicode(radioTextBuffer, int(sizeof radioTextBuffer));
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     psName = name;
     radioText = text;
 }
@@ -97,14 +96,14 @@ void Worker::reset_rds()
     std::memset(psBuffer, 0, sizeof psBuffer);
     std::memset(psShown, 0, sizeof psShown);
     std::memset(lastRdsGroup, 0, sizeof lastRdsGroup);
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     psName.clear();
     radioText.clear();
 }
 
 int Worker::getFMStat(int& rssi, int& snr, int& third)
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     rssi = qint8(fmStats[0]);
     snr = qint8(fmStats[1]);
     third = fmStats[3];
@@ -113,7 +112,7 @@ int Worker::getFMStat(int& rssi, int& snr, int& third)
 
 int Worker::getRDS(QString& name, QString& text)
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     name = psName;
     text = radioText;
     return 0;

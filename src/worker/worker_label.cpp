@@ -1,9 +1,8 @@
 // The DAB data poll (request 119) and the dynamic label: label segments become the label
 // text, MSC data groups go to the slideshow.
+#include "worker/annotatedmutexlocker.h"
 #include "worker/ebulatin.h"
 #include "worker/worker.h"
-
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -57,7 +56,7 @@ void Worker::storeDynamicLabel(const unsigned char* payload, int length)
         return;
     const QString text = ebuLatinToQString(payload + 1, length - 1);
     {
-        QMutexLocker lock(&dataMutex);
+        AnnotatedMutexLocker lock(&dataMutex);
         dynamicLabel = text;
     }
     emit dlsUpdated();
@@ -65,6 +64,6 @@ void Worker::storeDynamicLabel(const unsigned char* payload, int length)
 
 QString Worker::getDLS()
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     return dynamicLabel;
 }

@@ -1,9 +1,10 @@
 // The worker loop: one command per pass, hot-plug messages from the driver service, and the
 // status, statistics, RDS and DAB data polls of the current radio mode.
+#include "worker/annotatedmutexlocker.h"
+#include "worker/syncannotations.h"
 #include "worker/worker.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cerrno>
 #include <cstring>
@@ -34,6 +35,8 @@ void Worker::process()
         radioFD = -1;
     }
     closeNotificationConnection();
+    // Whoever joins this thread may now free the worker.
+    announceFinished(this);
 }
 
 void Worker::startLoop()
@@ -68,7 +71,7 @@ void Worker::runPass()
 {
     workercmd* command = nullptr;
     {
-        QMutexLocker lock(&queueMutex);
+        AnnotatedMutexLocker lock(&queueMutex);
         if (!commandQueue.isEmpty())
             command = commandQueue.takeFirst();
     }

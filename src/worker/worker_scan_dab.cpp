@@ -1,11 +1,11 @@
 // The DAB band scan: the tuner steps through Band III on its own and reports each channel;
 // every new ensemble it locks on is recorded with its label and services.
+#include "worker/annotatedmutexlocker.h"
 #include "worker/scanpollfailures.h"
 #include "worker/worker.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -82,7 +82,7 @@ int Worker::scan_dabfrequencies()
                 // thread never holds an ensemble whose services are still being added.
                 scan_dabservices(ensemble);
                 {
-                    QMutexLocker lock(&dataMutex);
+                    AnnotatedMutexLocker lock(&dataMutex);
                     dabResults.append(ensemble);
                 }
                 qDebug() << "adding dab transponder";
@@ -139,6 +139,6 @@ long Worker::scan_dabservices(dabtransponder* ensemble)
 
 QVector<dabtransponder*> Worker::dabResultsSnapshot()
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     return dabResults;
 }

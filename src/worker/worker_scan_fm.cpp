@@ -1,10 +1,10 @@
 // The FM band scan: the tuner searches the band on its own; every station it locks on is
 // recorded, and the frequency it passes is reported as it goes.
+#include "worker/annotatedmutexlocker.h"
 #include "worker/scanpollfailures.h"
 #include "worker/worker.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cstdio>
 #include <cstring>
@@ -57,7 +57,7 @@ int Worker::scan_fmfrequencies()
             auto* station = new fmfrequency;
             station->frequency = frequency;
             qDebug() << "Locked Frequency: " << frequency;
-            QMutexLocker lock(&dataMutex);
+            AnnotatedMutexLocker lock(&dataMutex);
             fmResults.append(station);
             break;
         }
@@ -79,6 +79,6 @@ int Worker::scan_fmfrequencies()
 
 QVector<fmfrequency*> Worker::fmResultsSnapshot()
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     return fmResults;
 }

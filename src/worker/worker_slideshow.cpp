@@ -1,10 +1,10 @@
 // MOT slideshow reassembly: the body of each picture goes into a file in /tmp named after the
 // object's ContentName; the next header closes the file and announces the picture.
+#include "worker/annotatedmutexlocker.h"
 #include "worker/mscdatagroup.h"
 #include "worker/worker.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -81,7 +81,7 @@ int Worker::parse_msc(unsigned char* data, unsigned short length)
         // an object whose body went by before the tuning) is no picture: it is not announced,
         // so the object's body is still taken when it comes.
         if (mscFileBytes > 0) {
-            QMutexLocker lock(&dataMutex);
+            AnnotatedMutexLocker lock(&dataMutex);
             finishedPath = currentPath;
             result = 1;
         }
@@ -109,14 +109,14 @@ long Worker::reset_msc()
     currentPath.clear();
     transportId = 0;
     mscFileBytes = 0;
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     finishedPath.clear();
     return 0;
 }
 
 QString Worker::getFinishedContentName()
 {
-    QMutexLocker lock(&dataMutex);
+    AnnotatedMutexLocker lock(&dataMutex);
     if (finishedPath.isEmpty())
         return QString();
     return QString::fromUtf8(finishedPath);

@@ -1,6 +1,7 @@
 #include "workerclock.h"
 
-#include <QMutexLocker>
+#include "worker/annotatedmutexlocker.h"
+#include "worker/syncannotations.h"
 
 SystemClock::SystemClock()
 {
@@ -16,17 +17,21 @@ void SystemClock::sleepMs(int ms)
 {
     if (ms <= 0)
         return;
-    QMutexLocker lock(&mutex);
+    AnnotatedMutexLocker lock(&mutex);
     if (interrupted)
         return;
     QDeadlineTimer deadline(ms);
-    while (!interrupted && !deadline.hasExpired())
+    while (!interrupted && !deadline.hasExpired()) {
+        // The wait unlocks the mutex and locks it again before it returns.
+        announceUnlocking(&mutex);
         wake.wait(&mutex, deadline);
+        announceLocked(&mutex);
+    }
 }
 
 void SystemClock::interrupt()
 {
-    QMutexLocker lock(&mutex);
+    AnnotatedMutexLocker lock(&mutex);
     interrupted = true;
     wake.wakeAll();
 }

@@ -3,6 +3,7 @@
 // service, and its slideshow picture lands in /tmp byte for byte as the service sent it,
 // while its label text arrives through getDLS().
 #include "support/driverservice.h"
+#include "worker/syncannotations.h"
 #include "worker/worker.h"
 
 #include <QFile>
@@ -106,6 +107,7 @@ private slots:
         worker->requestStop();
         thread.quit();
         QVERIFY(thread.wait(10000));
+        announceJoined(worker);
         delete worker;
 
         // The picture: a slide of the service, under its file name in /tmp, byte for byte.

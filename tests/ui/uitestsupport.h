@@ -5,10 +5,10 @@
 
 #include "ui/orbino.h"
 #include "ui/slidingstackedwidget.h"
+#include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
 
 #include <QByteArray>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,17 +28,17 @@ public:
     }
     static void setDynamicLabel(Worker& w, const QString& text)
     {
-        QMutexLocker lock(&w.dataMutex);
+        AnnotatedMutexLocker lock(&w.dataMutex);
         w.dynamicLabel = text;
     }
     static void setFinishedPath(Worker& w, const QString& path)
     {
-        QMutexLocker lock(&w.dataMutex);
+        AnnotatedMutexLocker lock(&w.dataMutex);
         w.finishedPath = path.toUtf8();
     }
     static void setDabTime(Worker& w, int year, int month, int day, int hour, int minute)
     {
-        QMutexLocker lock(&w.dataMutex);
+        AnnotatedMutexLocker lock(&w.dataMutex);
         w.dabTimeYear = year;
         w.dabTimeMonth = char(month);
         w.dabTimeDay = char(day);
@@ -47,7 +47,7 @@ public:
     }
     static void setFm(Worker& w, qint8 rssi, qint8 snr, const QString& name, const QString& text)
     {
-        QMutexLocker lock(&w.dataMutex);
+        AnnotatedMutexLocker lock(&w.dataMutex);
         w.fmStats[0] = quint8(rssi);
         w.fmStats[1] = quint8(snr);
         w.psName = name;
@@ -55,18 +55,18 @@ public:
     }
     static void addScanResult(Worker& w, dabtransponder* ensemble)
     {
-        QMutexLocker lock(&w.dataMutex);
+        AnnotatedMutexLocker lock(&w.dataMutex);
         w.dabResults.append(ensemble);
     }
     static void addScanResult(Worker& w, fmfrequency* station)
     {
-        QMutexLocker lock(&w.dataMutex);
+        AnnotatedMutexLocker lock(&w.dataMutex);
         w.fmResults.append(station);
     }
     // The commands queued so far, oldest first; the queue is emptied.
     static QVector<workercmd> takeQueued(Worker& w)
     {
-        QMutexLocker lock(&w.queueMutex);
+        AnnotatedMutexLocker lock(&w.queueMutex);
         QVector<workercmd> copies;
         for (workercmd* command : qAsConst(w.commandQueue)) {
             copies.append(*command);

@@ -2,11 +2,16 @@
 // pauses of each kind of pass, the poll cadences and the orderly stop.
 #include "workerrig.h"
 
+#include "worker/annotatedmutexlocker.h"
+#include "worker/syncannotations.h"
+
 #include <QMutex>
 #include <QSignalSpy>
 #include <QThread>
 #include <QWaitCondition>
 #include <QtTest>
+
+#include <climits>
 
 namespace {
 
@@ -48,27 +53,35 @@ public:
         now += ms;
         if (ms != 15)
             return;
-        QMutexLocker lock(&mutex);
+        AnnotatedMutexLocker lock(&mutex);
         waiting = true;
         changed.wakeAll();
         while (!interrupted)
-            changed.wait(&mutex);
+            waitForChange(ULONG_MAX);
     }
     void interrupt() override
     {
-        QMutexLocker lock(&mutex);
+        AnnotatedMutexLocker lock(&mutex);
         interrupted = true;
         changed.wakeAll();
     }
     bool waitForPassPause(unsigned long ms)
     {
-        QMutexLocker lock(&mutex);
+        AnnotatedMutexLocker lock(&mutex);
         if (!waiting)
-            changed.wait(&mutex, ms);
+            waitForChange(ms);
         return waiting;
     }
 
 private:
+    // The wait unlocks the mutex and locks it again: the thread sanitizer is told so.
+    void waitForChange(unsigned long ms)
+    {
+        announceUnlocking(&mutex);
+        changed.wait(&mutex, ms);
+        announceLocked(&mutex);
+    }
+
     std::atomic<qint64> now{0};
     QMutex mutex;
     QWaitCondition changed;
@@ -422,6 +435,7 @@ void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
     QVERIFY(clock.waitForPassPause(10000));
     worker.requestStop();
     QVERIFY(thread->wait(10000));
+    announceJoined(&worker);
 
     QCOMPARE(tunedFrequencies(library), QVector<quint32>{88800 * 16});
     QCOMPARE(library.openHandleCount(), 0);

@@ -2,6 +2,7 @@
 // the default scenario: the loop runs in its own thread as in the program, and the test
 // thread sees it only through signals and getters.
 #include "support/driverservice.h"
+#include "worker/syncannotations.h"
 #include "worker/worker.h"
 
 #include <QThread>
@@ -65,6 +66,7 @@ void WorkerServiceTest::cleanupTestCase()
         return;
     worker->requestStop();
     QVERIFY(thread->wait(10000));
+    announceJoined(worker.get());
 }
 
 void WorkerServiceTest::tunerAppearsAndFollowsPlugging()
