@@ -1,14 +1,16 @@
 // Both band scans of the default scenario, run by a real worker through the linked device
 // library against the virtual driver service, the way the program runs them: the worker
-// loop in its own thread takes the queued scan commands.
+// loop in its own thread takes the queued scan commands, and its signals reach the test
+// through the test thread's event queue.
 #include "support/driverservice.h"
+#include "support/queuedsignalspy.h"
+#include "worker/syncannotations.h"
 #include "worker/worker.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -107,12 +109,13 @@ private slots:
         if (thread) {
             worker->requestStop();
             QVERIFY(thread->wait(10000));
+            announceJoined(worker.get());
         }
     }
 
     void dabScanFindsTheScenariosEnsembles()
     {
-        QSignalSpy finished(worker.get(), &Worker::scanFinished);
+        QueuedSignalSpy finished(worker.get(), &Worker::scanFinished);
         worker->startDabScan();
         QVERIFY(finished.wait(ScanTimeoutMs));
         QCOMPARE(describe(worker->dabResultsSnapshot()),
@@ -121,7 +124,7 @@ private slots:
 
     void fmScanFindsTheScenariosStations()
     {
-        QSignalSpy finished(worker.get(), &Worker::scanFmFinished);
+        QueuedSignalSpy finished(worker.get(), &Worker::scanFmFinished);
         worker->startFmScan();
         QVERIFY(finished.wait(ScanTimeoutMs));
         QVector<quint32> found;
@@ -137,9 +140,9 @@ private slots:
     void unplugDuringAScanEndsIt()
     {
         const int before = worker->fmResultsSnapshot().size();
-        QSignalSpy passing(worker.get(), &Worker::scanningFmFrequency);
-        QSignalSpy finished(worker.get(), &Worker::scanFmFinished);
-        QSignalSpy devices(worker.get(), &Worker::deviceConnected);
+        QueuedSignalSpy passing(worker.get(), &Worker::scanningFmFrequency);
+        QueuedSignalSpy finished(worker.get(), &Worker::scanFmFinished);
+        QueuedSignalSpy devices(worker.get(), &Worker::deviceConnected);
         worker->startFmScan();
         QVERIFY(passing.wait(ScanTimeoutMs));
 
@@ -148,8 +151,9 @@ private slots:
         QVERIFY(finished.wait(ScanTimeoutMs));
         // Cut short: the search had not reached the stations of the upper band.
         QVERIFY(worker->fmResultsSnapshot().size() - before < 8);
-        // Back in its loop, the worker reads the unplug message.
-        QVERIFY(devices.wait(ScanTimeoutMs));
+        // Back in its loop, the worker reads the unplug message (its signal may have come
+        // in together with the end of the scan).
+        QVERIFY(!devices.isEmpty() || devices.wait(ScanTimeoutMs));
         QCOMPARE(devices.last().at(0).toString(), QStringLiteral("No device connected"));
     }
 };
