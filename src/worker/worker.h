@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // A command queued for the worker loop; codes below.
@@ -99,6 +100,9 @@ public:
     int checkDevices();
     void removeDevice(char* id);
     void connectDevice();
+    // After the notification connection was lost and made anew: forgets the tuners that went
+    // away meanwhile and drops a node that no longer answers, then looks for new tuners.
+    void resyncDevices();
 
     // Mode and audio.
     int setRadioMode(int mode);
@@ -146,6 +150,9 @@ private:
     void executeCommand(const workercmd& command);
     void watchHotplug();
     void closeNotificationConnection();
+    // Calls `visit` for every enumeration record; returns the negative result of connect()
+    // when the driver service is not reachable, else 0.
+    int enumerateDevices(const std::function<void(const quandrel::device_enum_record&)>& visit);
     bool openNotificationConnection();
     void handleHotplugMessage(const quandrel::hotplug_message* message);
     void pollDab();

@@ -3,6 +3,7 @@
 #include "worker/worker.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +19,7 @@ QString fieldText(const char (&field)[N])
 
 } // namespace
 
-int Worker::checkDevices()
+int Worker::enumerateDevices(const std::function<void(const quandrel::device_enum_record&)>& visit)
 {
     const int connection = library->connect(0);
     if (connection < 0)
@@ -29,22 +30,7 @@ int Worker::checkDevices()
         int index = 0;
         while (void* entry = library->deviceEnum(connection, &group, index)) {
             ++index;
-            const auto* record = static_cast<const quandrel::device_enum_record*>(entry);
-            const QString id = fieldText(record->deviceId);
-            const quint32 capabilities = record->capabilities;
-            const bool known = std::any_of(devices.cbegin(), devices.cend(),
-                                           [&id](const deviceManager* d) { return d->deviceId == id; });
-            if (!known && (capabilities & (quandrel::CapabilityFmNode | quandrel::CapabilityDabNode))) {
-                auto* device = new deviceManager;
-                if (capabilities & quandrel::CapabilityFmNode)
-                    device->radioNode = fieldText(record->radioNode);
-                if (capabilities & quandrel::CapabilityDabNode)
-                    device->dabNode = fieldText(record->dabNode);
-                device->deviceName = fieldText(record->deviceName);
-                device->deviceId = id;
-                qDebug() << "added new device " << device->deviceName;
-                devices.append(device);
-            }
+            visit(*static_cast<const quandrel::device_enum_record*>(entry));
             std::free(entry);
         }
         if (index == 0)
@@ -54,6 +40,58 @@ int Worker::checkDevices()
 
     library->close(connection);
     return 0;
+}
+
+int Worker::checkDevices()
+{
+    return enumerateDevices([this](const quandrel::device_enum_record& record) {
+        const QString id = fieldText(record.deviceId);
+        const quint32 capabilities = record.capabilities;
+        const bool known = std::any_of(devices.cbegin(), devices.cend(),
+                                       [&id](const deviceManager* d) { return d->deviceId == id; });
+        if (known || !(capabilities & (quandrel::CapabilityFmNode | quandrel::CapabilityDabNode)))
+            return;
+        auto* device = new deviceManager;
+        if (capabilities & quandrel::CapabilityFmNode)
+            device->radioNode = fieldText(record.radioNode);
+        if (capabilities & quandrel::CapabilityDabNode)
+            device->dabNode = fieldText(record.dabNode);
+        device->deviceName = fieldText(record.deviceName);
+        device->deviceId = id;
+        qDebug() << "added new device " << device->deviceName;
+        devices.append(device);
+    });
+}
+
+// Hot-plug messages sent while nobody listened are lost: a tuner may have been unplugged, and
+// a driver service that restarted no longer knows the node the worker holds open. Without
+// this the radio would keep a vanished tuner, or stay silent on a dead node until the next
+// change of band.
+void Worker::resyncDevices()
+{
+    QStringList present;
+    if (enumerateDevices([&present](const quandrel::device_enum_record& record) {
+            present.append(fieldText(record.deviceId));
+        }) < 0)
+        return;  // not reachable after all: the next pass tries again
+
+    QVector<QByteArray> vanished;
+    for (const deviceManager* device : qAsConst(devices))
+        if (!present.contains(device->deviceId))
+            vanished.append(device->deviceId.toUtf8());
+    for (QByteArray& id : vanished)
+        removeDevice(id.data());
+
+    if (radioFD >= 0) {
+        quandrel::audio_switch probe{};
+        if (library->ioctl(radioFD, quandrel::RequestAudioSwitchRead, &probe) != 0) {
+            qDebug() << "tuner node no longer answers, reopening it with the next command";
+            library->close(radioFD);
+            radioFD = -1;
+            radioMode = RadioModeNone;
+        }
+    }
+    checkDevices();
 }
 
 void Worker::removeDevice(char* id)

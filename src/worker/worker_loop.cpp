@@ -143,7 +143,7 @@ void Worker::watchHotplug()
 {
     if (notificationFD < 0) {
         if (openNotificationConnection())
-            checkDevices();  // tuners may have come or gone while nobody listened
+            resyncDevices();  // tuners may have come or gone while nobody listened
         return;
     }
 

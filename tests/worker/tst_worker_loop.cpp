@@ -110,6 +110,8 @@ private slots:
     void dabStatusAndDataCadence();
     void hungUpConnectionIsReplaced_data();
     void hungUpConnectionIsReplaced();
+    void reconnectForgetsWhatWentAway_data();
+    void reconnectForgetsWhatWentAway();
     void stopEndsLoopAndReleasesTuner();
     void stopCutsModeSwitchRetriesShort();
     void destructorReleasesEverything();
@@ -418,6 +420,65 @@ void WorkerLoopTest::hungUpConnectionIsReplaced()
     QCOMPARE(connected.count(), 2);
     QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
     QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
+}
+
+void WorkerLoopTest::reconnectForgetsWhatWentAway_data()
+{
+    QTest::addColumn<bool>("firstTunerGone");
+    QTest::addColumn<bool>("nodeDead");
+    QTest::newRow("service restarted, tuner and node still there") << false << false;
+    QTest::newRow("service restarted, node forgotten") << false << true;
+    QTest::newRow("tuner unplugged while nobody listened") << true << false;
+}
+
+// Hot-plug messages sent while the notification connection was down are lost: once it is
+// back, a vanished tuner is forgotten and a node the service no longer answers is reopened.
+void WorkerLoopTest::reconnectForgetsWhatWentAway()
+{
+    QFETCH(bool, firstTunerGone);
+    QFETCH(bool, nodeDead);
+    WorkerRig rig;
+    rig.startInFm();
+    rig.addTuner(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner"));
+    rig.worker.checkDevices();
+    const int node = WorkerTestAccess::radioFD(rig.worker);
+    QVERIFY(node >= 0);
+    const int opensBefore = rig.library.openedPaths.size();
+
+    rig.library.dropConnections();
+    rig.worker.runPass();  // sees the hang-up
+    QCOMPARE(WorkerTestAccess::notificationFD(rig.worker), -1);
+    if (firstTunerGone)
+        rig.library.enumeration.removeFirst();
+    rig.library.failAll = nodeDead;
+    QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
+    rig.worker.runPass();  // reconnects
+    rig.library.failAll = false;
+    QVERIFY(WorkerTestAccess::notificationFD(rig.worker) >= 0);
+
+    if (firstTunerGone) {
+        QCOMPARE(WorkerTestAccess::deviceIds(rig.worker), QStringList{"velmora-0002"});
+        QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
+        QVERIFY(rig.library.closedHandles.contains(node));
+        rig.worker.runPass();
+        QCOMPARE(connected.count(), 2);
+        QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
+        QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
+        return;
+    }
+
+    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).size(), 2);
+    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0001"));
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(WorkerTestAccess::radioFD(rig.worker) >= 0, !nodeDead);
+    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), nodeDead ? int(RadioModeNone) : int(RadioModeFm));
+
+    // The next tune in the same band opens the node again only where it had died.
+    rig.worker.setFmFrequency(95000);
+    rig.worker.runPass();
+    QCOMPARE(rig.library.openedPaths.size(), opensBefore + (nodeDead ? 1 : 0));
+    QVERIFY(WorkerTestAccess::radioFD(rig.worker) >= 0);
+    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeFm));
 }
 
 void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
