@@ -5,6 +5,8 @@
 
 #include "worker/workerclock.h"
 
+#include <QDebug>
+
 class ScanPollFailures
 {
 public:
@@ -12,20 +14,22 @@ public:
 
     explicit ScanPollFailures(const WorkerClock* clock) : clock(clock) {}
 
-    // Notes the result of one status poll (0: answered). True once the polls have kept
-    // failing for GiveUpAfterMs on the worker clock.
-    bool failingTooLong(int result)
+    // A status poll was answered: the run of failures, if any, is over.
+    void answered() { failing = false; }
+
+    // A status poll failed. True, after saying so in the log, once the polls have kept
+    // failing for GiveUpAfterMs on the worker clock: the scan ends.
+    bool givesUp()
     {
-        if (result == 0) {
-            failing = false;
-            return false;
-        }
         const qint64 now = clock->nowMs();
         if (!failing) {
             failing = true;
             firstFailureMs = now;
         }
-        return now - firstFailureMs >= GiveUpAfterMs;
+        if (now - firstFailureMs < GiveUpAfterMs)
+            return false;
+        qDebug() << "scan status requests keep failing, ending the scan";
+        return true;
     }
 
 private:

@@ -44,16 +44,14 @@ int Worker::scan_dabfrequencies()
         const int result = library->ioctl(radioFD, quandrel::RequestDabScanStatus, &status);
         if (result != 0) {
             // The record still holds the last answer: nothing new to act on.
-            if (failures.failingTooLong(result)) {
-                qDebug() << "scan status requests keep failing, ending the scan";
+            if (failures.givesUp())
                 break;
-            }
             if (stopScanRequested.exchange(0))
                 break;
             clock->sleepMs(DabScanBusyPauseMs);
             continue;
         }
-        failures.failingTooLong(result);
+        failures.answered();
 
         const dab_channel* channel = channelAt(status.channelIndex);
         if (channel && status.channelIndex != lastShownIndex)

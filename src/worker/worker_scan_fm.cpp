@@ -36,14 +36,12 @@ int Worker::scan_fmfrequencies()
         const int result = library->ioctl(radioFD, quandrel::RequestFmScanStatus, &status);
         if (result != 0) {
             // The record still holds the last answer: nothing new to act on.
-            if (failures.failingTooLong(result)) {
-                qDebug() << "scan status requests keep failing, ending the scan";
+            if (failures.givesUp())
                 break;
-            }
             clock->sleepMs(FmScanBusyPauseMs);
             continue;
         }
-        failures.failingTooLong(result);
+        failures.answered();
 
         const quint32 frequency = status.frequency;
         switch (status.status) {
