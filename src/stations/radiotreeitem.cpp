@@ -1,5 +1,7 @@
 #include "stations/radiotreeitem.h"
 
+#include "common/logging.h"
+
 #include <QDebug>
 
 radioTreeItem::radioTreeItem(radioTreeItem *parent)
@@ -82,7 +84,7 @@ bool radioTreeItem::isDABEnsemble() const { return dabEnsemble; }
 void radioTreeItem::appendChild(radioTreeItem *child)
 {
     children.append(child);
-    qDebug() << "appendchild: " << children.size();
+    qCDebug(lcStations) << "appendchild: " << children.size();
 }
 
 void radioTreeItem::prependChild(radioTreeItem *child)

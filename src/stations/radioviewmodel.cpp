@@ -1,5 +1,6 @@
 #include "stations/radioviewmodel.h"
 
+#include "common/logging.h"
 #include "stations/stationdocument.h"
 #include "stations/stationfile.h"
 
@@ -71,7 +72,7 @@ QVariant RadioViewModel::data(const QModelIndex &index, int role) const
 bool RadioViewModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     Q_UNUSED(role)
-    qDebug() << "setdata request" << value;
+    qCDebug(lcStations) << "setdata request" << value;
     itemFor(index)->setData(index.column(), value);
     return false;
 }
@@ -98,7 +99,7 @@ void RadioViewModel::setFMData(QVector<fmfrequency *> stations)
 {
     if (stations.isEmpty())
         return;
-    qDebug() << "received setFMData request";
+    qCDebug(lcStations) << "received setFMData request";
 
     if (!fmHeaderItem) {
         const int row = rootItem->childCount();
@@ -126,7 +127,7 @@ void RadioViewModel::setFMData(QVector<fmfrequency *> stations)
         const int first = fmHeaderItem->childCount();
         beginInsertRows(indexFor(fmHeaderItem), first, first + newStations.size() - 1);
         for (fmfrequency *station : qAsConst(newStations)) {
-            qDebug() << "adding radio frequency" << station->frequency;
+            qCDebug(lcStations) << "adding radio frequency" << station->frequency;
             auto *stationRow = new radioTreeItem(fmHeaderItem);
             stationRow->fmData = true;
             stationRow->fmStation = station;
@@ -135,7 +136,7 @@ void RadioViewModel::setFMData(QVector<fmfrequency *> stations)
         endInsertRows();
     }
 
-    qDebug() << "leaving setFmdata";
+    qCDebug(lcStations) << "leaving setFmdata";
     getJSONData();
 }
 
@@ -228,8 +229,8 @@ QString RadioViewModel::getJSONData()
 {
     const QByteArray text = StationDocument::build(dabHeaderItem, fmHeaderItem).toJson();
     const QString path = StationFile::path();
-    qDebug() << "SAVING JSON: " << QString::fromUtf8(text);
-    qDebug() << "saving to " << path;
+    qCDebug(lcStations) << "SAVING JSON: " << QString::fromUtf8(text);
+    qCDebug(lcStations) << "saving to " << path;
     StationFile::write(path, text);
     return QString();
 }
@@ -239,7 +240,7 @@ void RadioViewModel::loadJSONFromFile()
     QByteArray text;
     if (!StationFile::read(StationFile::path(), &text))
         return;
-    qDebug() << "read json: " << QString::fromUtf8(text);
+    qCDebug(lcStations) << "read json: " << QString::fromUtf8(text);
 
     StationRecords records = StationDocument::read(text);
     const QVector<dabtransponder *> ensembles = records.ensembleList();

@@ -1,5 +1,6 @@
 #include "stations/stationdocument.h"
 
+#include "common/logging.h"
 #include "stations/radiotreeitem.h"
 
 #include <QDebug>
@@ -87,26 +88,26 @@ void setLabel(dab_service &service, const QString &name)
 
 std::unique_ptr<dab_service> readService(const QJsonValue &value)
 {
-    qDebug() << "new service: ";
+    qCDebug(lcStations) << "new service: ";
     auto service = std::make_unique<dab_service>();   // every byte zero
     const QJsonArray entry = value.toArray();
 
     if (entry.size() > 0) {
         const qint64 index = wholeNumber(element(entry, 0));
         service->index = quint8(index);
-        qDebug() << "ItemID: " << index;
+        qCDebug(lcStations) << "ItemID: " << index;
     }
     if (entry.size() > 1) {
         const QJsonValue id = entry.at(1);
         service->serviceId = serviceIdFromHex(id);
-        qDebug() << "serviceID: " << id.toString();
+        qCDebug(lcStations) << "serviceID: " << id.toString();
     }
     if (entry.size() > 2) {
         const QJsonValue count = entry.at(2);
         service->componentCount = qint8(quint8(wholeNumber(count)));
         if (service->componentCount > MaxComponents)
             service->componentCount = MaxComponents;
-        qDebug() << "ncomp: " << count.toString() << int(service->componentCount);
+        qCDebug(lcStations) << "ncomp: " << count.toString() << int(service->componentCount);
     }
     if (entry.size() > 3) {
         const QJsonArray ids = entry.at(3).toArray();
@@ -117,7 +118,7 @@ std::unique_ptr<dab_service> readService(const QJsonValue &value)
     if (entry.size() > 4) {
         const QString name = entry.at(4).toString();
         setLabel(*service, name);
-        qDebug() << "Station Name: " << name;
+        qCDebug(lcStations) << "Station Name: " << name;
     }
     return service;
 }
@@ -133,14 +134,14 @@ QJsonDocument build(const radioTreeItem *dabHeader, const radioTreeItem *fmHeade
     if (fmHeader) {
         for (const radioTreeItem *stationRow : fmHeader->children) {
             const fmfrequency &station = *stationRow->fmStation;
-            qDebug() << "saving frequency" << station.frequency;
+            qCDebug(lcStations) << "saving frequency" << station.frequency;
             stations.append(QJsonArray{qint64(station.frequency), station.name});
         }
     }
     if (dabHeader) {
-        qDebug() << "there are Ensembles: " << dabHeader->childCount();
+        qCDebug(lcStations) << "there are Ensembles: " << dabHeader->childCount();
         for (int row = 0; row < dabHeader->childCount(); ++row) {
-            qDebug() << "iterating: " << row;
+            qCDebug(lcStations) << "iterating: " << row;
             ensembles.append(ensembleObject(*dabHeader->children.at(row)));
         }
     }
@@ -162,7 +163,7 @@ StationRecords read(const QByteArray &jsonText)
         const QJsonArray entry = value.toArray();
         station->frequency = quint32(wholeNumber(element(entry, 0)));
         station->name = element(entry, 1).toString();
-        qDebug() << "adding fm station";
+        qCDebug(lcStations) << "adding fm station";
         records.stations.push_back(std::move(station));
     }
 
@@ -170,12 +171,12 @@ StationRecords read(const QByteArray &jsonText)
         auto ensemble = std::make_unique<dabtransponder>();
         const QJsonObject object = value.toObject();
         ensemble->label = object.value("E").toString();
-        qDebug() << "setting" << ensemble->label;
+        qCDebug(lcStations) << "setting" << ensemble->label;
         ensemble->frequency = quint32(wholeNumber(object.value("F")));
-        qDebug() << "loaded Ensemble" << object.value("E");
+        qCDebug(lcStations) << "loaded Ensemble" << object.value("E");
 
         const QJsonArray services = object.value("L").toArray();
-        qDebug() << "ID: " << element(services, 0).toString() << "SID: "
+        qCDebug(lcStations) << "ID: " << element(services, 0).toString() << "SID: "
                  << element(services, 1).toString();
         for (const QJsonValue serviceValue : services) {
             std::unique_ptr<dab_service> service = readService(serviceValue);

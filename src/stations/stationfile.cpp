@@ -1,5 +1,7 @@
 #include "stations/stationfile.h"
 
+#include "common/logging.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -48,16 +50,16 @@ bool write(const QString &path, const QByteArray &jsonText)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "unable to open file for writing";
+        qCDebug(lcStations) << "unable to open file for writing";
         return false;
     }
     // A short write can surface only when the buffer is flushed, so flush before the
     // rename; on any failure the temporary file is dropped with QSaveFile.
     if (file.write(container) != container.size() || !file.flush() || !file.commit()) {
-        qDebug() << "unable to write file" << file.errorString();
+        qCDebug(lcStations) << "unable to write file" << file.errorString();
         return false;
     }
-    qDebug() << "Saved";
+    qCDebug(lcStations) << "Saved";
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_orbino.h"
 
+#include "common/logging.h"
 #include "ui/about.h"
 #include "ui/scanwindow.h"
 #include "ui/slidingstackedwidget.h"
@@ -121,17 +122,17 @@ bool orbino::stopWorker()
         announceJoined(worker);
         return true;
     }
-    qDebug() << "worker did not stop in time";
+    qCDebug(lcUi) << "worker did not stop in time";
     return false;
 }
 
 void orbino::update()
 {
-    qDebug() << "update request" << worker->getFinishedContentName();
+    qCDebug(lcUi) << "update request" << worker->getFinishedContentName();
     const QString path = worker->getFinishedContentName();
     if (path.isEmpty())
         return;
-    qDebug() << "loading picture: " << path;
+    qCDebug(lcUi) << "loading picture: " << path;
 
     auto* scene = new QGraphicsScene;
     scene->addPixmap(loadSlide(path));
@@ -148,11 +149,11 @@ QPixmap orbino::loadSlide(const QString& path)
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid()) {
-        qDebug() << "picture unreadable: " << path;
+        qCDebug(lcUi) << "picture unreadable: " << path;
         return QPixmap();
     }
     if (qint64(size.width()) * size.height() > MaxSlidePixels) {
-        qDebug() << "picture too large: " << size.width() << size.height();
+        qCDebug(lcUi) << "picture too large: " << size.width() << size.height();
         return QPixmap();
     }
     return QPixmap::fromImage(reader.read());
@@ -165,11 +166,11 @@ void orbino::updateDLS()
     const int height = ui->dls->height();
     const QFont font = dlsFont();
     const int textWidth = QFontMetrics(font).horizontalAdvance(dlsText);
-    qDebug() << "textwidth" << textWidth;
+    qCDebug(lcUi) << "textwidth" << textWidth;
 
     QPixmap rendered(qMax(textWidth, width), height);
     rendered.fill(ui->dls->palette().color(QPalette::Window));
-    qDebug() << "textwidth" << textWidth;
+    qCDebug(lcUi) << "textwidth" << textWidth;
     {
         QPainter painter(&rendered);
         painter.setFont(font);
@@ -177,7 +178,7 @@ void orbino::updateDLS()
     }
 
     if (dlsTimer.isActive()) {
-        qDebug() << "stopping dls timer";
+        qCDebug(lcUi) << "stopping dls timer";
         dlsTimer.stop();
     }
     dlsPixmap = rendered;
@@ -187,7 +188,7 @@ void orbino::updateDLS()
         dlsPause = DlsPauseSteps;
         dlsPosition = 0;
         dlsTimer.start(DlsStepMs);
-        qDebug() << "starting dls timer";
+        qCDebug(lcUi) << "starting dls timer";
     }
 }
 
@@ -263,7 +264,7 @@ void orbino::fmsignalstatsUpdated()
 
 void orbino::updateTime()
 {
-    qDebug() << "update time request";
+    qCDebug(lcUi) << "update time request";
     const int result = worker->getDabDetails(dabYear, dabMonth, dabDay, dabHour, dabMinute);
     // What is shown is always the answer to the previous request.
     worker->requestDABTime();
@@ -314,13 +315,13 @@ void orbino::uncheckChannelList()
 
 void orbino::moveLeft()
 {
-    qDebug() << "slide in idx 0";
+    qCDebug(lcUi) << "slide in idx 0";
     slidingWidget->slideInIdx(0, SlidingStackedWidget::Automatic);
 }
 
 void orbino::moveRight()
 {
-    qDebug() << "slide in idx 1";
+    qCDebug(lcUi) << "slide in idx 1";
     slidingWidget->slideInIdx(1, SlidingStackedWidget::Automatic);
 }
 
@@ -345,7 +346,7 @@ void orbino::on_actionSpeaker_triggered(bool checked)
 
 void orbino::on_actionVersion_triggered()
 {
-    qDebug() << "about triggered";
+    qCDebug(lcUi) << "about triggered";
     auto* box = new about;
     // Released when it is closed; it does not keep the program running on its own.
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "ui_scanwindow.h"
 
+#include "common/logging.h"
 #include "stations/radiotreeitem.h"
 #include "stations/radioviewmodel.h"
 #include "worker/worker.h"
@@ -14,7 +15,7 @@ scanwindow::scanwindow(QWidget* parent) : QDialog(parent), ui(new Ui::scanwindow
     ui->setupUi(this);
     model = new RadioViewModel(this);
     model->loadJSONFromFile();
-    qDebug() << "calling setdabdata";
+    qCDebug(lcUi) << "calling setdabdata";
     ui->radioTreeView->setModel(model);
 }
 
@@ -22,7 +23,7 @@ scanwindow::~scanwindow()
 {
     // Logged here rather than from the dialog's own destroyed() signal, which arrives
     // after this class's part of the object is already gone.
-    qDebug() << "destroyed";
+    qCDebug(lcUi) << "destroyed";
     delete ui;
 }
 
@@ -39,17 +40,17 @@ void scanwindow::on_scanButton_clicked()
     if (!worker)
         return;
     if (ui->fmMode->isChecked()) {
-        qDebug() << "start fm scan request";
+        qCDebug(lcUi) << "start fm scan request";
         worker->startFmScan();
     } else {
-        qDebug() << "start dab scan request";
+        qCDebug(lcUi) << "start dab scan request";
         worker->startDabScan();
     }
 }
 
 void scanwindow::scanFinished()
 {
-    qDebug() << "scanFinished in scanwindow";
+    qCDebug(lcUi) << "scanFinished in scanwindow";
     if (worker)
         model->setDABData(worker->dabResultsSnapshot());
     ui->scanFreqLabel->setText(QString());
@@ -64,7 +65,7 @@ void scanwindow::scanFmFinished()
 
 void scanwindow::on_radioTreeView_doubleClicked(const QModelIndex& index)
 {
-    qDebug() << "double clicked";
+    qCDebug(lcUi) << "double clicked";
     tuneRow(index);
 }
 
@@ -74,7 +75,7 @@ void scanwindow::on_tuneButton_clicked()
     const QModelIndexList selected = ui->radioTreeView->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    qDebug() << "tune clicked";
+    qCDebug(lcUi) << "tune clicked";
     tuneRow(selected.first());
 }
 
@@ -84,20 +85,20 @@ void scanwindow::tuneRow(const QModelIndex& index)
         return;
     auto* item = static_cast<radioTreeItem*>(index.internalPointer());
     if (item->isFMData()) {
-        qDebug() << "is fm data";
+        qCDebug(lcUi) << "is fm data";
         emit tuneFMStation(item->data(0).toString());
         if (worker)
             worker->setFmFrequency(int(item->fmStation->frequency));
     } else if (item->isDABData()) {
-        qDebug() << "is dab data";
+        qCDebug(lcUi) << "is dab data";
         emit tuneDABStation(item->data(0).toString());
-        qDebug() << "station doubleclicked" << item->data(0);
+        qCDebug(lcUi) << "station doubleclicked" << item->data(0);
         const dab_service* service = item->service;
         if (worker)
             worker->tuneDabChannel(int(item->transponder->frequency), service->componentIds[0],
                                    service->componentCount > 0, int(service->serviceId), true);
     } else {
-        qDebug() << "channel to tune";
+        qCDebug(lcUi) << "channel to tune";
     }
 }
 

@@ -3,6 +3,7 @@
 // failures that lasts this long ends the scan instead of polling forever.
 #pragma once
 
+#include "common/logging.h"
 #include "worker/workerclock.h"
 
 #include <QDebug>
@@ -28,7 +29,7 @@ public:
         }
         if (now - firstFailureMs < GiveUpAfterMs)
             return false;
-        qDebug() << "scan status requests keep failing, ending the scan";
+        qCDebug(lcScan) << "scan status requests keep failing, ending the scan";
         return true;
     }
 

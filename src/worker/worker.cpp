@@ -1,5 +1,6 @@
 // Construction and destruction of the worker, the queueing operations that the GUI thread
 // calls, the lock-free getters and the stop request.
+#include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
 
@@ -56,7 +57,7 @@ void Worker::tuneDabChannel(int frequency, int componentId, bool componentIdVali
 {
     auto* command = new workercmd;
     command->type = CommandDabTune;
-    qDebug() << "request to tune: " << frequency << serviceId << componentId << componentIdValid
+    qCDebug(lcWorker) << "request to tune: " << frequency << serviceId << componentId << componentIdValid
              << serviceIdValid;
     command->frequency = frequency;
     if (componentIdValid) {
@@ -83,7 +84,7 @@ void Worker::enableAudio(bool flag)
     auto* command = new workercmd;
     command->type = CommandMute;
     command->mute = flag;
-    qDebug() << "received enable audio request" << flag;
+    qCDebug(lcWorker) << "received enable audio request" << flag;
     queueCommand(command);
 }
 
@@ -99,7 +100,7 @@ void Worker::setFmFrequency(int frequency)
     auto* command = new workercmd;
     command->type = CommandFmTune;
     command->frequency = frequency;
-    qDebug() << "set fm frequency" << frequency;
+    qCDebug(lcWorker) << "set fm frequency" << frequency;
     queueCommand(command);
 }
 

@@ -1,4 +1,5 @@
 // DAB tuning, reception status and the broadcast date and time.
+#include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
 
@@ -8,11 +9,11 @@ int Worker::set_dab_channel(unsigned int frequency, unsigned int serviceId, unsi
                             unsigned int componentId, unsigned char componentIdValid)
 {
     if (serviceIdValid && componentIdValid)
-        qDebug() << "Tuning: " << frequency << serviceId << componentId;
+        qCDebug(lcWorker) << "Tuning: " << frequency << serviceId << componentId;
     else if (serviceIdValid)
-        qDebug() << "Tuning: " << frequency << serviceId;
+        qCDebug(lcWorker) << "Tuning: " << frequency << serviceId;
     else
-        qDebug() << "Tuning: " << frequency;
+        qCDebug(lcWorker) << "Tuning: " << frequency;
 
     quandrel::dab_tune tune{};
     tune.frequency = frequency;
@@ -46,7 +47,7 @@ void Worker::readDabStatus()
 
 void Worker::readDABTime()
 {
-    qDebug() << "DAB GET TIME";
+    qCDebug(lcWorker) << "DAB GET TIME";
     quandrel::dab_time time{};
     library->ioctl(radioFD, quandrel::RequestDabTime, &time);
     AnnotatedMutexLocker lock(&dataMutex);

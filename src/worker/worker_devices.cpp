@@ -1,5 +1,6 @@
 // The tuners that the driver service reports: discovery, removal on unplug, and the choice
 // of the current one.
+#include "common/logging.h"
 #include "worker/worker.h"
 
 #include <QDebug>
@@ -58,7 +59,7 @@ int Worker::checkDevices()
             device->dabNode = fieldText(record.dabNode);
         device->deviceName = fieldText(record.deviceName);
         device->deviceId = id;
-        qDebug() << "added new device " << device->deviceName;
+        qCDebug(lcWorker) << "added new device " << device->deviceName;
         devices.append(device);
     });
 }
@@ -85,7 +86,7 @@ void Worker::resyncDevices()
     if (radioFD >= 0) {
         quandrel::audio_switch probe{};
         if (library->ioctl(radioFD, quandrel::RequestAudioSwitchRead, &probe) != 0) {
-            qDebug() << "tuner node no longer answers, reopening it with the next command";
+            qCDebug(lcWorker) << "tuner node no longer answers, reopening it with the next command";
             library->close(radioFD);
             radioFD = -1;
             radioMode = RadioModeNone;

@@ -1,5 +1,6 @@
 // The worker loop: one command per pass, hot-plug messages from the driver service, and the
 // status, statistics, RDS and DAB data polls of the current radio mode.
+#include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/syncannotations.h"
 #include "worker/worker.h"
@@ -83,7 +84,7 @@ void Worker::runPass()
     if (!deviceActive) {
         if (command) {
             delete command;
-            qDebug() << "removing user requesting";
+            qCDebug(lcWorker) << "removing user requesting";
         }
         clock->sleepMs(NoDevicePauseMs);
         return;
@@ -191,9 +192,9 @@ void Worker::watchHotplug()
 void Worker::handleHotplugMessage(const quandrel::hotplug_message* hotplug)
 {
     if (hotplug->event == quandrel::HotplugAttached) {
-        qDebug() << "device attached!";
+        qCDebug(lcWorker) << "device attached!";
     } else if (hotplug->event == quandrel::HotplugDetached) {
-        qDebug() << "device detached";
+        qCDebug(lcWorker) << "device detached";
         // The identifier ends within the message even if the service sent no terminator.
         char deviceId[sizeof hotplug->deviceId + 1] = {};
         std::memcpy(deviceId, hotplug->deviceId, sizeof hotplug->deviceId);

@@ -1,4 +1,5 @@
 // Radio mode (which tuner node is open) and audio output.
+#include "common/logging.h"
 #include "worker/worker.h"
 
 #include <QDebug>
@@ -15,23 +16,23 @@ constexpr int OpenRetryMs = 500;
 int Worker::setRadioMode(int mode)
 {
     if (mode == radioMode) {
-        qDebug() << "requested mode is already correct";
+        qCDebug(lcWorker) << "requested mode is already correct";
         return 0;
     }
 
     if (radioFD >= 0) {
-        qDebug() << "set mute request";
+        qCDebug(lcWorker) << "set mute request";
         set_mute(true);
         clock->sleepMs(MuteSettleMs);
     }
 
-    qDebug() << "trying to close node";
+    qCDebug(lcWorker) << "trying to close node";
     if (radioFD >= 0)
         library->close(radioFD);
-    qDebug() << "node closed";
+    qCDebug(lcWorker) << "node closed";
     radioFD = -1;
 
-    qDebug() << "sleeping 1 second";
+    qCDebug(lcWorker) << "sleeping 1 second";
     clock->sleepMs(NodeCloseSettleMs);
 
     if (mode == RadioModeDab || mode == RadioModeFm) {
@@ -39,22 +40,22 @@ int Worker::setRadioMode(int mode)
         const QByteArray node = currentDevice
             ? (dab ? currentDevice->dabNode : currentDevice->radioNode).toLocal8Bit()
             : QByteArray();
-        qDebug() << (dab ? "trying to open DAB node" : "trying to open radio node");
+        qCDebug(lcWorker) << (dab ? "trying to open DAB node" : "trying to open radio node");
         for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
             if (dab) {
-                qDebug() << ">>>>>>>>>>>>>>> open dab0";
+                qCDebug(lcWorker) << ">>>>>>>>>>>>>>> open dab0";
                 radioFD = library->open(node.constData(), quandrel::OpenReadWrite);
-                qDebug() << "<<<<<<<<<<<<<<< open dab returned: " << radioFD;
+                qCDebug(lcWorker) << "<<<<<<<<<<<<<<< open dab returned: " << radioFD;
             } else {
-                qDebug() << ">>>>>>>> net open radio";
+                qCDebug(lcWorker) << ">>>>>>>> net open radio";
                 radioFD = library->open(node.constData(), quandrel::OpenReadWrite);
-                qDebug() << "<<<<<<<<<<<  radioFD net open returned opened";
+                qCDebug(lcWorker) << "<<<<<<<<<<<  radioFD net open returned opened";
             }
             if (radioFD >= 0) {
                 radioMode = mode;
                 break;
             }
-            qDebug() << (dab ? "unable to open digital radio" : "unable to open fm radio");
+            qCDebug(lcWorker) << (dab ? "unable to open digital radio" : "unable to open fm radio");
             clock->sleepMs(OpenRetryMs);
             if (isStopRequested())
                 break;  // the program is quitting: no more attempts
@@ -62,11 +63,11 @@ int Worker::setRadioMode(int mode)
         if (radioFD < 0)
             radioMode = RadioModeNone;
     } else {
-        qDebug() << "...unhandled mode";
+        qCDebug(lcWorker) << "...unhandled mode";
     }
 
-    qDebug() << "returning requested " << mode;
-    qDebug() << "set mode:" << radioMode;
+    qCDebug(lcWorker) << "returning requested " << mode;
+    qCDebug(lcWorker) << "set mode:" << radioMode;
     return radioMode == mode ? 0 : -1;
 }
 
@@ -84,12 +85,12 @@ int Worker::set_mute(bool mute)
         library->ioctl(radioFD, quandrel::RequestAudioSwitchOn, &switchOn);
     }
 
-    qDebug() << "entering set_mute" << mute;
+    qCDebug(lcWorker) << "entering set_mute" << mute;
     v4l2_control control{};
     control.id = V4L2_CID_AUDIO_MUTE;
     control.value = mute ? 1 : 0;
     library->ioctl(radioFD, quandrel::RequestSetControl, &control);
 
-    qDebug() << "leaving set mute";
+    qCDebug(lcWorker) << "leaving set mute";
     return 0;
 }

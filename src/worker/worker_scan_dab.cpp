@@ -1,5 +1,6 @@
 // The DAB band scan: the tuner steps through Band III on its own and reports each channel;
 // every new ensemble it locks on is recorded with its label and services.
+#include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/scanpollfailures.h"
 #include "worker/worker.h"
@@ -55,9 +56,9 @@ int Worker::scan_dabfrequencies()
 
         const dab_channel* channel = channelAt(status.channelIndex);
         if (channel && status.channelIndex != lastShownIndex)
-            qDebug() << channel->name;
+            qCDebug(lcScan) << channel->name;
         if (testStop && channel && std::strncmp(channel->name, "6A", 2) == 0) {
-            qDebug() << "stopping ... test";
+            qCDebug(lcScan) << "stopping ... test";
             break;
         }
 
@@ -66,7 +67,7 @@ int Worker::scan_dabfrequencies()
             clock->sleepMs(DabScanBusyPauseMs);
             break;
         case quandrel::ScanFinished:
-            qDebug() << "[FINISHED]";
+            qCDebug(lcScan) << "[FINISHED]";
             break;
         case quandrel::ScanLocked: {
             const quint32 frequency = status.frequency;
@@ -83,9 +84,9 @@ int Worker::scan_dabfrequencies()
                     AnnotatedMutexLocker lock(&dataMutex);
                     dabResults.append(ensemble);
                 }
-                qDebug() << "adding dab transponder";
+                qCDebug(lcScan) << "adding dab transponder";
             }
-            qDebug() << "[LOCKED]";
+            qCDebug(lcScan) << "[LOCKED]";
             break;
         }
         default:
@@ -99,7 +100,7 @@ int Worker::scan_dabfrequencies()
             break;
     }
 
-    qDebug() << "finished dab scan";
+    qCDebug(lcScan) << "finished dab scan";
     emit scanFinished();
     return 0;
 }
@@ -107,7 +108,7 @@ int Worker::scan_dabfrequencies()
 long Worker::scan_dabservices(dabtransponder* ensemble)
 {
     clock->sleepMs(ServiceListingSettleMs);
-    qDebug() << "Service Name, Service ID, Component ID";
+    qCDebug(lcScan) << "Service Name, Service ID, Component ID";
 
     dab_service record;
     std::memset(&record, 0, sizeof record);
@@ -122,7 +123,7 @@ long Worker::scan_dabservices(dabtransponder* ensemble)
         const QString label = QString::fromUtf8(record.label, int(qstrnlen(record.label, sizeof record.label)));
         const quint32 serviceId = record.serviceId;
         const quint16 componentId = record.componentIds[0];
-        qDebug() << label << serviceId << componentId;
+        qCDebug(lcScan) << label << serviceId << componentId;
     }
 
     quandrel::ensemble_info info;
@@ -131,7 +132,7 @@ long Worker::scan_dabservices(dabtransponder* ensemble)
     ensemble->label = QString::fromUtf8(info.label, int(qstrnlen(info.label, sizeof info.label)));
 
     readDABTime();
-    qDebug() << "Ensemble Label: " << ensemble->label;
+    qCDebug(lcScan) << "Ensemble Label: " << ensemble->label;
     return 0;
 }
 

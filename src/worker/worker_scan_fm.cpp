@@ -1,5 +1,6 @@
 // The FM band scan: the tuner searches the band on its own; every station it locks on is
 // recorded, and the frequency it passes is reported as it goes.
+#include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/scanpollfailures.h"
 #include "worker/worker.h"
@@ -49,12 +50,12 @@ int Worker::scan_fmfrequencies()
             clock->sleepMs(FmScanBusyPauseMs);
             break;
         case quandrel::ScanFinished:
-            qDebug() << "scan complete";
+            qCDebug(lcScan) << "scan complete";
             break;
         case quandrel::ScanLocked: {
             auto* station = new fmfrequency;
             station->frequency = frequency;
-            qDebug() << "Locked Frequency: " << frequency;
+            qCDebug(lcScan) << "Locked Frequency: " << frequency;
             AnnotatedMutexLocker lock(&dataMutex);
             fmResults.append(station);
             break;

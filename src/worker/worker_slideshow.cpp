@@ -1,5 +1,6 @@
 // MOT slideshow reassembly: the body of each picture goes into a file in /tmp named after the
 // object's ContentName; the next header closes the file and announces the picture.
+#include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/mscdatagroup.h"
 #include "worker/worker.h"
@@ -41,7 +42,7 @@ int Worker::parse_msc(unsigned char* data, unsigned short length)
 {
     const mot::MotDataGroup group = mot::parseMotDataGroup(
         data, length, mscHeaderPhase != 0, [this](const mot::ContentName& name) {
-            qDebug() << "contentName" << name.fieldLength;
+            qCDebug(lcWorker) << "contentName" << name.fieldLength;
             if (quint32(name.fieldLength) > contentNameCapacity)
                 contentNameCapacity = quint32(name.fieldLength);
             contentName = QByteArray(name.text, name.textLength);
@@ -75,7 +76,7 @@ int Worker::parse_msc(unsigned char* data, unsigned short length)
     int result = 0;
     if (mscFile >= 0) {
         ::close(mscFile);
-        qDebug() << "fd >= 0" << mscFile;
+        qCDebug(lcWorker) << "fd >= 0" << mscFile;
         mscFile = -1;
         // A file that received no body (a header repeated before its body, or the header of
         // an object whose body went by before the tuning) is no picture: it is not announced,
@@ -89,7 +90,7 @@ int Worker::parse_msc(unsigned char* data, unsigned short length)
     currentPath = path;
     // A header repeating the picture just announced opens nothing: its body is not written again.
     if (!path.isEmpty() && (finishedPath.isEmpty() || path != finishedPath)) {
-        qDebug() << "opening" << QString::fromUtf8(path);
+        qCDebug(lcWorker) << "opening" << QString::fromUtf8(path);
         // No symbolic link is followed: a link planted in /tmp makes the open fail.
         mscFile = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                          0666);

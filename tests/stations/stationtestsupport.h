@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -80,11 +81,13 @@ public:
     DebugCapture()
     {
         current = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=true"));
         previous = qInstallMessageHandler(&DebugCapture::handle);
     }
     ~DebugCapture()
     {
         qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
         current = nullptr;
     }
 

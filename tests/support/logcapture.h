@@ -1,6 +1,8 @@
-// Collects every debug line written while it exists, instead of printing it.
+// Collects every debug line written while it exists, instead of printing it. The program's
+// debug categories are off by default; they are switched on while a capture exists.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -10,9 +12,14 @@ public:
     LogCapture()
     {
         lines().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=true"));
         previous = qInstallMessageHandler(&LogCapture::handle);
     }
-    ~LogCapture() { qInstallMessageHandler(previous); }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
