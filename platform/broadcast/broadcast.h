@@ -10,14 +10,34 @@
 
 namespace broadcast {
 
+// A range of a label or radio text tagged with a content type (DL Plus in DAB, RadioText
+// Plus in RDS; both use the same content types, e.g. 1 ITEM.TITLE, 4 ITEM.ARTIST).
+struct TextTag {
+    uint8_t contentType = 0;
+    uint8_t start = 0;                   // index of the first tagged character
+    uint8_t length = 0;                  // number of tagged characters (at least 1)
+};
+
+// Content types used by the scenarios.
+constexpr uint8_t TagItemTitle = 1;
+constexpr uint8_t TagItemAlbum = 2;
+constexpr uint8_t TagItemArtist = 4;
+constexpr uint8_t TagStationNameLong = 32;
+constexpr uint8_t TagProgrammeNow = 33;
+
 // ---- RDS -----------------------------------------------------------------------------
 
 struct RdsProgramme {
     uint16_t pi = 0;
     uint8_t pty = 0;
     bool trafficProgramme = false;
+    bool trafficAnnouncement = false;    // TA flag of the 0A/0B groups
     std::string ps;                      // UTF-8, at most 8 characters (padded with spaces)
     std::vector<std::string> radioTexts; // UTF-8, each at most 64 characters; cycled
+    // RadioText Plus tags of each radio text (index as radioTexts; missing or empty: the
+    // text is no tagged item). When any text has tags the station announces RadioText Plus
+    // (group 3A, AID 0x4BD7) and sends its tags in group 11A; at most two tags per text.
+    std::vector<std::vector<TextTag>> radioTextTags;
     int radioTextSeconds = 15;           // how long each radio text stays on air
     bool versionB = false;               // send 0B/2B groups instead of 0A/2A
     std::vector<uint32_t> alternativeFrequencies; // kHz, for 0A groups
@@ -63,6 +83,9 @@ struct Slide {
 
 struct PadService {
     std::vector<std::string> labels;     // UTF-8 dynamic label texts, at most 128 bytes encoded
+    // DL Plus tags of each label (index as labels; missing or empty: no tags). A label with
+    // tags is followed by a DL Plus command that links to it; at most four tags per label.
+    std::vector<std::vector<TextTag>> labelTags;
     std::vector<Slide> slides;
 };
 
@@ -73,9 +96,17 @@ struct PadItem {
     std::vector<uint8_t> payload;
 };
 
+// The DL Plus command segment as the tuner hands it out (no CRC): the prefix (toggle, first,
+// last, command 2), the link bit (the toggle of the label the tags belong to) with the length
+// of the command field, then the tags command: item toggle, item running and the tags (at
+// most four; none gives one DUMMY tag).
+std::vector<uint8_t> dlPlusCommand(bool toggle, bool linkToggle, bool itemToggle, bool itemRunning,
+                                   const std::vector<TextTag>& tags);
+
 // The programme-associated data of one service as an endless carousel: for each slide a
-// dynamic label, the MOT header, the body segments and the header again (receivers announce
-// a picture when the next header arrives); now and then a label command segment.
+// dynamic label (with its DL Plus command when it is tagged), the MOT header, the body
+// segments and the header again (receivers announce a picture when the next header arrives);
+// now and then a label command segment.
 class PadCarousel
 {
 public:

@@ -25,6 +25,11 @@ constexpr uint8_t PrefixToggle = 0x80;
 constexpr uint8_t PrefixFirstLast = 0x40 | 0x20;
 constexpr uint8_t PrefixCommand = 0x10;
 constexpr uint8_t CommandClearDisplay = 0x01;
+constexpr uint8_t CommandDlPlus = 0x02;
+constexpr uint8_t DlPlusLinkBit = 0x80;
+constexpr uint8_t DlPlusItemToggle = 0x08;
+constexpr uint8_t DlPlusItemRunning = 0x04;
+constexpr size_t DlPlusMaxTags = 4;
 
 // What a label item says: receivers compare it with the previous one to see whether the
 // toggle bit has to change.
@@ -42,18 +47,30 @@ struct LabelSlot {
     LabelContent content;
 };
 
+// A DL Plus command and the label slot whose toggle it links to.
+struct DlPlusSlot {
+    size_t itemIndex;
+    size_t labelSlot;
+    std::vector<TextTag> tags;
+};
+
 class CarouselBuilder
 {
 public:
     CarouselBuilder(std::vector<PadItem>& items, size_t segmentSize)
         : items(items), segmentSize(segmentSize) {}
 
-    void addLabel(const std::vector<uint8_t>& text)
+    // The label, then its DL Plus command when it is tagged.
+    void addLabel(const std::vector<uint8_t>& text, const std::vector<TextTag>& tags)
     {
         PadItem item{PadItemLabel, {0}};
         item.payload.insert(item.payload.end(), text.begin(), text.end());
         labels.push_back({items.size(), {false, text}});
         items.push_back(std::move(item));
+        if (!tags.empty()) {
+            dlPlus.push_back({items.size(), labels.size() - 1, tags});
+            items.push_back({PadItemLabel, {}});
+        }
     }
 
     void addClearCommand()
@@ -99,6 +116,11 @@ public:
             repeatWithInvertedToggles(toggles);
         for (size_t i = 0; i < labels.size(); ++i)
             items[labels[i].itemIndex].payload[0] = prefixFor(labels[i].content, toggles[i]);
+        // A tagged label is a new item whenever its toggle changes: the item toggle follows it.
+        for (const DlPlusSlot& slot : dlPlus) {
+            const bool toggle = toggles[slot.labelSlot];
+            items[slot.itemIndex].payload = dlPlusCommand(toggle, toggle, toggle, true, slot.tags);
+        }
     }
 
 private:
@@ -110,12 +132,15 @@ private:
     {
         const size_t itemCount = items.size();
         const size_t labelCount = labels.size();
+        const size_t dlPlusCount = dlPlus.size();
         for (size_t i = 0; i < itemCount; ++i)
             items.push_back(items[i]);
         for (size_t i = 0; i < labelCount; ++i) {
             labels.push_back({labels[i].itemIndex + itemCount, labels[i].content});
             toggles.push_back(!toggles[i]);
         }
+        for (size_t i = 0; i < dlPlusCount; ++i)
+            dlPlus.push_back({dlPlus[i].itemIndex + itemCount, dlPlus[i].labelSlot + labelCount, dlPlus[i].tags});
     }
 
     static uint8_t prefixFor(const LabelContent& content, bool toggle)
@@ -130,21 +155,49 @@ private:
     std::vector<PadItem>& items;
     size_t segmentSize;
     std::vector<LabelSlot> labels;
+    std::vector<DlPlusSlot> dlPlus;
     uint8_t headerContinuity = 0x0F;  // the first header gets continuity index 0
     uint8_t bodyContinuity = 0x0F;
 };
 
+struct EncodedLabel {
+    std::vector<uint8_t> text;
+    std::vector<TextTag> tags;
+};
+
 } // namespace
+
+std::vector<uint8_t> dlPlusCommand(bool toggle, bool linkToggle, bool itemToggle, bool itemRunning,
+                                   const std::vector<TextTag>& tags)
+{
+    std::vector<TextTag> sent(tags.begin(), tags.begin() + static_cast<std::ptrdiff_t>(std::min(tags.size(), DlPlusMaxTags)));
+    if (sent.empty())
+        sent.push_back(TextTag{});  // DUMMY: type 0, markers 0
+    // Prefix, then the link bit and the field length (set below), then the command field:
+    // command id 0 (tags) in the high four bits, item toggle, item running, tag count - 1.
+    std::vector<uint8_t> payload = {
+        static_cast<uint8_t>((toggle ? PrefixToggle : 0) | PrefixFirstLast | PrefixCommand | CommandDlPlus), 0,
+        static_cast<uint8_t>((itemToggle ? DlPlusItemToggle : 0) | (itemRunning ? DlPlusItemRunning : 0)
+                             | (sent.size() - 1))};
+    for (const TextTag& tag : sent) {
+        payload.push_back(tag.contentType & 0x7F);
+        payload.push_back(tag.start & 0x7F);
+        payload.push_back(static_cast<uint8_t>(tag.length > 0 ? tag.length - 1 : 0) & 0x7F);
+    }
+    const size_t fieldLength = payload.size() - 2;
+    payload[1] = static_cast<uint8_t>((linkToggle ? DlPlusLinkBit : 0) | ((fieldLength - 1) & 0x0F));
+    return payload;
+}
 
 PadCarousel::PadCarousel(const PadService& service, size_t bodySegmentSize)
 {
-    std::vector<std::vector<uint8_t>> labels;
-    for (const std::string& text : service.labels) {
-        std::vector<uint8_t> encoded = encodeEbuLatin(text);
+    std::vector<EncodedLabel> labels;
+    for (size_t i = 0; i < service.labels.size(); ++i) {
+        std::vector<uint8_t> encoded = encodeEbuLatin(service.labels[i]);
         if (encoded.size() > MaxLabelBytes)
             encoded.resize(MaxLabelBytes);
         if (!encoded.empty())
-            labels.push_back(std::move(encoded));
+            labels.push_back({std::move(encoded), i < service.labelTags.size() ? service.labelTags[i] : std::vector<TextTag>()});
     }
 
     // Transport ids count up from 1 and never reach 0, which means "none" to receivers. A picture without bytes
@@ -159,7 +212,7 @@ PadCarousel::PadCarousel(const PadService& service, size_t bodySegmentSize)
     CarouselBuilder builder(items, std::clamp<size_t>(bodySegmentSize, 1, MaxSegmentSize));
     if (sentSlides.empty()) {
         for (const auto& label : labels)
-            builder.addLabel(label);
+            builder.addLabel(label.text, label.tags);
     } else {
         // Whole passes over the pictures, enough of them for every label to come up once.
         const size_t slideCount = sentSlides.size();
@@ -168,7 +221,8 @@ PadCarousel::PadCarousel(const PadService& service, size_t bodySegmentSize)
             if (!labels.empty()) {
                 if (round % RoundsPerClearCommand == 0)
                     builder.addClearCommand();
-                builder.addLabel(labels[round % labels.size()]);
+                const EncodedLabel& label = labels[round % labels.size()];
+                builder.addLabel(label.text, label.tags);
             }
             const size_t slide = sentSlides[round % slideCount];
             builder.addSlide(service.slides[slide], slideTransportIds[slide]);

@@ -1,6 +1,7 @@
 // The RDS group schedule of a simulated FM station (IEC 62106): PS name in type 0 groups,
 // radio text in type 2 groups, slow labelling codes in type 1, and the clock time (4A)
-// once a minute.
+// once a minute. A station whose radio texts are tagged sends RadioText Plus in the slow
+// labelling slots instead: the announcement (3A) and the tags (11A) in turn.
 //
 // `unixTimeSeconds` is the UTC time while group `index` is on air. The clock-time group
 // replaces the first group that starts in a new second (counted from the tune) during
@@ -34,6 +35,11 @@ constexpr int64_t MjdOfUnixEpoch = 40587;       // 1970-01-01
 constexpr uint8_t AfNone = 224;
 constexpr uint8_t AfFiller = 205;
 constexpr size_t AfMaxCount = 25;
+
+// RadioText Plus: the open data application's id, and the group that carries its tags (11A).
+constexpr uint16_t RtPlusApplicationId = 0x4BD7;
+constexpr int RtPlusTagGroupType = 11;
+constexpr unsigned TrafficAnnouncementBit = 0x10;  // in the type-specific bits of 0A/0B
 
 uint16_t blockB(const RdsProgramme& programme, int groupType, bool versionB, unsigned typeSpecific)
 {
@@ -153,8 +159,9 @@ RdsGroup basicTuning(const RdsProgramme& programme, uint64_t ordinal)
 {
     const unsigned segment = ordinal % 4;
     const std::vector<uint8_t> name = programmeServiceName(programme.ps);
-    // TA 0, music, and the decoder identification bit of this segment: only d0 (stereo) set.
-    const unsigned typeSpecific = 0x08 | (segment == 3 ? 0x04 : 0) | segment;
+    // TA, music, and the decoder identification bit of this segment: only d0 (stereo) set.
+    const unsigned typeSpecific = (programme.trafficAnnouncement ? TrafficAnnouncementBit : 0) | 0x08
+        | (segment == 3 ? 0x04 : 0) | segment;
     uint16_t blockC = programme.pi;
     if (!programme.versionB) {
         const std::vector<uint16_t> pairs = alternativeFrequencyPairs(programme.alternativeFrequencies);
@@ -187,6 +194,44 @@ RdsGroup slowLabelling(const RdsProgramme& programme)
     return {{programme.pi, blockB(programme, 1, programme.versionB, 0), blockC, 0}};
 }
 
+bool hasRadioTextPlus(const RdsProgramme& programme)
+{
+    return std::any_of(programme.radioTextTags.begin(), programme.radioTextTags.end(),
+                       [](const std::vector<TextTag>& tags) { return !tags.empty(); });
+}
+
+// 3A: the tags travel in group 11A; message bits 0 (template 0); the application id.
+RdsGroup radioTextPlusAnnouncement(const RdsProgramme& programme)
+{
+    return {{programme.pi, blockB(programme, 3, false, RtPlusTagGroupType << 1), 0, RtPlusApplicationId}};
+}
+
+// 11A: item toggle and running, then two tags of 6 + 6 + 6 and 6 + 6 + 5 bits (length
+// markers are the length minus one). The toggle follows the text's A/B flag, which changes
+// whenever another text (another item) goes on air.
+RdsGroup radioTextPlusTags(const RdsProgramme& programme, uint64_t index)
+{
+    const size_t maximum = programme.versionB ? 32 : 64;
+    const TextOnAir onAir = textOnAir(programme, index, maximum);
+    const std::vector<TextTag> none;
+    const std::vector<TextTag>& tags =
+        onAir.which < programme.radioTextTags.size() ? programme.radioTextTags[onAir.which] : none;
+    const TextTag empty;
+    const TextTag& first = !tags.empty() ? tags[0] : empty;
+    const TextTag& second = tags.size() > 1 ? tags[1] : empty;
+    const auto lengthMarker = [](const TextTag& tag, unsigned mask) {
+        return tag.length > 0 ? static_cast<unsigned>(tag.length - 1) & mask : 0u;
+    };
+    const unsigned type1 = first.contentType & 0x3F;
+    const unsigned type2 = second.contentType & 0x3F;
+    const unsigned typeSpecific = (onAir.abFlag ? 0x10 : 0) | (!tags.empty() ? 0x08 : 0) | (type1 >> 3);
+    const auto blockC = static_cast<uint16_t>(((type1 & 0x07) << 13) | ((first.start & 0x3Fu) << 7)
+                                              | (lengthMarker(first, 0x3F) << 1) | (type2 >> 5));
+    const auto blockD = static_cast<uint16_t>(((type2 & 0x1F) << 11) | ((second.start & 0x3Fu) << 5)
+                                              | lengthMarker(second, 0x1F));
+    return {{programme.pi, blockB(programme, RtPlusTagGroupType, false, typeSpecific), blockC, blockD}};
+}
+
 } // namespace
 
 RdsGroup rdsGroupAt(const RdsProgramme& programme, uint64_t index, int64_t unixTimeSeconds,
@@ -202,6 +247,10 @@ RdsGroup rdsGroupAt(const RdsProgramme& programme, uint64_t index, int64_t unixT
     case Slot::RadioText:
         return radioText(programme, index, ordinalOf(cycle, index));
     case Slot::SlowLabelling:
+        if (hasRadioTextPlus(programme)) {
+            return ordinalOf(cycle, index) % 2 == 0 ? radioTextPlusAnnouncement(programme)
+                                                    : radioTextPlusTags(programme, index);
+        }
         break;
     }
     return slowLabelling(programme);

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -262,9 +263,9 @@ private:
             broadcast::PadService pad;
             const QJsonArray labels = arrayOf(object, "labels", where);
             for (int l = 0; l < labels.size(); ++l) {
-                if (!labels.at(l).isString())
-                    fail(element(member(where, "labels"), l), "expected a text");
-                pad.labels.push_back(labels.at(l).toString().toStdString());
+                const TaggedText label = readTaggedText(labels.at(l), element(member(where, "labels"), l), 128);
+                pad.labels.push_back(label.text.toStdString());
+                pad.labelTags.push_back(label.tags);
             }
             const QJsonArray slides = arrayOf(object, "slides", where);
             for (int s = 0; s < slides.size(); ++s)
@@ -273,6 +274,60 @@ private:
                 service.pad = std::make_shared<const broadcast::PadCarousel>(pad);
             services.push_back(std::move(service));
         }
+    }
+
+    // A label or radio text: a plain text, or {"text": ..., "tags": [{"type": ..., "text": ...}]}
+    // where each tag names a part of the text and its content type (a number, or one of the
+    // names in contentTypeNames). Texts are cut to `maxCharacters`; a tag must lie inside.
+    struct TaggedText {
+        QString text;
+        std::vector<broadcast::TextTag> tags;
+    };
+
+    TaggedText readTaggedText(const QJsonValue& value, const QString& where, int maxCharacters)
+    {
+        TaggedText result;
+        QJsonObject object;
+        if (value.isString()) {
+            result.text = value.toString();
+        } else if (value.isObject()) {
+            object = value.toObject();
+            result.text = textOf(object, "text", where, QString());
+        } else {
+            fail(where, "expected a text or an object with \"text\" and \"tags\"");
+        }
+        result.text = QString::fromStdString(cutCharacters(result.text, maxCharacters, where, warnings));
+        const QJsonArray tags = arrayOf(object, "tags", where);
+        for (int index = 0; index < tags.size(); ++index) {
+            const QString tagWhere = element(member(where, "tags"), index);
+            const QJsonObject tagObject = objectAt(tags.at(index), tagWhere);
+            const QString part = textOf(tagObject, "text", tagWhere, QString());
+            const int start = result.text.indexOf(part);
+            if (part.isEmpty() || start < 0)
+                fail(member(tagWhere, "text"), "\"" + part + "\" is not part of the text");
+            broadcast::TextTag tag;
+            tag.contentType = contentTypeOf(tagObject.value("type"), member(tagWhere, "type"));
+            tag.start = uint8_t(start);
+            tag.length = uint8_t(part.size());
+            result.tags.push_back(tag);
+        }
+        if (result.tags.size() > 4)
+            fail(member(where, "tags"), "at most four tags");
+        return result;
+    }
+
+    static uint8_t contentTypeOf(const QJsonValue& value, const QString& where)
+    {
+        static const std::map<QString, uint8_t> contentTypeNames = {
+            {"ITEM.TITLE", broadcast::TagItemTitle}, {"ITEM.ALBUM", broadcast::TagItemAlbum},
+            {"ITEM.ARTIST", broadcast::TagItemArtist}, {"STATIONNAME.LONG", broadcast::TagStationNameLong},
+            {"PROGRAMME.NOW", broadcast::TagProgrammeNow}};
+        if (value.isString()) {
+            const auto found = contentTypeNames.find(value.toString());
+            if (found != contentTypeNames.end())
+                return found->second;
+        }
+        return uint8_t(integerValue(value, where, 0, 63));
     }
 
     broadcast::Slide readSlide(const QJsonValue& value, const QString& where)
@@ -323,13 +378,16 @@ private:
         rds.pi = uint16_t(integerOf(object, "pi", where, 0xD000, 0, 0xFFFF));
         rds.pty = uint8_t(integerOf(object, "pty", where, 0, 0, 31));
         rds.trafficProgramme = flagOf(object, "tp", where, false);
+        rds.trafficAnnouncement = flagOf(object, "ta", where, false);
         rds.ps = cutCharacters(textOf(object, "ps", where, QString()), 8, member(where, "ps"), warnings);
         const QJsonArray texts = arrayOf(object, "radioTexts", where);
         for (int index = 0; index < texts.size(); ++index) {
             const QString textWhere = element(member(where, "radioTexts"), index);
-            if (!texts.at(index).isString())
-                fail(textWhere, "expected a text");
-            rds.radioTexts.push_back(cutCharacters(texts.at(index).toString(), 64, textWhere, warnings));
+            const TaggedText text = readTaggedText(texts.at(index), textWhere, 64);
+            if (text.tags.size() > 2)
+                fail(member(textWhere, "tags"), "at most two tags per radio text");
+            rds.radioTexts.push_back(text.text.toStdString());
+            rds.radioTextTags.push_back(text.tags);
         }
         rds.radioTextSeconds = int(integerOf(object, "radioTextSeconds", where, rds.radioTextSeconds, 1, 24 * 3600));
         rds.versionB = flagOf(object, "versionB", where, false);

@@ -17,6 +17,17 @@ bool fullyEncodable(const QString& text, std::vector<uint8_t> (*encode)(const st
     return std::count(bytes.begin(), bytes.end(), 0x20) == text.count(QLatin1Char(' '));
 }
 
+// A label or radio text: plain text, or an object with "text" and "tags".
+QString textOf(const QJsonValue& value)
+{
+    return value.isObject() ? value.toObject()["text"].toString() : value.toString();
+}
+
+int tagCount(const QJsonValue& value)
+{
+    return value.toObject()["tags"].toArray().size();
+}
+
 } // namespace
 
 class DefaultScenarioTest : public QObject
@@ -58,7 +69,7 @@ private slots:
                 QVERIFY2(name.toUtf8().size() <= 16 && fullyEncodable(name, broadcast::encodeEbuLatin),
                          qPrintable(name));
                 for (const QJsonValue& l : service["labels"].toArray()) {
-                    const QString text = l.toString();
+                    const QString text = textOf(l);
                     QVERIFY2(text.size() > 25 && fullyEncodable(text, broadcast::encodeEbuLatin)
                                  && broadcast::encodeEbuLatin(text.toStdString()).size() <= 128,
                              qPrintable(text));
@@ -90,13 +101,46 @@ private slots:
             const bool b = rds["versionB"].toBool();
             versionB += b;
             for (const QJsonValue& t : rds["radioTexts"].toArray()) {
-                const QString text = t.toString();
+                const QString text = textOf(t);
                 QVERIFY2(text.size() <= (b ? 32 : 64) && fullyEncodable(text, broadcast::encodeRdsText),
                          qPrintable(text));
             }
         }
         QCOMPARE(withoutRds, 1);
         QVERIFY(versionB >= 1);
+    }
+
+    // What the now-playing display can show from the air: some DAB services and FM stations
+    // tag artist and title, and change songs while one listens.
+    void someStationsTagWhatPlays()
+    {
+        int dabServicesWithChangingItems = 0;
+        for (const QJsonValue& e : scenario["ensembles"].toArray())
+            for (const QJsonValue& s : e.toObject()["services"].toArray()) {
+                int tagged = 0;
+                for (const QJsonValue& l : s.toObject()["labels"].toArray())
+                    tagged += tagCount(l) > 0;
+                dabServicesWithChangingItems += tagged >= 2;
+            }
+        QVERIFY(dabServicesWithChangingItems >= 1);
+
+        int fmStationsWithChangingItems = 0;
+        int withAnnouncement = 0;
+        for (const QJsonValue& s : scenario["fm"].toArray()) {
+            const QJsonObject rds = s.toObject()["rds"].toObject();
+            if (rds.isEmpty())
+                continue;
+            QVERIFY(rds["pty"].toInt() > 0);
+            withAnnouncement += rds["ta"].toBool() && rds["tp"].toBool();
+            int tagged = 0;
+            for (const QJsonValue& t : rds["radioTexts"].toArray()) {
+                tagged += tagCount(t) > 0;
+                QVERIFY(tagCount(t) <= 2);
+            }
+            fmStationsWithChangingItems += tagged >= 2;
+        }
+        QVERIFY(fmStationsWithChangingItems >= 1);
+        QVERIFY(withAnnouncement >= 1);
     }
 
     void slidesAreShowablePictures()

@@ -8,6 +8,16 @@
 
 namespace {
 
+// The EBU Latin letters of the tagged test labels, the rest as ASCII.
+QString decodeEbuLatin(const QByteArray& bytes)
+{
+    QString text;
+    for (char c : bytes)
+        text += uint8_t(c) == 0x82 ? QChar(0x00E9) : uint8_t(c) == 0x8D ? QChar(0x00DF)
+              : uint8_t(c) == 0x99 ? QChar(0x00FC) : QChar(uint8_t(c));
+    return text;
+}
+
 QByteArray toBytes(const std::vector<uint8_t>& data)
 {
     return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
@@ -354,6 +364,87 @@ private slots:
         QCOMPARE(toBytes(carousel.item(2).payload).mid(2, 2), QByteArray::fromHex("8001"));
         QCOMPARE(carousel.item(1).payload.size(), size_t(8189 + 11));
         QCOMPARE(carousel.item(2).payload.size(), size_t(4156 + 11));
+    }
+
+    void dlPlusCommandMatchesWorkedExample()
+    {
+        // "Queen - Bohemian Rhapsody": ITEM.ARTIST "Queen", ITEM.TITLE "Bohemian Rhapsody".
+        const std::vector<uint8_t> command = broadcast::dlPlusCommand(
+            false, false, false, true,
+            {{broadcast::TagItemArtist, 0, 5}, {broadcast::TagItemTitle, 8, 17}});
+        QCOMPARE(toBytes(command), QByteArray::fromHex("720605040004010810"));
+        QCOMPARE(broadcast::crc16(command.data(), command.size()), uint16_t(0x13A5));
+
+        // No tags: one DUMMY tag; more than four: the first four.
+        QCOMPARE(toBytes(broadcast::dlPlusCommand(true, true, true, false, {})),
+                 QByteArray::fromHex("F2830800" "0000"));
+        const std::vector<broadcast::TextTag> five(5, broadcast::TextTag{1, 2, 3});
+        const std::vector<uint8_t> four = broadcast::dlPlusCommand(false, false, false, true, five);
+        QCOMPARE(four.size(), size_t(2 + 1 + 4 * 3));
+        QCOMPARE(four[1] & 0x0F, 12);
+        QCOMPARE(four[2] & 0x03, 3);
+    }
+
+    void taggedLabelIsFollowedByItsDlPlusCommand_data()
+    {
+        QTest::addColumn<int>("untaggedLabels");
+        // With one untagged label the label toggles change an even number of times per pass;
+        // with none the stream needs a second pass with inverted toggles to wrap cleanly.
+        QTest::newRow("tagged and untagged labels") << 1;
+        QTest::newRow("tagged labels only") << 0;
+    }
+
+    void taggedLabelIsFollowedByItsDlPlusCommand()
+    {
+        QFETCH(int, untaggedLabels);
+        // Each tagged label with the artist and title its tags must name.
+        const QMap<QString, QStringList> songs = {
+            {"Jetzt: Mira Vélez - Süße Stunden", {"Mira Vélez", "Süße Stunden"}},
+            {"Jetzt: Jonas Brandt - Nachtzug", {"Jonas Brandt", "Nachtzug"}}};
+        broadcast::PadService service = sampleService();
+        service.labels = {songs.firstKey().toStdString(), songs.lastKey().toStdString()};
+        if (untaggedLabels)
+            service.labels.push_back("Gleich: Nachrichten");
+        for (const std::string& label : service.labels) {
+            const QString text = QString::fromStdString(label);
+            std::vector<broadcast::TextTag> tags;
+            for (const QString& part : songs.value(text))
+                tags.push_back({uint8_t(part == songs.value(text).first() ? broadcast::TagItemArtist
+                                                                          : broadcast::TagItemTitle),
+                                uint8_t(text.indexOf(part)), uint8_t(part.size())});
+            service.labelTags.push_back(tags);
+        }
+        const CarouselContents contents = walk(broadcast::PadCarousel(service, 4096));
+
+        QVector<LabelSeen> labelsAndClears;
+        QSet<bool> itemToggles;
+        int commands = 0;
+        for (int i = 0; i < contents.labels.size(); ++i) {
+            const LabelSeen& seen = contents.labels[i];
+            if ((seen.prefix & 0x1F) != 0x12) {  // not a DL Plus command
+                labelsAndClears << seen;
+                continue;
+            }
+            ++commands;
+            const LabelSeen& label = contents.labels[i - 1];  // the text it tags comes right before
+            QCOMPARE(label.prefix & 0x10, 0);
+            const QString text = decodeEbuLatin(label.text);
+            QVERIFY2(songs.contains(text), qPrintable(text));
+            const QByteArray& field = seen.text;  // link bit and length, then the command field
+            QCOMPARE(bool(field[0] & 0x80), bool(label.prefix & 0x80));
+            QCOMPARE(field[0] & 0x0F, field.size() - 2);
+            QCOMPARE(uint8_t(field[1]) >> 4, 0);  // the tags command
+            QVERIFY(field[1] & 0x04);             // item running
+            itemToggles << bool(field[1] & 0x08);
+            QCOMPARE(field[1] & 0x03, 1);         // two tags
+            QCOMPARE(int(field[2]), int(broadcast::TagItemArtist));
+            QCOMPARE(text.mid(field[3], field[4] + 1), songs.value(text).at(0));
+            QCOMPARE(int(field[5]), int(broadcast::TagItemTitle));
+            QCOMPARE(text.mid(field[6], field[7] + 1), songs.value(text).at(1));
+        }
+        QVERIFY(commands >= 2);
+        QCOMPARE(itemToggles.size(), 2);  // the next song flips the item toggle
+        verifyToggles(labelsAndClears);
     }
 
     void itemIndexWrapsAround()

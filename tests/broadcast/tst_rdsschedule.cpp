@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <QSet>
+
 #include <cmath>
 #include <map>
 
@@ -230,6 +232,98 @@ private slots:
         QCOMPARE(decoder.abFlips, 0);
         QCOMPARE(decoder.abFlag, flag);
         QCOMPARE(decoder.radioTextShown(), shown);
+    }
+
+    void radioTextPlusTagsTheTextOnAir()
+    {
+        // Two tagged songs and an untagged text, 4 s each.
+        broadcast::RdsProgramme p = programme(false);
+        p.radioTextSeconds = 4;
+        p.radioTexts = {"Jetzt: Mira Kessler - Sommerwind", "Jetzt: Jonas Brandt - Nachtzug", "Gleich: Wetter"};
+        p.radioTextTags = {{{broadcast::TagItemArtist, 7, 12}, {broadcast::TagItemTitle, 22, 10}},
+                           {{broadcast::TagItemArtist, 7, 12}, {broadcast::TagItemTitle, 22, 8}}};
+
+        struct Seen {
+            int announcements = 0;
+            int slowLabelling = 0;
+            QSet<int> toggles;
+            QSet<int> running;
+            QSet<QString> tagged;  // "type:text" of every tag, read against the text on air
+        };
+        const QStringList onAir = {"Jetzt: Mira Kessler - Sommerwind", "Jetzt: Jonas Brandt - Nachtzug", "Gleich: Wetter"};
+        QVector<Seen> periods(3);
+        for (int period = 0; period < 3; ++period) {
+            Seen& seen = periods[period];
+            const QString text = onAir[period];
+            for (uint64_t index = firstGroupAfter(period * 4.0); index < firstGroupAfter((period + 1) * 4.0); ++index) {
+                const broadcast::RdsGroup group = broadcast::rdsGroupAt(p, index, NotAnEdge, 0);
+                const uint16_t* b = group.blocks;
+                const int typeAndVersion = b[1] >> 11;
+                if (typeAndVersion == 3 << 1) {  // 3A: RT+ travels in 11A, AID 0x4BD7
+                    QCOMPARE(b[1] & 0x1F, 11 << 1);
+                    QCOMPARE(b[2], uint16_t(0));
+                    QCOMPARE(b[3], uint16_t(0x4BD7));
+                    ++seen.announcements;
+                } else if (typeAndVersion == 11 << 1) {
+                    seen.toggles << ((b[1] >> 4) & 1);
+                    seen.running << ((b[1] >> 3) & 1);
+                    const int type1 = ((b[1] & 0x07) << 3) | (b[2] >> 13);
+                    const int start1 = (b[2] >> 7) & 0x3F;
+                    const int length1 = ((b[2] >> 1) & 0x3F) + 1;
+                    const int type2 = ((b[2] & 1) << 5) | (b[3] >> 11);
+                    const int start2 = (b[3] >> 5) & 0x3F;
+                    const int length2 = (b[3] & 0x1F) + 1;
+                    if (type1)
+                        seen.tagged << QString::number(type1) + ":" + text.mid(start1, length1);
+                    if (type2)
+                        seen.tagged << QString::number(type2) + ":" + text.mid(start2, length2);
+                } else if (typeAndVersion == 1 << 1) {
+                    ++seen.slowLabelling;
+                }
+            }
+            QVERIFY(seen.announcements > 0);
+            QCOMPARE(seen.slowLabelling, 0);  // the slots go to RadioText Plus
+            QCOMPARE(seen.toggles.size(), 1);
+        }
+        QCOMPARE(periods[0].tagged, (QSet<QString>{"4:Mira Kessler", "1:Sommerwind"}));
+        QCOMPARE(periods[1].tagged, (QSet<QString>{"4:Jonas Brandt", "1:Nachtzug"}));
+        QCOMPARE(periods[0].running, QSet<int>{1});
+        QVERIFY(periods[0].toggles != periods[1].toggles);  // a new item
+        QCOMPARE(periods[2].running, QSet<int>{0});         // nothing tagged on air
+        QVERIFY(periods[2].tagged.isEmpty());
+    }
+
+    void stationWithoutTagsSendsNoRadioTextPlus()
+    {
+        const broadcast::RdsProgramme p = programme(false);
+        for (uint64_t index = 0; index < 200; ++index) {
+            const int type = broadcast::rdsGroupAt(p, index, NotAnEdge, 0).blocks[1] >> 12;
+            QVERIFY2(type != 3 && type != 11, qPrintable(QString::number(type)));
+        }
+    }
+
+    void trafficAnnouncementFlagInBasicGroups_data()
+    {
+        QTest::addColumn<bool>("announcement");
+        QTest::newRow("announcement on air") << true;
+        QTest::newRow("no announcement") << false;
+    }
+
+    void trafficAnnouncementFlagInBasicGroups()
+    {
+        QFETCH(bool, announcement);
+        broadcast::RdsProgramme p = programme(false);
+        p.trafficAnnouncement = announcement;
+        int basicGroups = 0;
+        for (uint64_t index = 0; index < 40; ++index) {
+            const uint16_t b = broadcast::rdsGroupAt(p, index, NotAnEdge, 0).blocks[1];
+            if (b >> 12 != 0)
+                continue;
+            ++basicGroups;
+            QCOMPARE(bool(b & 0x10), announcement);
+            QVERIFY(b & 0x0400);  // TP stays set either way
+        }
+        QVERIFY(basicGroups > 0);
     }
 
     void clockTimeMatchesWorkedExample()

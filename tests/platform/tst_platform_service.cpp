@@ -82,6 +82,12 @@ void PlatformServiceTest::badScenarioIsReported_data()
         << QByteArray(R"({"devices":[{"id":"a","dabNode":"","fmNode":""}]})") << "devices[0]";
     QTest::newRow("FM frequency outside the band")
         << QByteArray(R"({"fm":[{"frequency":120000}]})") << "fm[0].frequency";
+    QTest::newRow("tag naming text the label does not hold")
+        << QByteArray(R"({"ensembles":[{"channel":"5C","services":[{"id":1,"labels":[{"text":"Jetzt: A - B","tags":[{"type":"ITEM.ARTIST","text":"C"}]}]}]}]})")
+        << "ensembles[0].services[0].labels[0].tags[0].text";
+    QTest::newRow("radio text with three tags")
+        << QByteArray(R"({"fm":[{"frequency":88800,"rds":{"radioTexts":[{"text":"A B C","tags":[{"type":1,"text":"A"},{"type":2,"text":"B"},{"type":4,"text":"C"}]}]}}]})")
+        << "fm[0].rds.radioTexts[0].tags";
     QTest::newRow("timing not a number")
         << QByteArray(R"({"timing":{"dabLockMs":"soon"}})") << "timing.dabLockMs";
 }
