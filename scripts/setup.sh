@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VELMORA_BUILD_DIR:-$here/build}
 
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
-          libqt5test5 fonts-liberation)
+          libqt5test5 fonts-liberation desktop-file-utils appstream)
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
