@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test; ends with one summary line.
+# Sets everything up, builds, and runs every test: the program's tests in build/ and every
+# fuzz target over its committed corpus in build-fuzz/. Ends with one summary line.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/setup.sh" || { echo "tests: 0 passed, 1 failed (setup or build failed)"; exit 1; }
+"$here/scripts/setup.sh" --with-fuzz || { echo "tests: 0 passed, 1 failed (setup or build failed)"; exit 1; }
 build_dir=${VELMORA_BUILD_DIR:-$here/build}
+fuzz_build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
 
-log=$(mktemp)
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"
-status=${PIPESTATUS[0]}
+passed=0
+failed=0
+status=0
+# Runs ctest in $1 and adds its counts to the totals.
+run_ctest() {
+    local log summary
+    log=$(mktemp)
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"
+    ((PIPESTATUS[0] == 0)) || status=1
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+    rm -f "$log"
+    if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        failed=$((failed + BASH_REMATCH[1]))
+        passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    else
+        echo "no test ran in $1"
+        failed=$((failed + 1))
+        status=1
+    fi
+}
 
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-rm -f "$log"
-if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-    failed=${BASH_REMATCH[1]}
-    total=${BASH_REMATCH[2]}
-    echo "tests: $((total - failed)) passed, $failed failed"
-else
-    echo "tests: 0 passed, 1 failed (no test ran)"
-    status=1
-fi
+run_ctest "$build_dir"
+run_ctest "$fuzz_build_dir"
+echo "tests: $passed passed, $failed failed"
 exit "$status"

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Installs what the radio needs on Debian 12 (only what is missing) and builds it into build/.
-# Used by run.sh and test.sh; safe to run again.
+# With --with-fuzz it also builds the fuzz targets (clang, libFuzzer) into build-fuzz/, with
+# --fuzz-only only those. Used by run.sh, test.sh (--with-fuzz) and fuzz/run.sh (--fuzz-only);
+# safe to run again.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VELMORA_BUILD_DIR:-$here/build}
+fuzz_build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
+build_program=true
+build_fuzz=false
+case ${1:-} in
+    --with-fuzz) build_fuzz=true ;;
+    --fuzz-only) build_program=false; build_fuzz=true ;;
+esac
 
+# clang, libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) and llvm (the symbolizer
+# for readable reports) build and run the fuzz targets.
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
-          libqt5test5 fonts-liberation desktop-file-utils appstream)
+          libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
@@ -29,6 +40,15 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "==> Building in $build_dir"
-cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELMORA_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+if $build_program; then
+    echo "==> Building in $build_dir"
+    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELMORA_CMAKE_ARGS:-} >/dev/null
+    cmake --build "$build_dir" -j "$(nproc)"
+fi
+
+if $build_fuzz; then
+    echo "==> Building the fuzz targets in $fuzz_build_dir"
+    cmake -S "$here" -B "$fuzz_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ ${VELMORA_CMAKE_ARGS:-} >/dev/null
+    cmake --build "$fuzz_build_dir" -j "$(nproc)"
+fi

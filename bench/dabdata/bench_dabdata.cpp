@@ -3,6 +3,7 @@
 //    the disk does not count (and, for comparison, groups that are read and dropped);
 //  - the EBU Latin label conversion, per character.
 // Run: bench_dabdata [seconds per measurement, default 1]
+#include "broadcast.h"
 #include "worker/ebulatin.h"
 #include "worker/worker.h"
 
@@ -26,33 +27,22 @@ public:
 
 namespace {
 
-// A MOT data group: flags (CRC, segment, user access), transport id, segmentation header,
-// the bytes, and two CRC bytes.
-QByteArray dataGroup(quint8 type, quint16 transportId, const QByteArray& bytes)
+// MOT data groups from the stand-in's encoder, as the driver service sends them.
+QByteArray bytesOf(const std::vector<uint8_t>& bytes)
 {
-    QByteArray group;
-    group.append(char(0x70 | type));
-    group.append('\0');
-    group.append("\x80\x00", 2);
-    group.append(char(0x12));
-    group.append(char(transportId >> 8));
-    group.append(char(transportId & 0xFF));
-    group.append(char((bytes.size() >> 8) & 0x1F));
-    group.append(char(bytes.size() & 0xFF));
-    group.append(bytes);
-    group.append("\xC1\xC2", 2);
-    return group;
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+QByteArray bodyGroup(quint16 transportId, int segmentSize)
+{
+    const std::vector<uint8_t> bytes(size_t(segmentSize), 'j');
+    return bytesOf(broadcast::mscDataGroup(4, 0, 0, 0, true, transportId, bytes));
 }
 
 QByteArray headerGroup(quint16 transportId, const QByteArray& name)
 {
-    QByteArray parameters("\x00\x00\x30\x00\x0C\x84\x01", 7);       // header core
-    parameters.append("\x85\x00\x00\x00\x00", 5);                    // TriggerTime "Now"
-    parameters.append(char(0xCC));
-    parameters.append(char(name.size() + 1));
-    parameters.append('\0');
-    parameters.append(name);
-    return dataGroup(3, transportId, parameters);
+    return bytesOf(broadcast::mscDataGroup(3, 0, 0, 0, true, transportId,
+                                           broadcast::motHeader(0, 1, name.toStdString())));
 }
 
 struct Throughput {
@@ -79,7 +69,7 @@ Throughput measureBodies(int segmentSize, bool matchingTransportId, double secon
     ::close(memory);
     QFile::remove(QString::fromUtf8("/tmp/" + name));
 
-    QByteArray body = dataGroup(4, matchingTransportId ? 1 : 2, QByteArray(segmentSize, 'j'));
+    QByteArray body = bodyGroup(matchingTransportId ? 1 : 2, segmentSize);
     auto* data = reinterpret_cast<unsigned char*>(body.data());
     const quint16 length = quint16(body.size());
     const qint64 budget = qint64(seconds * 1e9);

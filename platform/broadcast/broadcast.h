@@ -69,11 +69,27 @@ std::vector<uint8_t> encodeEbuLatin(const std::string& utf8);
 // register preset to ones, result inverted).
 uint16_t crc16(const uint8_t* data, size_t length);
 
-// One MSC data group with CRC: type 3 (MOT header) or 4 (MOT body), segment and user
-// access fields present, `segment` being the segment's bytes after the MOT segmentation header.
+// How the header of an MSC data group is laid out. The defaults are what the carousel sends;
+// tests and benchmarks build the other forms that receivers meet on the air.
+struct MscDataGroupLayout {
+    bool extensionField = false;  // a 2-byte extension field before the segment field
+    bool userAccess = true;       // a user access field with the transport id
+    int endUserAddressBytes = 0;  // end user address bytes after the transport id (0 to 13)
+};
+
+// One MSC data group with CRC: `type` 3 (MOT header) or 4 (MOT body) as a rule, segment
+// field present, `segment` being the segment's bytes after the MOT segmentation header, which
+// this adds. Empty for a segment longer than a MOT segment may be (8189 bytes).
 std::vector<uint8_t> mscDataGroup(uint8_t type, uint8_t continuityIndex, uint8_t repetitionIndex,
                                   uint16_t segmentNumber, bool lastSegment, uint16_t transportId,
-                                  const std::vector<uint8_t>& segment);
+                                  const std::vector<uint8_t>& segment,
+                                  const MscDataGroupLayout& layout = MscDataGroupLayout());
+
+// The MOT header of a slideshow picture (EN 301 234): header core with BodySize,
+// HeaderSize, ContentType 2 and `contentSubType`, then TriggerTime "Now" and ContentName.
+// The name goes out in EBU Latin (character set 0x0) when it is plain ASCII that reads the
+// same there, otherwise in UTF-8 (0xF), so receivers can use non-ASCII names as file names.
+std::vector<uint8_t> motHeader(size_t bodySize, int contentSubType, const std::string& contentName);
 
 struct Slide {
     std::string contentName;             // e.g. "velmora/slide1.jpg"

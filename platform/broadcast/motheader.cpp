@@ -1,7 +1,7 @@
 // MOT header of one slideshow picture in header mode (EN 301 234).
-#include "broadcast_internal.h"
+#include "broadcast.h"
 
-namespace broadcast::detail {
+namespace broadcast {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::vector<uint8_t> motHeader(size_t bodySize, int contentSubType, const std::s
     return header;
 }
 
-} // namespace broadcast::detail
+} // namespace broadcast

@@ -84,7 +84,7 @@ public:
     void addSlide(const Slide& slide, uint16_t transportId)
     {
         const std::vector<uint8_t> header =
-            detail::motHeader(slide.bytes.size(), slide.contentSubType, slide.contentName);
+            motHeader(slide.bytes.size(), slide.contentSubType, slide.contentName);
         headerContinuity = (headerContinuity + 1) & 0x0F;
         addDataGroup(mscDataGroup(DataGroupMotHeader, headerContinuity, 1, 0, true, transportId, header));
 

@@ -9,6 +9,7 @@
 #include "device/quandrel.h"
 #pragma GCC visibility pop
 #include "device/requests.h"
+#include "replyreading.h"
 #include "socketio.h"
 
 #include <algorithm>
@@ -70,13 +71,9 @@ void* net_device_enum(int connection, int* group, int index)
     wire::ReplyHeader reply {};
     std::vector<uint8_t> payload;
     if (!wire::transact(connection, wire::OpEnumerate, state.nextSequence++, place, sizeof(place), reply,
-                        payload, wire::deadlineIn(wire::RequestTimeoutMs))
-        || reply.status != 0 || payload.size() != sizeof(quandrel::device_enum_record))
+                        payload, wire::deadlineIn(wire::RequestTimeoutMs)))
         return nullptr;
-    void* record = std::malloc(sizeof(quandrel::device_enum_record));
-    if (record)
-        std::memcpy(record, payload.data(), payload.size());
-    return record;
+    return wire::takeEnumerationRecord(reply, payload);
 }
 
 int net_open(const char* path, int flags)
@@ -149,10 +146,7 @@ int net_ioctl(int handle, unsigned long request, void* record)
     if (!wire::transact(node->second, wire::OpIoctl, state.nextSequence++, body.data(), body.size(), reply,
                         payload, wire::deadlineIn(wire::RequestTimeoutMs)))
         return -1;
-    if (reply.status != 0)
-        return reply.status < 0 ? reply.status : -1;
-    std::memcpy(record, payload.data(), std::min(payload.size(), recordSize));
-    return 0;
+    return wire::takeRequestReply(request, record, recordSize, reply, payload);
 }
 
 } // extern "C"

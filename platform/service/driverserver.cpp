@@ -37,10 +37,16 @@ int unreadBytes(int fd)
 } // namespace
 
 DriverServer::DriverServer(const Scenario& scenario, int listeningFd)
-    : scenario(scenario), listeningFd(listeningFd)
+    : listeningFd(listeningFd)
 {
     for (const ScenarioDevice& description : scenario.devices)
         devices.push_back(std::make_unique<SimulatedDevice>(description, scenario));
+}
+
+DriverServer::~DriverServer()
+{
+    for (const auto& [fd, client] : clients)
+        close(fd);
 }
 
 int DriverServer::run()
@@ -55,66 +61,72 @@ int DriverServer::run()
         std::perror("quandreld: signalfd");
         return 1;
     }
-
-    std::vector<pollfd> watched;
     for (;;) {
-        watched.clear();
-        watched.push_back({ signalFd, POLLIN, 0 });
-        watched.push_back({ listeningFd, POLLIN, 0 });
-        int timeoutMs = -1;
-        const TimePoint before = SimClock::now();
-        for (const auto& [fd, client] : clients) {
-            const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
-            watched.push_back({ fd, events, 0 });
-            if (!client->pendingHotplug.empty()) {
-                const int waitedMs = int(std::min<Micros>(microsBetween(client->lastHotplugSent, before) / 1000,
-                                                          HotplugRecheckMaxMs * 4));
-                const int recheckMs = std::clamp(waitedMs / 4, HotplugRecheckMinMs, HotplugRecheckMaxMs);
-                timeoutMs = timeoutMs < 0 ? recheckMs : std::min(timeoutMs, recheckMs);
-            }
-        }
-
-        const int ready = poll(watched.data(), watched.size(), timeoutMs);
-        if (ready < 0 && errno != EINTR) {
-            std::perror("quandreld: poll");
-            close(signalFd);
+        const Round round = serveRound(signalFd, -1);
+        if (round == Round::Served)
+            continue;
+        close(signalFd);
+        if (round == Round::Failed)
             return 1;
-        }
-        if (watched[0].revents) {
-            close(signalFd);
-            std::printf("quandreld: stopping\n");
-            return 0;
-        }
-        if (watched[1].revents & POLLIN)
-            acceptClients();
+        std::printf("quandreld: stopping\n");
+        return 0;
+    }
+}
 
-        for (size_t index = 2; index < watched.size(); ++index) {
-            const auto found = clients.find(watched[index].fd);
-            if (found == clients.end())
-                continue;
-            Client& client = *found->second;
-            if (client.closing)
-                continue;
-            if (watched[index].revents & (POLLIN | POLLHUP | POLLERR))
-                readFrom(client);
-            if (!client.closing && (watched[index].revents & POLLOUT))
-                flush(client);
-        }
-
-        const TimePoint now = SimClock::now();
-        for (auto& [fd, client] : clients) {
-            if (!client->closing)
-                pumpHotplug(*client, now);
-        }
-        for (auto iterator = clients.begin(); iterator != clients.end();) {
-            if (iterator->second->closing) {
-                close(iterator->first);
-                iterator = clients.erase(iterator);
-            } else {
-                ++iterator;
-            }
+DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
+{
+    watched.clear();
+    watched.push_back({ stopFd, POLLIN, 0 });
+    watched.push_back({ listeningFd, POLLIN, 0 });
+    const TimePoint before = SimClock::now();
+    for (const auto& [fd, client] : clients) {
+        const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
+        watched.push_back({ fd, events, 0 });
+        if (!client->pendingHotplug.empty()) {
+            const int waitedMs = int(std::min<Micros>(microsBetween(client->lastHotplugSent, before) / 1000,
+                                                      HotplugRecheckMaxMs * 4));
+            const int recheckMs = std::clamp(waitedMs / 4, HotplugRecheckMinMs, HotplugRecheckMaxMs);
+            timeoutMs = timeoutMs < 0 ? recheckMs : std::min(timeoutMs, recheckMs);
         }
     }
+
+    const int ready = poll(watched.data(), watched.size(), timeoutMs);
+    if (ready < 0 && errno != EINTR) {
+        std::perror("quandreld: poll");
+        return Round::Failed;
+    }
+    if (watched[0].revents)
+        return Round::Stopped;
+    if (watched[1].revents & POLLIN)
+        acceptClients();
+
+    for (size_t index = 2; index < watched.size(); ++index) {
+        const auto found = clients.find(watched[index].fd);
+        if (found == clients.end())
+            continue;
+        Client& client = *found->second;
+        if (client.closing)
+            continue;
+        if (watched[index].revents & (POLLIN | POLLHUP | POLLERR))
+            readFrom(client);
+        if (!client.closing && (watched[index].revents & POLLOUT))
+            flush(client);
+    }
+
+    const TimePoint now = SimClock::now();
+    for (auto& [fd, client] : clients) {
+        if (!client->closing)
+            pumpHotplug(*client, now);
+    }
+    for (auto iterator = clients.begin(); iterator != clients.end();) {
+        if (iterator->second->closing) {
+            close(iterator->first);
+            iterator = clients.erase(iterator);
+        } else {
+            ++iterator;
+        }
+    }
+    return Round::Served;
 }
 
 void DriverServer::acceptClients()

@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,20 @@ class DriverServer
 {
 public:
     DriverServer(const Scenario& scenario, int listeningFd);
+    // Hangs up on every client still connected; the listening socket stays open.
+    ~DriverServer();
+    DriverServer(const DriverServer&) = delete;
+    DriverServer& operator=(const DriverServer&) = delete;
 
     // Serves until SIGINT or SIGTERM (blocked by the caller from the start, so that one
     // sent before the loop runs is not lost); returns the exit status.
     int run();
+
+    // One round of the loop: waits until a client speaks, `stopFd` becomes readable or
+    // `timeoutMs` passed (-1: no limit; a waiting hot-plug message shortens it), then
+    // accepts, reads, answers and writes what is due. `stopFd` may be -1.
+    enum class Round { Served, Stopped, Failed };
+    Round serveRound(int stopFd, int timeoutMs);
 
 private:
     using HotplugMessage = std::array<uint8_t, wire::HotplugLength>;
@@ -64,8 +75,8 @@ private:
 
     SimulatedDevice* deviceWithId(const std::string& id);
 
-    const Scenario& scenario;
     int listeningFd;
     std::vector<std::unique_ptr<SimulatedDevice>> devices;
     std::map<int, std::unique_ptr<Client>> clients;
+    std::vector<pollfd> watched;
 };

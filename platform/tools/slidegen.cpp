@@ -22,7 +22,7 @@ namespace {
 
 enum class Motif { Rings, Waves, Bars, Stars, Sun, Headlines, Road, Pitch, Notes };
 
-struct SlideSpec {
+struct SlideDesign {
     const char* file;      // .jpg or .png
     const char* title;
     const char* subtitle;
@@ -32,7 +32,7 @@ struct SlideSpec {
 };
 
 // One card per station and a few theme pictures shared by several stations.
-const SlideSpec Slides[] = {
+const SlideDesign Slides[] = {
     {"lumen-radio.jpg", "Lumen Radio", "Pop · Hits · Sonne", 40, 30, Motif::Rings},
     {"cafe-sued.jpg", "Café Süd", "Chill & Lounge", 20, -25, Motif::Notes},
     {"nordwind-info.jpg", "Nordwind Info", "Nachrichten rund um die Uhr", 210, 20, Motif::Headlines},
@@ -69,7 +69,7 @@ QColor tone(int hue, int saturation, int value, int alpha = 255)
     return QColor::fromHsv(((hue % 360) + 360) % 360, saturation, value, alpha);
 }
 
-void drawBackground(QPainter& p, const SlideSpec& s)
+void drawBackground(QPainter& p, const SlideDesign& s)
 {
     QLinearGradient gradient(0, 0, Width, Height);
     gradient.setColorAt(0, tone(s.hue, 200, 230));
@@ -81,7 +81,7 @@ void drawBackground(QPainter& p, const SlideSpec& s)
     p.fillRect(0, 0, Width, Height, glow);
 }
 
-void drawMotif(QPainter& p, const SlideSpec& s, QRandomGenerator& random)
+void drawMotif(QPainter& p, const SlideDesign& s, QRandomGenerator& random)
 {
     p.setPen(Qt::NoPen);
     switch (s.motif) {
@@ -176,7 +176,7 @@ void drawMotif(QPainter& p, const SlideSpec& s, QRandomGenerator& random)
     }
 }
 
-void drawTexts(QPainter& p, const SlideSpec& s)
+void drawTexts(QPainter& p, const SlideDesign& s)
 {
     QFont titleFont("DejaVu Sans", 26, QFont::Bold);
     QFont subtitleFont("DejaVu Sans", 12);
@@ -208,7 +208,7 @@ void addGrain(QImage& image, QRandomGenerator& random)
     }
 }
 
-bool writeSlide(const SlideSpec& s, const QDir& directory, QTextStream& out)
+bool writeSlide(const SlideDesign& s, const QDir& directory, QTextStream& out)
 {
     QImage image(Width, Height, QImage::Format_RGB32);
     QRandomGenerator random(qHash(QByteArray(s.file)));
@@ -256,7 +256,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     bool ok = true;
-    for (const SlideSpec& slide : Slides)
+    for (const SlideDesign& slide : Slides)
         ok = writeSlide(slide, directory, out) && ok;
     return ok ? 0 : 1;
 }

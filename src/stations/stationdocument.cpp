@@ -1,6 +1,7 @@
 #include "stations/stationdocument.h"
 
 #include "common/logging.h"
+#include "common/utf8cut.h"
 #include "stations/radiotreeitem.h"
 
 #include <QDebug>
@@ -76,12 +77,7 @@ quint32 serviceIdFromHex(const QJsonValue &value)
 void setLabel(dab_service &service, const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();
-    int length = utf8.size();
-    if (length > MaxLabelBytes) {
-        length = MaxLabelBytes;
-        while (length > 0 && (uchar(utf8.at(length)) & 0xC0) == 0x80)
-            --length;
-    }
+    const int length = utf8CutLength(utf8, MaxLabelBytes);
     std::memcpy(service.label, utf8.constData(), size_t(length));
     service.label[length] = '\0';
 }

@@ -1,6 +1,7 @@
 // MOT slideshow reassembly: the body of each picture goes into a file in /tmp named after the
 // object's ContentName; the next header closes the file and announces the picture.
 #include "common/logging.h"
+#include "common/utf8cut.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/mscdatagroup.h"
 #include "worker/worker.h"
@@ -24,12 +25,7 @@ QByteArray picturePath(const QByteArray& contentName)
 {
     const QByteArray fileName = contentName.mid(contentName.lastIndexOf('/') + 1);
     QByteArray path = "/tmp/" + QString::fromUtf8(fileName).toUtf8();
-    if (path.size() > PicturePathLimit) {
-        int cut = PicturePathLimit;
-        while (cut > 0 && (quint8(path[cut]) & 0xC0) == 0x80)
-            --cut;  // path[cut] continues a character: cut before that character
-        path.truncate(cut);
-    }
+    path.truncate(utf8CutLength(path, PicturePathLimit));
     const QByteArray kept = path.mid(5);
     if (kept.isEmpty() || kept == "." || kept == "..")
         return QByteArray();

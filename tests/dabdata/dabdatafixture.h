@@ -1,8 +1,9 @@
-// What the DAB data tests share: access to the worker's private state, a builder for MSC
-// data groups carrying MOT headers and bodies, scratch picture names in /tmp, and captures
-// of the debug lines and of standard output.
+// What the DAB data tests share: access to the worker's private state, MSC data groups
+// carrying MOT headers and bodies (built by the stand-in's encoder), scratch picture names
+// in /tmp, and captures of the debug lines and of standard output.
 #pragma once
 
+#include "broadcast.h"
 #include "support/fakedevicelibrary.h"
 #include "support/logcapture.h"
 #include "support/manualclock.h"
@@ -37,53 +38,30 @@ public:
 
 namespace groups {
 
-// How the session header is laid out.
-struct Layout {
-    bool extension = false;   // a 2-byte extension field before the segment field
-    bool userAccess = true;   // a user access field with the transport id
-    int extraUserAccessBytes = 0;  // end user address bytes after the transport id
-};
+// How the session header is laid out: extension field, user access field, end user address.
+using Layout = broadcast::MscDataGroupLayout;
 
-// A data group of `type` with the given data field, followed by two CRC bytes that the
-// parser never checks.
-inline QByteArray dataGroup(quint8 type, quint16 transportId, const QByteArray& dataField,
+// A data group of `type` (the stand-in's builder) carrying `segment` after its segmentation
+// header, ending in the two CRC bytes that the parser never checks.
+inline QByteArray dataGroup(quint8 type, quint16 transportId, const QByteArray& segment,
                             Layout layout = Layout())
 {
-    QByteArray group;
-    group.append(char((layout.extension ? 0x80 : 0) | 0x40 | 0x20 | (layout.userAccess ? 0x10 : 0)
-                      | (type & 0x0F)));
-    group.append(char(0x00));                      // continuity and repetition index
-    if (layout.extension)
-        group.append("\xAA\xBB", 2);
-    group.append("\x80\x00", 2);                   // segment field
-    if (layout.userAccess) {
-        group.append(char(0x10 | (2 + layout.extraUserAccessBytes)));
-        group.append(char(transportId >> 8));
-        group.append(char(transportId & 0xFF));
-        group.append(QByteArray(layout.extraUserAccessBytes, '\x55'));
-    }
-    group.append(dataField);
-    group.append("\xC1\xC2", 2);
-    return group;
+    const std::vector<uint8_t> group = broadcast::mscDataGroup(
+        type, 0, 0, 0, true, transportId, std::vector<uint8_t>(segment.begin(), segment.end()), layout);
+    return QByteArray(reinterpret_cast<const char*>(group.data()), int(group.size()));
 }
 
-inline QByteArray segmentationHeader(int size)
-{
-    return QByteArray(1, char((size >> 8) & 0x1F)) + QByteArray(1, char(size & 0xFF));
-}
-
-// A header data group: segmentation header, 7-byte header core, then the parameters.
+// A header data group: the 7-byte header core, then the parameters.
 inline QByteArray header(quint16 transportId, const QByteArray& parameters, Layout layout = Layout())
 {
     const QByteArray core("\x00\x00\x30\x00\x0C\x84\x01", 7);
-    return dataGroup(3, transportId, segmentationHeader(7 + parameters.size()) + core + parameters,
-                     layout);
+    return dataGroup(3, transportId, core + parameters, layout);
 }
 
 inline QByteArray body(quint16 transportId, const QByteArray& bytes, Layout layout = Layout(),
                        quint8 type = 4)
 {
-    return dataGroup(type, transportId, segmentationHeader(bytes.size()) + bytes, layout);
+    return dataGroup(type, transportId, bytes, layout);
 }
 
 // A parameter with PLI 0, 1 or 2 (data field of 0, 1 or 4 bytes).

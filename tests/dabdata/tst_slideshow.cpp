@@ -315,7 +315,7 @@ private slots:
     void pictureSizeIsCapped()
     {
         const int limit = 16 * 1024 * 1024;
-        const QByteArray chunk(9000, 'p');
+        const QByteArray chunk(8000, 'p');  // a MOT segment holds at most 8189 bytes
         QCOMPARE(parse(namedHeader(7, scratchName("big.jpg"))), 0);
         int sent = 0;
         while (sent < limit + 3 * chunk.size()) {

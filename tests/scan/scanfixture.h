@@ -29,16 +29,18 @@ public:
 
 // --- DAB --------------------------------------------------------------------------------
 
-struct ServiceSpec {
+// A service as a tuner finds it on the air.
+struct AiredService {
     QByteArray label;
     quint32 serviceId;
     QVector<quint16> components;
 };
 
-struct EnsembleSpec {
+// An ensemble on the air: its channel, label and services.
+struct AiredEnsemble {
     int channel;  // index into dab_frequency_list
     QByteArray label;
-    QVector<ServiceSpec> services;
+    QVector<AiredService> services;
 };
 
 // One answer of the tuner to a scan status poll (request 113).
@@ -51,13 +53,13 @@ struct DabScanStep {
 // A tuner stepping through Band III: on every channel one busy poll, then on a channel
 // that carries an ensemble two locked polls (the tuner repeats a lock), then 'finished'
 // on the last channel.
-inline QVector<DabScanStep> bandScanSteps(const QVector<EnsembleSpec>& ensembles)
+inline QVector<DabScanStep> bandScanSteps(const QVector<AiredEnsemble>& ensembles)
 {
     QVector<DabScanStep> steps;
     for (int channel = 0; channel < DabChannelCount; ++channel) {
         const quint32 frequency = dab_frequency_list[channel].frequency;
         steps.append({frequency, quint8(channel), quandrel::ScanBusy});
-        for (const EnsembleSpec& ensemble : ensembles) {
+        for (const AiredEnsemble& ensemble : ensembles) {
             if (ensemble.channel == channel) {
                 steps.append({frequency, quint8(channel), quandrel::ScanLocked});
                 steps.append({frequency, quint8(channel), quandrel::ScanLocked});
@@ -74,7 +76,7 @@ inline QVector<DabScanStep> bandScanSteps(const QVector<EnsembleSpec>& ensembles
 class FakeDabTuner
 {
 public:
-    QVector<EnsembleSpec> ensembles;
+    QVector<AiredEnsemble> ensembles;
     QVector<DabScanStep> steps;
     int polls = 0;                           // status polls since the scan started
     int answered = 0;                        // of which answered
@@ -109,11 +111,11 @@ public:
         library.on(quandrel::RequestDabService, [this](QByteArray& record) {
             if (onServiceRequest)
                 onServiceRequest();
-            const EnsembleSpec* ensemble = tuned();
+            const AiredEnsemble* ensemble = tuned();
             const int index = quint8(record.at(0));
             if (isFailing() || !ensemble || index >= ensemble->services.size())
                 return -1;
-            const ServiceSpec& wanted = ensemble->services.at(index);
+            const AiredService& wanted = ensemble->services.at(index);
             dab_service service;
             std::memcpy(&service, record.constData(), sizeof service);
             std::memset(service.label, 0, sizeof service.label);
@@ -127,7 +129,7 @@ public:
             return 0;
         });
         library.on(quandrel::RequestEnsembleInfo, [this](QByteArray& record) {
-            const EnsembleSpec* ensemble = tuned();
+            const AiredEnsemble* ensemble = tuned();
             if (isFailing() || !ensemble)
                 return -1;
             std::memcpy(record.data() + 3, ensemble->label.constData(),
@@ -136,9 +138,9 @@ public:
         });
     }
 
-    const EnsembleSpec* tuned() const
+    const AiredEnsemble* tuned() const
     {
-        for (const EnsembleSpec& ensemble : ensembles)
+        for (const AiredEnsemble& ensemble : ensembles)
             if (dab_frequency_list[ensemble.channel].frequency == tunedFrequency)
                 return &ensemble;
         return nullptr;

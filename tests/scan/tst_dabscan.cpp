@@ -1,5 +1,6 @@
 // The DAB band scan and the service listing against the scripted device double.
 #include "scanfixture.h"
+#include "service/bandplan.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -7,11 +8,11 @@
 
 namespace {
 
-const ServiceSpec sixteenCharService{"Sixteen Chars 16", 0xE1C2A3B4, {0x4001, 0x4002}};
+const AiredService sixteenCharService{"Sixteen Chars 16", 0xE1C2A3B4, {0x4001, 0x4002}};
 
 // Ensembles on 5C (three services, one with a 16-character label) and 11D (two services,
 // one without components).
-QVector<EnsembleSpec> twoEnsembleBand()
+QVector<AiredEnsemble> twoEnsembleBand()
 {
     return {
         {2, "Velmora Nord", {{"Alpha Radio", 50001, {16385}}, sixteenCharService,
@@ -30,14 +31,14 @@ QStringList channelNamesLogged()
     return names;
 }
 
-void compareServices(const dabtransponder* ensemble, const EnsembleSpec& expected)
+void compareServices(const dabtransponder* ensemble, const AiredEnsemble& expected)
 {
     QCOMPARE(ensemble->frequency, dab_frequency_list[expected.channel].frequency);
     QCOMPARE(ensemble->label, QString::fromUtf8(expected.label));
     QCOMPARE(ensemble->services.size(), expected.services.size());
     for (int i = 0; i < expected.services.size(); ++i) {
         const dab_service* service = ensemble->services.at(i);
-        const ServiceSpec& wanted = expected.services.at(i);
+        const AiredService& wanted = expected.services.at(i);
         QCOMPARE(int(service->index), i);
         QCOMPARE(QByteArray(service->label), wanted.label);
         QCOMPARE(quint32(service->serviceId), wanted.serviceId);
@@ -49,7 +50,7 @@ void compareServices(const dabtransponder* ensemble, const EnsembleSpec& expecte
 
 } // namespace
 
-Q_DECLARE_METATYPE(EnsembleSpec)
+Q_DECLARE_METATYPE(AiredEnsemble)
 
 class DabScanTest : public QObject
 {
@@ -66,6 +67,17 @@ private slots:
         capture = std::make_unique<LogCapture>();
     }
     void cleanup() { capture.reset(); }
+
+    // The driver service keeps a table of its own (it shares no code with the program): the
+    // index a tuner reports must name the same channel and frequency on both sides.
+    void channelPlanMatchesTheDriverService()
+    {
+        QCOMPARE(BandThreeChannelCount, DabChannelCount);
+        for (int index = 0; index < DabChannelCount; ++index) {
+            QCOMPARE(QByteArray(dab_frequency_list[index].name), QByteArray(BandThreeChannels[index].name));
+            QCOMPARE(dab_frequency_list[index].frequency, BandThreeChannels[index].frequency);
+        }
+    }
 
     void findsEnsemblesWithTheirServices()
     {
@@ -101,26 +113,26 @@ private slots:
 
     void listingEdgeCases_data()
     {
-        QTest::addColumn<EnsembleSpec>("ensemble");
+        QTest::addColumn<AiredEnsemble>("ensemble");
         QTest::addColumn<int>("expectedServices");
         QTest::addColumn<int>("serviceRequests");
 
-        QTest::newRow("no services") << EnsembleSpec{5, "Empty Mux", {}} << 0 << 1;
+        QTest::newRow("no services") << AiredEnsemble{5, "Empty Mux", {}} << 0 << 1;
         QTest::newRow("three services")
-            << EnsembleSpec{5, "Three", {{"One", 1, {1}}, {"Two", 2, {2}}, {"Three", 3, {3}}}}
+            << AiredEnsemble{5, "Three", {{"One", 1, {1}}, {"Two", 2, {2}}, {"Three", 3, {3}}}}
             << 3 << 4;
         // A library that keeps answering: the one-byte index stops at 255, never wraps.
-        QVector<ServiceSpec> many;
+        QVector<AiredService> many;
         for (int i = 0; i < 300; ++i)
             many.append({"S" + QByteArray::number(i), quint32(0x1000 + i), {quint16(i)}});
-        QTest::newRow("still answering at 255") << EnsembleSpec{5, "Endless", many} << 256 << 256;
+        QTest::newRow("still answering at 255") << AiredEnsemble{5, "Endless", many} << 256 << 256;
         QTest::newRow("label not UTF-8")
-            << EnsembleSpec{5, QByteArray("Caf\xe9 \xc3\xa9"), {{"One", 1, {1}}}} << 1 << 2;
+            << AiredEnsemble{5, QByteArray("Caf\xe9 \xc3\xa9"), {{"One", 1, {1}}}} << 1 << 2;
     }
 
     void listingEdgeCases()
     {
-        QFETCH(EnsembleSpec, ensemble);
+        QFETCH(AiredEnsemble, ensemble);
         QFETCH(int, expectedServices);
         QFETCH(int, serviceRequests);
         ScanFixture f;

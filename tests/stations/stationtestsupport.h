@@ -20,7 +20,8 @@
 #include <memory>
 #include <vector>
 
-struct ServiceSpec {
+// The fields of a service record that RecordStore makes.
+struct ServiceFields {
     quint32 serviceId;
     const char *label;
     std::vector<quint16> componentIds = {};
@@ -33,7 +34,7 @@ struct ServiceSpec {
 class RecordStore
 {
 public:
-    dab_service *service(const ServiceSpec &wanted)
+    dab_service *service(const ServiceFields &wanted)
     {
         auto record = std::make_unique<dab_service>();
         record->index = wanted.index;
@@ -41,7 +42,7 @@ public:
         record->serviceId = wanted.serviceId;
         for (size_t i = 0; i < wanted.componentIds.size() && i < 10; ++i)
             record->componentIds[i] = wanted.componentIds[i];
-        record->componentCount = qint8(wanted.componentCount == ServiceSpec::AllComponents
+        record->componentCount = qint8(wanted.componentCount == ServiceFields::AllComponents
                                           ? int(wanted.componentIds.size())
                                           : wanted.componentCount);
         services.push_back(std::move(record));
@@ -49,12 +50,12 @@ public:
     }
 
     dabtransponder *ensemble(quint32 frequency, const QString &label,
-                             std::initializer_list<ServiceSpec> serviceSpecs = {})
+                             std::initializer_list<ServiceFields> serviceFields = {})
     {
         auto record = std::make_unique<dabtransponder>();
         record->frequency = frequency;
         record->label = label;
-        for (const ServiceSpec &wanted : serviceSpecs)
+        for (const ServiceFields &wanted : serviceFields)
             record->services.append(service(wanted));
         ensembles.push_back(std::move(record));
         return ensembles.back().get();

@@ -1,0 +1,78 @@
+// Gives a fuzz target folders of its own: a fresh, empty /tmp (a small tmpfs in a mount
+// namespace that only this process sees), and HOME and XDG_RUNTIME_DIR inside it. Files
+// named by the input can then never touch the machine's shared /tmp or a real home, and
+// vanish with the process. Called once, from LLVMFuzzerInitialize, before any thread starts.
+#pragma once
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fuzzsupport {
+
+// Without root a user namespace gives the right to mount; this process stays the same
+// user inside it.
+inline bool mapOwnUser(uid_t uid, gid_t gid)
+{
+    auto writeFile = [](const char* path, const char* text) {
+        const int fd = open(path, O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool written = write(fd, text, strlen(text)) == ssize_t(strlen(text));
+        close(fd);
+        return written;
+    };
+    char line[64];
+    writeFile("/proc/self/setgroups", "deny");
+    std::snprintf(line, sizeof(line), "%u %u 1", unsigned(uid), unsigned(uid));
+    if (!writeFile("/proc/self/uid_map", line))
+        return false;
+    std::snprintf(line, sizeof(line), "%u %u 1", unsigned(gid), unsigned(gid));
+    return writeFile("/proc/self/gid_map", line);
+}
+
+inline void makeHomeFolders()
+{
+    mkdir("/tmp/home", 0700);
+    mkdir("/tmp/run", 0700);
+}
+
+inline void enterPrivateFolders()
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    bool separate = unshare(CLONE_NEWNS) == 0;
+    if (!separate && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0)
+        separate = mapOwnUser(uid, gid);
+    if (!separate || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || mount("fuzz-tmp", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "size=256m,mode=1777") != 0) {
+        // Refuse rather than let input-named files loose in the shared /tmp.
+        std::fprintf(stderr, "fuzz target: no private /tmp (%s); giving up\n", std::strerror(errno));
+        std::exit(1);
+    }
+    makeHomeFolders();
+    setenv("HOME", "/tmp/home", 1);
+    setenv("XDG_RUNTIME_DIR", "/tmp/run", 1);
+    setenv("TMPDIR", "/tmp", 1);
+}
+
+// Removes everything the last input left in the private /tmp, so that one input cannot
+// change what the next one meets.
+inline void emptyPrivateFolders()
+{
+    nftw("/tmp", [](const char* path, const struct stat*, int, FTW* place) {
+            if (place->level > 0)
+                remove(path);
+            return 0;
+        }, 16, FTW_DEPTH | FTW_PHYS);
+    makeHomeFolders();
+}
+
+} // namespace fuzzsupport
