@@ -1,0 +1,116 @@
+// Measures the decoders on the worker thread, on what the stand-in broadcasts:
+//  - RdsDecoder::handleGroup per group, on a minute of a station with radio texts tagged by
+//    RadioText Plus (PS, RT, RT+ announcement and tags, clock time), beside the worker's own
+//    group handling of today for comparison;
+//  - DynamicLabel::handlePayload per label: a label text and its DL Plus command.
+// Run: bench_decoders [seconds per measurement, default 1]
+#include "broadcast.h"
+#include "worker/dynamiclabel.h"
+#include "worker/rdsdecoder.h"
+#include "worker/worker.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QVector>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QVector<QByteArray> stationGroups()
+{
+    broadcast::RdsProgramme programme;
+    programme.pi = 0xD318;
+    programme.pty = 10;
+    programme.trafficProgramme = true;
+    programme.ps = "KVALL FM";
+    programme.radioTexts = {"Queen - Bohemian Rhapsody", "ABBA - Waterloo",
+                            "Radio Mille: Abendshow mit Musik bis Mitternacht und mehr"};
+    programme.radioTextTags = {{{broadcast::TagItemArtist, 0, 5}, {broadcast::TagItemTitle, 8, 17}},
+                               {{broadcast::TagItemArtist, 0, 4}, {broadcast::TagItemTitle, 7, 8}},
+                               {{broadcast::TagProgrammeNow, 13, 9}}};
+    programme.radioTextSeconds = 5;
+    QVector<QByteArray> groups;
+    const qint64 start = 1717237800;
+    const int count = int(60 * 1000000 / broadcast::RdsGroupMicroseconds);
+    for (int index = 0; index < count; ++index) {
+        const qint64 now = start + qint64(index) * broadcast::RdsGroupMicroseconds / 1000000;
+        const broadcast::RdsGroup group = broadcast::rdsGroupAt(programme, quint64(index), now, 4);
+        QByteArray blocks(8, '\0');
+        for (int b = 0; b < 4; ++b) {
+            blocks[2 * b] = char(group.blocks[b] >> 8);
+            blocks[2 * b + 1] = char(group.blocks[b] & 0xFF);
+        }
+        groups.append(blocks);
+    }
+    return groups;
+}
+
+QVector<QByteArray> labelPayloads()
+{
+    broadcast::PadService service;
+    service.labels = {"Queen - Bohemian Rhapsody", "ABBA - Waterloo",
+                      "Radio Mille: Abendshow mit Musik bis Mitternacht - Anrufe unter 0800 123 456 7"};
+    service.labelTags = {{{broadcast::TagItemArtist, 0, 5}, {broadcast::TagItemTitle, 8, 17}},
+                         {{broadcast::TagItemArtist, 0, 4}, {broadcast::TagItemTitle, 7, 8}},
+                         {{broadcast::TagStationNameLong, 0, 11}, {broadcast::TagProgrammeNow, 13, 9}}};
+    const broadcast::PadCarousel carousel(service);
+    QVector<QByteArray> payloads;
+    for (size_t i = 0; i < carousel.size(); ++i) {
+        const broadcast::PadItem& item = carousel.item(i);
+        payloads.append(QByteArray(reinterpret_cast<const char*>(item.payload.data()), int(item.payload.size())));
+    }
+    return payloads;
+}
+
+// Runs `step` over `items` again and again for `seconds`; returns nanoseconds per item.
+double measure(const QVector<QByteArray>& items, double seconds, const std::function<void(const QByteArray&)>& step)
+{
+    const qint64 budget = qint64(seconds * 1e9);
+    qint64 handled = 0;
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        for (const QByteArray& item : items)
+            step(item);
+        handled += items.size();
+    } while (timer.nsecsElapsed() < budget);
+    return double(timer.nsecsElapsed()) / double(handled);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 1.0;
+
+    const QVector<QByteArray> groups = stationGroups();
+    RdsDecoder decoder;
+    const double perGroup = measure(groups, seconds, [&decoder](const QByteArray& blocks) {
+        decoder.handleGroup(reinterpret_cast<const quint8*>(blocks.constData()));
+    });
+    std::printf("RdsDecoder::handleGroup       %6d groups (a minute on air): %7.0f ns/group  (item \"%s\")\n",
+                groups.size(), perGroup, qPrintable(decoder.itemTags().itemText()));
+
+    Worker worker;
+    const double perWorkerGroup = measure(groups, seconds, [&worker](const QByteArray& blocks) {
+        worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
+    });
+    std::printf("Worker::handleRdsGroup (today) %5d groups:                   %7.0f ns/group\n", groups.size(),
+                perWorkerGroup);
+
+    const QVector<QByteArray> payloads = labelPayloads();
+    DynamicLabel label;
+    int labels = 0;
+    for (const QByteArray& payload : payloads)
+        labels += (payload.at(0) & 0x10) ? 0 : 1;
+    const double perPayload = measure(payloads, seconds, [&label](const QByteArray& payload) {
+        label.handlePayload(reinterpret_cast<const unsigned char*>(payload.constData()), payload.size());
+    });
+    std::printf("DynamicLabel::handlePayload    %d labels with DL Plus:          %7.0f ns/label (text and command)\n",
+                labels, perPayload * payloads.size() / labels);
+    return 0;
+}

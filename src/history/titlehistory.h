@@ -1,0 +1,86 @@
+// The titles that played: every new item of the station being played (artist and title
+// where the station tags them, otherwise its label or radio text once it has stood a few
+// seconds), newest first, kept in a file of the user's and exported as CSV.
+#pragma once
+
+#include "worker/itemtags.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class QIODevice;
+
+struct HistoryEntry {
+    QDateTime time;
+    QString station;
+    QString band;     // "DAB" or "FM"
+    QString artist;   // when tagged
+    QString title;    // when tagged
+    QString text;     // what played: "artist – title", or the label or radio text
+
+    bool operator==(const HistoryEntry& other) const
+    {
+        return time == other.time && time.offsetFromUtc() == other.time.offsetFromUtc()
+            && station == other.station && band == other.band && artist == other.artist
+            && title == other.title && text == other.text;
+    }
+};
+
+class TitleHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaximumEntries = 1000;
+    static constexpr qint64 DefaultSettleMs = 5000;
+
+    // The history kept in `filePath`; nothing is read until load().
+    explicit TitleHistory(const QString& filePath = defaultFilePath(), QObject* parent = nullptr);
+    // "history.json" in the application's data directory.
+    static QString defaultFilePath();
+
+    // What the station plays at `now`: its tags and its plain text (the dynamic label or
+    // the complete radio text). Called whenever either changes, and now and then besides, so
+    // that a plain text that stands long enough is taken. Saves the file after a change.
+    void observe(const QDateTime& now, const QString& station, const QString& band, const ItemTags& tags,
+                 const QString& plainText);
+    // How long a plain text must stand unchanged before it counts as an item.
+    void setSettleTime(qint64 milliseconds) { settleMs = milliseconds; }
+
+    const QVector<HistoryEntry>& entries() const { return list; }  // newest first
+    QString filePath() const { return path; }
+
+    // Reads the file; a missing file is an empty history. False (and an empty history) when
+    // the file cannot be read or is not a history.
+    bool load();
+    // Writes the whole file anew, atomically: the old file stays whole until the new one is.
+    bool save() const;
+
+    // Every entry, newest first, as CSV with a header line.
+    QString toCsv() const;
+    bool exportCsv(const QString& csvPath) const;
+
+signals:
+    void aboutToInsertNewest();
+    void newestInserted();
+    void newestChanged();
+    void aboutToRemoveOldest(int first, int last);
+    void oldestRemoved();
+    void aboutToReset();
+    void resetDone();
+
+private:
+    void insertNewest(const HistoryEntry& entry);
+    bool refinesNewest(const HistoryEntry& entry) const;
+
+    QString path;
+    QVector<HistoryEntry> list;
+    qint64 settleMs = DefaultSettleMs;
+
+    // The item on air and since when; whether it went into the history.
+    HistoryEntry onAir;
+    bool onAirTagged = false;
+    bool onAirTaken = false;
+};

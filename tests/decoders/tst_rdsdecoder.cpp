@@ -1,0 +1,592 @@
+// The RDS decoder: the programme service name and the radio text as the worker publishes
+// them, the last complete radio text, programme type, traffic flags, clock time and
+// RadioText Plus, from composed groups, captured groups and the stand-in's encoder.
+#include "rdsgroups.h"
+
+#include "broadcast.h"
+#include "support/fakedevicelibrary.h"
+#include "support/manualclock.h"
+#include "worker/nowplaying.h"
+#include "worker/rdsdecoder.h"
+#include "worker/rdsfixture.h"
+#include "worker/worker.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace rds;
+
+namespace {
+
+void feed(RdsDecoder& decoder, const Groups& groups)
+{
+    for (const QByteArray& blocks : groups)
+        decoder.handleGroup(reinterpret_cast<const quint8*>(blocks.constData()));
+}
+
+NowPlaying decoded(const RdsDecoder& decoder)
+{
+    NowPlaying now;
+    decoder.writeTo(now);
+    return now;
+}
+
+Groups fixture(const QVector<const char*>& hexGroups)
+{
+    Groups result;
+    for (const char* hex : hexGroups)
+        result.append(QByteArray::fromHex(hex));
+    return result;
+}
+
+// The capture of Radio Gioconda: RadioText Plus announced for 12A, tags whose lengths are
+// one too long, and the text padded to 64 characters.
+const Groups Gioconda = groups({
+    "53C5 3558 0000 4BD7", "53C5 C548 8020 0A6A",
+    "53C5 2550 4649 4F52", "53C5 2551 454C 4C41", "53C5 2552 204D 414E", "53C5 2553 4E4F 4941",
+    "53C5 2554 202D 2047", "53C5 2555 4C49 2041", "53C5 2556 4D41 4E54", "53C5 2557 4920 2020",
+    "53C5 2558 2020 2020", "53C5 2559 2020 2020", "53C5 255A 2020 2020", "53C5 255B 2020 2020",
+    "53C5 255C 2020 2020", "53C5 255D 2020 2020", "53C5 255E 2020 2020", "53C5 255F 2020 2020",
+    "53C5 C548 8020 0A6A",
+});
+
+// RadioText Plus of the test station: announced for 11A, one tag group.
+QByteArray announcement(int groupType = 11, quint16 applicationId = 0x4BD7)
+{
+    return composed(3, false, groupType << 1, 0, applicationId);
+}
+
+struct Tag {
+    int type;
+    int start;
+    int length;
+};
+
+QByteArray tagGroup(bool toggle, bool running, Tag first, Tag second = {0, 0, 1}, int groupType = 11)
+{
+    const int low = (toggle ? 0x10 : 0) | (running ? 0x08 : 0) | (first.type >> 3);
+    const auto c = quint16(((first.type & 7) << 13) | (first.start << 7) | ((first.length - 1) << 1) | (second.type >> 5));
+    const auto d = quint16(((second.type & 0x1F) << 11) | (second.start << 5) | (second.length - 1));
+    return composed(groupType, false, low, c, d);
+}
+
+QDateTime localTime(const char* iso)
+{
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+}
+
+} // namespace
+
+class RdsDecoderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void programmeServiceName_data();
+    void programmeServiceName();
+    void radioText_data();
+    void radioText();
+    void sameResultsAsTheWorker();
+    void completeRadioText_data();
+    void completeRadioText();
+    void capturedTextEndings_data();
+    void capturedTextEndings();
+    void stationFixture();
+    void programmeTypeAndTraffic_data();
+    void programmeTypeAndTraffic();
+    void clockTime_data();
+    void clockTime();
+    void radioTextPlusCapture();
+    void radioTextPlusItems_data();
+    void radioTextPlusItems();
+    void radioTextPlusFromTheStandIn();
+    void garbageGroupsChangeNothing();
+    void resetForgetsTheStation();
+};
+
+void RdsDecoderTest::programmeServiceName_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("first segment") << Groups{ps(0, "KV")} << "KV";
+    QTest::newRow("later segment alone") << Groups{ps(1, "LL")} << "";
+    QTest::newRow("all four in any order")
+        << Groups{ps(2, "L "), ps(0, "KV"), ps(3, "FM"), ps(1, "\xd1L")} << QStringLiteral("KV\u00c4LL FM");
+    QTest::newRow("missing segment ends the name") << Groups{ps(0, "KV"), ps(2, "L ")} << "KV";
+    QTest::newRow("version B") << Groups{ps(0, "P4", true), ps(1, " G", true)} << "P4 G";
+    QTest::newRow("control code first") << Groups{ps(0, "\x0d" "A"), ps(1, "BC")} << "";
+    QTest::newRow("0x19 is not a table character") << Groups{ps(0, "\x19" "A")} << "";
+    QTest::newRow("published name kept when the first segment turns bad")
+        << Groups{ps(0, "AB"), ps(1, "CD"), ps(0, "\x01\x02")} << "ABCD";
+    QTest::newRow("later segments follow the published name")
+        << Groups{ps(0, "AB"), ps(1, "CD"), ps(0, "XY")} << "XYCD";
+}
+
+void RdsDecoderTest::programmeServiceName()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QString, name);
+    RdsDecoder decoder;
+    feed(decoder, groups);
+    QCOMPARE(decoder.programmeServiceName(), name);
+}
+
+void RdsDecoderTest::radioText_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("buffer order") << Groups{textA(1, "EFGH"), textA(0, "ABCD")} << "ABCDEFGH";
+    QTest::newRow("gaps close up") << Groups{textA(0, "ABCD"), textA(15, "WXYZ")} << "ABCDWXYZ";
+    QTest::newRow("flag change clears")
+        << Groups{textA(0, "ABCD"), textA(1, "EFGH"), textA(0, "WXYZ", true)} << "WXYZ";
+    QTest::newRow("0x19 becomes u umlaut") << Groups{textA(0, "Gr\x19n")} << QStringLiteral("Gr\u00fcn");
+    QTest::newRow("control codes left out") << Groups{textA(0, "A\x0a" "B\x0d")} << "AB";
+    QTest::newRow("version B: two characters from block D")
+        << Groups{textB(1, "CD"), textB(0, "AB"), textB(15, "YZ")} << "ABCDYZ";
+    QTest::newRow("other group types change nothing")
+        << Groups{textA(0, "ABCD"), composed(4, false, 1, 0xd85c, 0xa784), composed(1, false, 0, 0x20e4, 0)}
+        << "ABCD";
+}
+
+void RdsDecoderTest::radioText()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QString, text);
+    RdsDecoder decoder;
+    feed(decoder, groups);
+    QCOMPARE(decoder.radioText(), text);
+}
+
+// The worker can hand its groups to the decoder: name and text after every group are the
+// worker's own, for the station fixture and for random groups of the types it decodes.
+void RdsDecoderTest::sameResultsAsTheWorker()
+{
+    FakeDeviceLibrary library;
+    ManualClock clock;
+    Worker worker(&library, &clock);
+    RdsDecoder decoder;
+
+    Groups sequence = fixture(kvallfm::FirstText) + fixture(kvallfm::SecondText);
+    QRandomGenerator random(1234);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray blocks(8, '\0');
+        for (char& byte : blocks)
+            byte = char(random.bounded(256));
+        // Mostly types 0 and 2, both versions, with any characters.
+        const int type = random.bounded(4) == 0 ? random.bounded(16) : (random.bounded(2) ? 0 : 2);
+        blocks[2] = char((type << 4) | (blocks[2] & 0x0F));
+        sequence.append(blocks);
+    }
+    for (int i = 0; i < sequence.size(); ++i) {
+        const auto* blocks = reinterpret_cast<const quint8*>(sequence.at(i).constData());
+        worker.handleRdsGroup(blocks);
+        decoder.handleGroup(blocks);
+        QString name, text;
+        worker.getRDS(name, text);
+        QCOMPARE(decoder.programmeServiceName(), name);
+        QCOMPARE(decoder.radioText(), text);
+        if (i == 200) {
+            worker.reset_rds();
+            decoder.reset();
+        }
+    }
+}
+
+void RdsDecoderTest::completeRadioText_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("complete");
+
+    const Groups first = textGroupsA("Heute Nacht: Live-Musik aus Mille\x0d", false);
+    const Groups second = textGroupsA("Quellstadt am Morgen\x0d", true);
+
+    QTest::newRow("the first text shows as it fills") << textGroupsA("Heute Nacht", false, {0, 1}) << "Heute Na";
+    QTest::newRow("first text filling, gaps closed up") << textGroupsA("Heute Nacht", false, {0, 2}) << "Heutcht";
+    QTest::newRow("ended by 0x0D") << first << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("ended by 0x0D and spaces") << textGroupsA("Kurz\x0d   ", false) << "Kurz";
+    QTest::newRow("0x0D after a missing segment is not complete")
+        << first + textGroupsA("Quellstadt am Morgen\x0d", true, {0, 1, 2, 4, 5}) << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("new text stays off until complete")
+        << first + textGroupsA("Quellstadt am Morgen\x0d", true, {0, 1, 2}) << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("new text shows once complete") << first + second << "Quellstadt am Morgen";
+    QTest::newRow("new text in any order")
+        << first + textGroupsA("Quellstadt am Morgen\x0d", true, {3, 1, 5, 0, 2, 4}) << "Quellstadt am Morgen";
+    // The station keeps the flag: the changed segments mark the new text, never a mix.
+    QTest::newRow("same flag: new start and old end never mix")
+        << first + textGroupsA("Heute Nacht: Live-Mille Quellstadt\x0d", false, {0, 1, 2, 3, 4})
+        << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("same flag: new text complete when repeated")
+        << first + textGroupsA("Heute Nacht: Live-Mille Quellstadt\x0d", false)
+               + textGroupsA("Heute Nacht: Live-Mille Quellstadt\x0d", false)
+        << "Heute Nacht: Live-Mille Quellstadt";
+    QTest::newRow("short text without end, first segment again")
+        << first + textGroupsA("Sommerhits", true, {0, 1, 2, 0}) << "Sommerhits";
+    QTest::newRow("short text without end, not yet again")
+        << first + textGroupsA("Sommerhits", true, {0, 1, 2}) << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("first segment again over a gap")
+        << first + textGroupsA("Sommerhits am Abend", true, {0, 2, 0}) << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("first segment arriving late is no repetition")
+        << first + textGroupsA("Sommerhits am Abend", true, {2, 3, 1, 0}) << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("first segment read twice in a row")
+        << first + textGroupsA("Sommerhits am Abend", true, {0, 0}) << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("64 characters without end")
+        << first + textGroupsA(QByteArray(64, 'x'), true) << QString(64, 'x');
+    QTest::newRow("version B: 32 characters")
+        << first + Groups{textB(0, "ab", true)} + [] {
+               Groups g;
+               for (int s = 1; s < 16; ++s)
+                   g.append(textB(s, "cd", true));
+               return g;
+           }()
+        << QStringLiteral("ab") + QStringLiteral("cd").repeated(15);
+    QTest::newRow("version B ended by 0x0D")
+        << first + Groups{textB(1, "ag", true), textB(0, "Ju", true), textB(2, "\x0d ", true)} << "Juag";
+    QTest::newRow("a complete text stays while it repeats")
+        << first + second + textGroupsA("Quellstadt am Morgen\x0d", true, {0, 1}) << "Quellstadt am Morgen";
+}
+
+void RdsDecoderTest::completeRadioText()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QString, complete);
+    RdsDecoder decoder;
+    feed(decoder, groups);
+    QCOMPARE(decoder.completeRadioText(), complete);
+    QCOMPARE(decoded(decoder).completeRadioText, complete);
+}
+
+void RdsDecoderTest::capturedTextEndings_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Radio Nova: 64 characters")
+        << groups({"6209 2540 5261 6469", "6209 2541 6F20 4E6F", "6209 2542 7661 2070", "6209 2543 6172 6173",
+                   "6209 2544 2073 656B", "6209 2545 6F69 7475", "6209 2546 7320 6B6C", "6209 2547 6173 7369",
+                   "6209 2548 6B6F 6974", "6209 2549 6120 6A61", "6209 254A 2074 7979", "6209 254B 6C69 6B6B",
+                   "6209 254C 6169 6D70", "6209 254D 6961 2075", "6209 254E 7574 7575", "6209 254F 6B73 6961"})
+        << "Radio Nova paras sekoitus klassikoita ja tyylikkaimpia uutuuksia";
+    Groups padded = groups({"A959 2410 4641 4E43", "A959 2411 5920 2D20", "A959 2412 426F 6C65",
+                            "A959 2413 726F 2020"});
+    for (int s = 4; s < 16; ++s)
+        padded.append(group(QByteArray("A959 241").append(QByteArray::number(s, 16).toUpper()).append(" 2020 2020")));
+    QTest::newRow("Radio Gruen-Weiss: padded to 64") << padded << "FANCY - Bolero";
+    Groups amp = groups({"CD59 2120 414D 5020"});
+    for (int s = 1; s < 16; ++s)
+        amp.append(group(QByteArray("CD59 212").append(QByteArray::number(s, 16).toUpper()).append(" 2020 2020")));
+    QTest::newRow("AMP: padded") << amp << "AMP";
+}
+
+// Each capture is complete only with its last group: one group short, the text still fills.
+void RdsDecoderTest::capturedTextEndings()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QString, text);
+    RdsDecoder before;
+    feed(before, groups);
+    QCOMPARE(before.completeRadioText(), text);
+
+    // After another complete text, the capture shows only when its last segment arrived.
+    RdsDecoder decoder;
+    feed(decoder, textGroupsA("Vorher\x0d", false) + textGroupsA("Vorher\x0d", true));
+    QCOMPARE(decoder.completeRadioText(), QStringLiteral("Vorher"));
+    feed(decoder, groups.mid(0, groups.size() - 1));
+    QCOMPARE(decoder.completeRadioText(), QStringLiteral("Vorher"));
+    feed(decoder, groups.mid(groups.size() - 1));
+    QCOMPARE(decoder.completeRadioText(), text);
+}
+
+void RdsDecoderTest::stationFixture()
+{
+    RdsDecoder decoder;
+    feed(decoder, fixture(kvallfm::FirstText));
+    NowPlaying now = decoded(decoder);
+    QVERIFY(now.hasProgrammeIdentification);
+    QCOMPARE(now.programmeIdentification, quint16(0x9E04));
+    QCOMPARE(now.programmeServiceName, QStringLiteral("KV\u00c4LL FM"));
+    const QString firstText = QStringLiteral("Vega Kv\u00e4ll: Nattsv\u00e4rmare med \u00c5sa \u00d6berg!");
+    QCOMPARE(now.completeRadioText, firstText);
+    QCOMPARE(now.programmeType, 10);
+    QCOMPARE(now.programmeTypeName, QStringLiteral("Pop Music"));
+    QCOMPARE(now.trafficProgramme, false);
+    QCOMPARE(now.clockTime, localTime("2024-06-01T12:30:00+02:00"));
+    QCOMPARE(now.clockTime.offsetFromUtc(), 7200);
+
+    // The second text (2B, flag B) shows only when its last segment has arrived.
+    const Groups second = fixture(kvallfm::SecondText);
+    feed(decoder, second.mid(0, second.size() - 2));
+    QCOMPARE(decoder.completeRadioText(), firstText);
+    feed(decoder, second.mid(second.size() - 2));
+    QCOMPARE(decoder.completeRadioText(), QStringLiteral("Nu: Gr\u00fcn - Sommarregn"));
+}
+
+void RdsDecoderTest::programmeTypeAndTraffic_data()
+{
+    QTest::addColumn<QByteArray>("blocks");
+    QTest::addColumn<int>("programmeType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("trafficProgramme");
+    QTest::addColumn<bool>("trafficAnnouncement");
+
+    QTest::newRow("0A: no programme type, TP, TA") << group("E123 0418 E10B 4142") << 0 << "No programme type" << true << true;
+    QTest::newRow("2A: news, no TA bit there") << group("E123 2030 4142 4344") << 1 << "News" << false << false;
+    QTest::newRow("0B: rock, TA without TP") << group("E123 0970 E123 4142") << 11 << "Rock Music" << false << true;
+    QTest::newRow("children's programmes") << group("E123 1240 0000 0000") << 18 << "Children's Programmes" << false << false;
+    QTest::newRow("phone-in") << group("E123 12A0 0000 0000") << 21 << "Phone-In" << false << false;
+    QTest::newRow("alarm test") << group("E123 13C0 0000 0000") << 30 << "Alarm Test" << false << false;
+    QTest::newRow("alarm") << group("E123 17E0 0000 0000") << 31 << "Alarm" << true << false;
+}
+
+void RdsDecoderTest::programmeTypeAndTraffic()
+{
+    QFETCH(QByteArray, blocks);
+    QFETCH(int, programmeType);
+    QFETCH(QString, name);
+    QFETCH(bool, trafficProgramme);
+    QFETCH(bool, trafficAnnouncement);
+    RdsDecoder decoder;
+    QCOMPARE(decoder.programmeType(), -1);
+    QCOMPARE(decoded(decoder).programmeTypeName, QString());
+    feed(decoder, {blocks});
+    const NowPlaying now = decoded(decoder);
+    QCOMPARE(now.programmeType, programmeType);
+    QCOMPARE(now.programmeTypeName, name);
+    QCOMPARE(now.trafficProgramme, trafficProgramme);
+    QCOMPARE(now.trafficAnnouncement, trafficAnnouncement);
+    QCOMPARE(RdsDecoder::programmeTypeName(32), QString());
+}
+
+void RdsDecoderTest::clockTime_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<int>("offset");
+
+    QTest::newRow("104.6 RTL") << groups({"D42A 4541 C86E D482"}) << localTime("2018-11-01T14:18:00+01:00") << 3600;
+    QTest::newRow("KUFX, behind UTC") << groups({"4569 40DD CD92 3BAE"}) << localTime("2020-08-19T20:46:00-07:00") << -25200;
+    QTest::newRow("Vikerraadio, offset 0") << groups({"22E1 4581 C1E7 4280"}) << localTime("2016-07-18T20:10:00Z") << 0;
+    QTest::newRow("before local midnight") << groups({"F201 441D D299 5EC4"}) << localTime("2022-05-25T23:59:00+02:00") << 7200;
+    QTest::newRow("across local midnight")
+        << groups({"F201 441D D299 5EC4", "F201 441D D299 6004"}) << localTime("2022-05-26T00:00:00+02:00") << 7200;
+    QTest::newRow("the standard's example") << groups({"9E04 4141 D85C A784"}) << localTime("2024-06-01T12:30:00+02:00") << 7200;
+    QTest::newRow("hour 24 is no time") << groups({"F201 441D D299 5EC4", "F201 441D D299 8004"})
+                                        << localTime("2022-05-25T23:59:00+02:00") << 7200;
+    QTest::newRow("minute 60 is no time") << groups({"F201 441D D299 5EC4", "F201 441D D299 0F04"})
+                                          << localTime("2022-05-25T23:59:00+02:00") << 7200;
+    QTest::newRow("offset beyond 12 hours is no time") << groups({"F201 441D D299 5EC4", "F201 441D D299 5ED9"})
+                                                       << localTime("2022-05-25T23:59:00+02:00") << 7200;
+    QTest::newRow("4B is no clock time") << groups({"F201 441D D299 5EC4", "F201 4C1D 0000 0000"})
+                                         << localTime("2022-05-25T23:59:00+02:00") << 7200;
+    QTest::newRow("none sent") << groups({"F201 0418 E10B 4142"}) << QDateTime() << 0;
+}
+
+void RdsDecoderTest::clockTime()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QDateTime, time);
+    QFETCH(int, offset);
+    RdsDecoder decoder;
+    feed(decoder, groups);
+    QCOMPARE(decoder.clockTime().isValid(), time.isValid());
+    QCOMPARE(decoder.clockTime(), time);
+    QCOMPARE(decoder.clockTime().offsetFromUtc(), offset);
+}
+
+void RdsDecoderTest::radioTextPlusCapture()
+{
+    RdsDecoder decoder;
+    // Tags that come before the text wait for it, and are taken together: the artist has
+    // arrived with segment 4, the title with segment 7.
+    feed(decoder, Gioconda.mid(0, 9));
+    QCOMPARE(decoder.itemTags().artist, QString());
+    QVERIFY(decoder.itemTags().running);
+    feed(decoder, Gioconda.mid(9, 1));
+    QCOMPARE(decoder.itemTags().artist, QStringLiteral("FIORELLA MANNOIA"));
+    QCOMPARE(decoder.itemTags().title, QStringLiteral("GLI AMANTI"));
+    feed(decoder, Gioconda.mid(10));
+    QCOMPARE(decoder.completeRadioText(), QStringLiteral("FIORELLA MANNOIA - GLI AMANTI"));
+    const ItemTags item = decoded(decoder).item;
+    QCOMPARE(item.artist, QStringLiteral("FIORELLA MANNOIA"));
+    QCOMPARE(item.title, QStringLiteral("GLI AMANTI"));
+    QCOMPARE(item.itemText(), QStringLiteral("FIORELLA MANNOIA \u2013 GLI AMANTI"));
+    QVERIFY(item.running);
+}
+
+// The tags are composed from the RadioText Plus specification's example layout: item toggle
+// and running bits in block B, two tags over blocks B to D.
+void RdsDecoderTest::radioTextPlusItems_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("album");
+    QTest::addColumn<QString>("programmeNow");
+    QTest::addColumn<QString>("stationName");
+    QTest::addColumn<bool>("running");
+
+    const Groups queen = textGroupsA("Queen - Bohemian Rhapsody\x0d", false);
+    const QByteArray queenTags = tagGroup(false, true, {4, 0, 5}, {1, 8, 17});
+    const Groups abba = textGroupsA("ABBA - Waterloo\x0d", true);
+    const QByteArray abbaTags = tagGroup(true, true, {4, 0, 4}, {1, 7, 8});
+
+    QTest::newRow("artist and title") << Groups{announcement()} + queen + Groups{queenTags}
+                                      << "Queen" << "Bohemian Rhapsody" << "" << "" << "" << true;
+    QTest::newRow("tags before the announcement are not read")
+        << Groups{queenTags} + queen << "" << "" << "" << "" << "" << false;
+    QTest::newRow("another application is not RadioText Plus")
+        << Groups{announcement(11, 0xCD46)} + queen + Groups{queenTags} << "" << "" << "" << "" << "" << false;
+    QTest::newRow("an announcement for radio text groups is refused")
+        << Groups{announcement(2), tagGroup(false, true, {4, 0, 5}, {1, 8, 17}, 2)} + queen
+        << "" << "" << "" << "" << "" << false;
+    QTest::newRow("announced for 12A")
+        << Groups{announcement(12)} + queen + Groups{tagGroup(false, true, {4, 0, 5}, {1, 8, 17}, 12)}
+        << "Queen" << "Bohemian Rhapsody" << "" << "" << "" << true;
+    QTest::newRow("album, programme and station name")
+        << Groups{announcement()} + textGroupsA("Radio Mille: Abendshow - A Night at the Opera\x0d", false)
+               + Groups{tagGroup(false, true, {32, 0, 11}, {33, 13, 9}), tagGroup(false, true, {2, 25, 20})}
+        << "" << "" << "A Night at the Opera" << "Abendshow" << "Radio Mille" << true;
+    QTest::newRow("next item: toggle flips, new text")
+        << Groups{announcement()} + queen + Groups{queenTags} + abba + Groups{abbaTags}
+        << "ABBA" << "Waterloo" << "" << "" << "" << true;
+    QTest::newRow("next item's tags before its text wait for it")
+        << Groups{announcement()} + queen + Groups{queenTags, abbaTags} + abba.mid(0, 2)
+        << "" << "" << "" << "" << "" << true;
+    QTest::newRow("next item's tags before its text, text complete")
+        << Groups{announcement()} + queen + Groups{queenTags, abbaTags} + abba
+        << "ABBA" << "Waterloo" << "" << "" << "" << true;
+    QTest::newRow("item stops running: item tags go, programme stays")
+        << Groups{announcement()} + textGroupsA("Abendshow: Queen - Bohemian Rhapsody\x0d", false)
+               + Groups{tagGroup(false, true, {4, 11, 5}, {1, 19, 17}), tagGroup(false, true, {33, 0, 9}),
+                        tagGroup(false, false, {0, 0, 1})}
+        << "" << "" << "" << "Abendshow" << "" << false;
+    QTest::newRow("while no item runs, item tags are not taken")
+        << Groups{announcement()} + queen + Groups{tagGroup(false, false, {4, 0, 5}, {1, 8, 17})}
+        << "" << "" << "" << "" << "" << false;
+    QTest::newRow("same item, the text changes: tags stay")
+        << Groups{announcement()} + queen + Groups{queenTags} + textGroupsA("Call 0800 123\x0d", true)
+        << "Queen" << "Bohemian Rhapsody" << "" << "" << "" << true;
+    QTest::newRow("a tag past the end of the text is dropped, the other taken")
+        << Groups{announcement()} + queen + Groups{tagGroup(false, true, {4, 0, 5}, {1, 40, 10})}
+        << "Queen" << "" << "" << "" << "" << true;
+    QTest::newRow("length one too long: cut at the end and trimmed")
+        << Groups{announcement()} + queen + Groups{tagGroup(false, true, {4, 0, 6}, {1, 8, 18})}
+        << "Queen" << "Bohemian Rhapsody" << "" << "" << "" << true;
+    QTest::newRow("tags of the old text are dropped with it")
+        << Groups{announcement()} + textGroupsA("Queen - Bohemian Rhapsody\x0d", false, {0, 1})
+               + Groups{queenTags} + textGroupsA("Nachrichten um sieben Uhr und mehr\x0d", true)
+        << "" << "" << "" << "" << "" << true;
+}
+
+void RdsDecoderTest::radioTextPlusItems()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QString, artist);
+    QFETCH(QString, title);
+    QFETCH(QString, album);
+    QFETCH(QString, programmeNow);
+    QFETCH(QString, stationName);
+    QFETCH(bool, running);
+    RdsDecoder decoder;
+    feed(decoder, groups);
+    const ItemTags& item = decoder.itemTags();
+    QCOMPARE(item.artist, artist);
+    QCOMPARE(item.title, title);
+    QCOMPARE(item.album, album);
+    QCOMPARE(item.programmeNow, programmeNow);
+    QCOMPARE(item.stationNameLong, stationName);
+    QCOMPARE(item.running, running);
+}
+
+// The stand-in's FM station with tagged texts that change every 15 seconds: every item shows
+// with its own artist and title, and never with a part of another item.
+void RdsDecoderTest::radioTextPlusFromTheStandIn()
+{
+    broadcast::RdsProgramme programme;
+    programme.pi = 0xD318;
+    programme.pty = 10;
+    programme.trafficProgramme = true;
+    programme.ps = "KVALL FM";
+    programme.radioTexts = {"Queen - Bohemian Rhapsody", "ABBA - Waterloo", "Radio Mille: Abendshow"};
+    programme.radioTextTags = {{{broadcast::TagItemArtist, 0, 5}, {broadcast::TagItemTitle, 8, 17}},
+                               {{broadcast::TagItemArtist, 0, 4}, {broadcast::TagItemTitle, 7, 8}},
+                               {}};
+    RdsDecoder decoder;
+    QStringList items;
+    const qint64 start = 1717237800;  // 2024-06-01 10:30 UTC
+    const int groups = int(4 * 15 * 1000000 / broadcast::RdsGroupMicroseconds);
+    for (int index = 0; index < groups; ++index) {
+        const qint64 now = start + qint64(index) * broadcast::RdsGroupMicroseconds / 1000000;
+        const broadcast::RdsGroup group = broadcast::rdsGroupAt(programme, quint64(index), now, 4);
+        quint8 blocks[8];
+        for (int b = 0; b < 4; ++b) {
+            blocks[2 * b] = quint8(group.blocks[b] >> 8);
+            blocks[2 * b + 1] = quint8(group.blocks[b] & 0xFF);
+        }
+        decoder.handleGroup(blocks);
+        const QString item = decoder.itemTags().itemText();
+        if (items.isEmpty() || items.last() != item)
+            items.append(item);
+    }
+    items.removeAll(QString());
+    QCOMPARE(items, QStringList({QStringLiteral("Queen \u2013 Bohemian Rhapsody"), QStringLiteral("ABBA \u2013 Waterloo"),
+                                 QStringLiteral("Queen \u2013 Bohemian Rhapsody")}));
+    QCOMPARE(decoder.completeRadioText(), QStringLiteral("Queen - Bohemian Rhapsody"));
+    QCOMPARE(decoder.programmeServiceName(), QStringLiteral("KVALL FM"));
+    QCOMPARE(decoder.trafficProgramme(), true);
+    QCOMPARE(decoder.clockTime(), localTime("2024-06-01T12:30:00+02:00"));
+}
+
+// Groups of types the decoder does not read, and broken groups of those it does, leave
+// every decoded field as it was: random blocks with the station's own PI and PTY.
+void RdsDecoderTest::garbageGroupsChangeNothing()
+{
+    RdsDecoder decoder;
+    const Groups station = Groups{announcement()} + textGroupsA("Queen - Bohemian Rhapsody\x0d", false)
+        + Groups{tagGroup(false, true, {4, 0, 5}, {1, 8, 17}), ps(0, "KV"), ps(1, "AL"), ps(2, "L "), ps(3, "FM"),
+                 composed(4, false, 1, 0xD85C, 0xA784)};
+    feed(decoder, station);
+    const NowPlaying before = decoded(decoder);
+    QCOMPARE(before.item.title, QStringLiteral("Bohemian Rhapsody"));
+
+    QRandomGenerator random(99);
+    const int unreadTypes[] = {1, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
+    for (int i = 0; i < 5000; ++i) {
+        const int kind = random.bounded(4);
+        int type = unreadTypes[random.bounded(int(sizeof unreadTypes / sizeof *unreadTypes))];
+        bool versionB = random.bounded(2);
+        quint16 d = quint16(random.bounded(0x10000));
+        if (kind == 1) {
+            type = 4;  // clock time: version B, or version A with a time that cannot be
+            if (!versionB)
+                d = quint16((d & 0xF03F) | 0x0F00);  // minute 60
+        } else if (kind == 2) {
+            type = 3;  // another application, or RadioText Plus in version B
+            if (!versionB && d == 0x4BD7)
+                d = 0;
+        } else if (kind == 3) {
+            type = 11;
+            versionB = true;  // tags come only in version A
+        }
+        const QByteArray blocks = composed(type, versionB, random.bounded(32), quint16(random.bounded(0x10000)), d);
+        feed(decoder, {blocks});
+        QCOMPARE(decoded(decoder), before);
+    }
+}
+
+void RdsDecoderTest::resetForgetsTheStation()
+{
+    RdsDecoder decoder;
+    feed(decoder, Gioconda + groups({"D42A 4541 C86E D482", "53C5 0418 E10B 4142"}));
+    QVERIFY(decoder.itemTags().hasItem());
+    decoder.reset();
+    QCOMPARE(decoded(decoder), NowPlaying());
+    // RadioText Plus must be announced again.
+    feed(decoder, Gioconda.mid(1));
+    QVERIFY(!decoder.itemTags().hasItem());
+    QCOMPARE(decoder.completeRadioText(), QStringLiteral("FIORELLA MANNOIA - GLI AMANTI"));
+}
+
+QTEST_GUILESS_MAIN(RdsDecoderTest)
+#include "tst_rdsdecoder.moc"

@@ -1,0 +1,350 @@
+// The title history: which items go in (tagged at once, plain texts once they stood), the
+// repeat rule, the cap, the file written atomically and read back, the CSV export, and the
+// table model over it.
+#include "history/titlehistory.h"
+#include "history/titlehistorymodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the station plays at `atMs` after the start.
+struct Observation {
+    qint64 atMs = 0;
+    QString station = QStringLiteral("Radio Mille");
+    QString band = QStringLiteral("DAB");
+    QString artist;
+    QString title;
+    QString plain;
+};
+using Observations = QVector<Observation>;
+Q_DECLARE_METATYPE(Observation)
+
+namespace {
+
+Observation plain(qint64 atMs, const QString& text, const QString& station = QStringLiteral("Radio Mille"))
+{
+    Observation o;
+    o.atMs = atMs;
+    o.plain = text;
+    o.station = station;
+    return o;
+}
+
+Observation tagged(qint64 atMs, const QString& artist, const QString& title,
+                   const QString& station = QStringLiteral("Radio Mille"))
+{
+    Observation o = plain(atMs, QStringLiteral("Jetzt: ") + artist + QStringLiteral(" mit ") + title, station);
+    o.artist = artist;
+    o.title = title;
+    return o;
+}
+
+const QDateTime Start = QDateTime::fromString(QStringLiteral("2024-06-01T12:30:00+02:00"), Qt::ISODate);
+
+void observe(TitleHistory& history, const Observation& o)
+{
+    ItemTags tags;
+    tags.artist = o.artist;
+    tags.title = o.title;
+    tags.running = !o.artist.isEmpty() || !o.title.isEmpty();
+    history.observe(Start.addMSecs(o.atMs), o.station, o.band, tags, o.plain);
+}
+
+QStringList texts(const TitleHistory& history)
+{
+    QStringList result;
+    for (const HistoryEntry& entry : history.entries())
+        result.append(entry.text);
+    return result;
+}
+
+} // namespace
+
+class TitleHistoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void whatGoesIn_data();
+    void whatGoesIn();
+    void entryFields();
+    void newestThousandKept();
+    void fileIsReplacedAtomically();
+    void fileRoundTrip();
+    void unreadableFiles();
+    void defaultFileInAppData();
+    void csvExport();
+
+private:
+    std::unique_ptr<QTemporaryDir> directory;
+    QString historyPath() const { return directory->filePath(QStringLiteral("history.json")); }
+};
+
+void TitleHistoryTest::init()
+{
+    directory = std::make_unique<QTemporaryDir>();
+    QVERIFY(directory->isValid());
+}
+
+void TitleHistoryTest::whatGoesIn_data()
+{
+    QTest::addColumn<Observations>("observations");
+    QTest::addColumn<QStringList>("expected");  // newest first
+
+    const QString queen = QStringLiteral("Queen \u2013 Bohemian Rhapsody");
+    const QString abba = QStringLiteral("ABBA \u2013 Waterloo");
+
+    QTest::newRow("a label that stands five seconds") << Observations{plain(0, "Hallo"), plain(5000, "Hallo")}
+                                                      << QStringList{"Hallo"};
+    QTest::newRow("a label that changes sooner is not taken")
+        << Observations{plain(0, "Hallo"), plain(4000, "Welt"), plain(8000, "Welt")} << QStringList{};
+    QTest::newRow("the next label once it stood")
+        << Observations{plain(0, "Hallo"), plain(4000, "Welt"), plain(9000, "Welt")} << QStringList{"Welt"};
+    QTest::newRow("white space makes no new text")
+        << Observations{plain(0, "Hallo  Welt"), plain(3000, " Hallo Welt "), plain(5000, "Hallo Welt")}
+        << QStringList{"Hallo Welt"};
+    QTest::newRow("tagged items at once") << Observations{tagged(0, "Queen", "Bohemian Rhapsody")} << QStringList{queen};
+    QTest::newRow("one after the other")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "ABBA", "Waterloo")}
+        << QStringList{abba, queen};
+    QTest::newRow("an item that goes on is one entry")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(60000, "Queen", "Bohemian Rhapsody")}
+        << QStringList{queen};
+    QTest::newRow("a repeat of the item that just played")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), plain(1000, ""), tagged(2000, "Queen", "Bohemian Rhapsody")}
+        << QStringList{queen};
+    QTest::newRow("label A, short B, A again")
+        << Observations{plain(0, "A"), plain(5000, "A"), plain(6000, "B"), plain(7000, "A"), plain(12000, "A")}
+        << QStringList{"A"};
+    QTest::newRow("an item played again after another")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "ABBA", "Waterloo"),
+                        tagged(2000, "Queen", "Bohemian Rhapsody")}
+        << QStringList{queen, abba, queen};
+    QTest::newRow("the same item on another station")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "Queen", "Bohemian Rhapsody", "Quellstadt 1")}
+        << QStringList{queen, queen};
+    QTest::newRow("tags completed one after the other")
+        << Observations{tagged(0, "", "Bohemian Rhapsody"), tagged(500, "Queen", "Bohemian Rhapsody")}
+        << QStringList{queen};
+    QTest::newRow("another title does not complete the entry")
+        << Observations{tagged(0, "", "Bohemian Rhapsody"), tagged(500, "ABBA", "Waterloo")}
+        << QStringList{abba, "Bohemian Rhapsody"};
+    QTest::newRow("untagged between tagged")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), plain(1000, "Nachrichten"), plain(7000, "Nachrichten"),
+                        tagged(8000, "ABBA", "Waterloo")}
+        << QStringList{abba, "Nachrichten", queen};
+    QTest::newRow("empty texts are no items") << Observations{plain(0, ""), plain(10000, " ")} << QStringList{};
+}
+
+void TitleHistoryTest::whatGoesIn()
+{
+    QFETCH(Observations, observations);
+    QFETCH(QStringList, expected);
+    TitleHistory history(historyPath());
+    for (const Observation& o : observations)
+        observe(history, o);
+    QCOMPARE(texts(history), expected);
+}
+
+// An entry keeps the time its item was first seen, the station and the band; tagged items
+// keep artist and title apart.
+void TitleHistoryTest::entryFields()
+{
+    TitleHistory history(historyPath());
+    Observation fm = plain(2000, QStringLiteral("Nu: Gr\u00fcn - Sommarregn"), QStringLiteral("KV\u00c4LL FM"));
+    fm.band = QStringLiteral("FM");
+    observe(history, fm);
+    fm.atMs = 9000;
+    observe(history, fm);
+    observe(history, tagged(10000, "Queen", "Bohemian Rhapsody"));
+
+    QCOMPARE(history.entries().size(), 2);
+    const HistoryEntry& first = history.entries().at(1);
+    QCOMPARE(first.time, Start.addSecs(2));
+    QCOMPARE(first.station, QStringLiteral("KV\u00c4LL FM"));
+    QCOMPARE(first.band, QStringLiteral("FM"));
+    QCOMPARE(first.text, QStringLiteral("Nu: Gr\u00fcn - Sommarregn"));
+    QCOMPARE(first.artist, QString());
+    const HistoryEntry& newest = history.entries().at(0);
+    QCOMPARE(newest.artist, QStringLiteral("Queen"));
+    QCOMPARE(newest.title, QStringLiteral("Bohemian Rhapsody"));
+    QCOMPARE(newest.band, QStringLiteral("DAB"));
+}
+
+// A file with `count` entries, newest first: "Artist n – Title n" with n counting down,
+// one a minute.
+void writeHistoryFile(const QString& path, int count)
+{
+    QJsonArray entries;
+    for (int n = count - 1; n >= 0; --n) {
+        const QString artist = QStringLiteral("Artist %1").arg(n);
+        const QString title = QStringLiteral("Title %1").arg(n);
+        entries.append(QJsonObject{{"time", Start.addSecs(60 * (n - count)).toString(Qt::ISODate)},
+                                   {"station", "Radio Mille"}, {"band", "DAB"}, {"artist", artist},
+                                   {"title", title}, {"text", artist + QStringLiteral(" \u2013 ") + title}});
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"entries", entries}}).toJson());
+}
+
+void TitleHistoryTest::newestThousandKept()
+{
+    // A file of more than a thousand gives the newest thousand.
+    writeHistoryFile(historyPath(), 1003);
+    TitleHistory history(historyPath());
+    TitleHistoryModel model(&history);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(history.load());
+    QCOMPARE(history.entries().size(), TitleHistory::MaximumEntries);
+    QCOMPARE(history.entries().first().artist, QStringLiteral("Artist 1002"));
+    QCOMPARE(history.entries().last().artist, QStringLiteral("Artist 3"));
+
+    // New items push the oldest out.
+    for (int i = 0; i < 5; ++i)
+        observe(history, tagged(i * 1000, QStringLiteral("New %1").arg(i), QStringLiteral("Song %1").arg(i)));
+    QCOMPARE(history.entries().size(), TitleHistory::MaximumEntries);
+    QCOMPARE(history.entries().first().artist, QStringLiteral("New 4"));
+    QCOMPARE(history.entries().at(5).artist, QStringLiteral("Artist 1002"));
+    QCOMPARE(history.entries().last().artist, QStringLiteral("Artist 8"));
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.columnCount(), 4);
+    QCOMPARE(model.index(0, TitleHistoryModel::TitleColumn).data().toString(), QStringLiteral("New 4 \u2013 Song 4"));
+    QCOMPARE(model.index(0, TitleHistoryModel::TimeColumn).data().toString(), QStringLiteral("2024-06-01 12:30"));
+    QCOMPARE(model.index(999, TitleHistoryModel::TitleColumn).data().toString(),
+             QStringLiteral("Artist 8 \u2013 Title 8"));
+    QCOMPARE(model.index(999, TitleHistoryModel::StationColumn).data().toString(), QStringLiteral("Radio Mille"));
+    QCOMPARE(model.index(999, TitleHistoryModel::BandColumn).data().toString(), QStringLiteral("DAB"));
+    QCOMPARE(model.headerData(TitleHistoryModel::TitleColumn, Qt::Horizontal).toString(), QStringLiteral("Title"));
+
+    // The file holds the same thousand, and a history loaded from it too.
+    TitleHistory loaded(historyPath());
+    TitleHistoryModel loadedModel(&loaded);
+    QAbstractItemModelTester loadedTester(&loadedModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(loaded.load());
+    QCOMPARE(loaded.entries(), history.entries());
+    QCOMPARE(loadedModel.rowCount(), 1000);
+
+    // A tag completing the newest entry changes that row.
+    observe(history, tagged(2000000, "", "Only a title"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    observe(history, tagged(2000500, "Someone", "Only a title"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.rowCount(), 1000);
+    QCOMPARE(model.index(0, TitleHistoryModel::TitleColumn).data().toString(),
+             QStringLiteral("Someone \u2013 Only a title"));
+}
+
+// The file is replaced, never rewritten in place: a reader holding the old file still reads
+// it whole, and no temporary file stays behind.
+void TitleHistoryTest::fileIsReplacedAtomically()
+{
+    TitleHistory history(historyPath());
+    observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
+    QFile old(historyPath());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    QVERIFY(before.contains("Bohemian Rhapsody"));
+
+    observe(history, tagged(1000, "ABBA", "Waterloo"));
+    QVERIFY(old.seek(0));
+    QCOMPARE(old.readAll(), before);
+    QFile current(historyPath());
+    QVERIFY(current.open(QIODevice::ReadOnly));
+    const QByteArray after = current.readAll();
+    QVERIFY(after.contains("Waterloo"));
+    QVERIFY(after.contains("Bohemian Rhapsody"));
+    QCOMPARE(QDir(directory->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.json"});
+}
+
+void TitleHistoryTest::fileRoundTrip()
+{
+    const QString path = directory->filePath(QStringLiteral("sub/dir/history.json"));
+    TitleHistory history(path);
+    QVERIFY(history.load());  // no file yet: an empty history
+    QVERIFY(history.entries().isEmpty());
+    Observation fm = plain(0, QStringLiteral("Nu: Gr\u00fcn, \"Sommarregn\""), QStringLiteral("KV\u00c4LL FM"));
+    fm.band = QStringLiteral("FM");
+    observe(history, fm);
+    fm.atMs = 6000;
+    observe(history, fm);
+    observe(history, tagged(7000, QStringLiteral("Bj\u00f6rk"), QStringLiteral("J\u00f3ga")));
+    QVERIFY(QFile::exists(path));
+
+    TitleHistory loaded(path);
+    QVERIFY(loaded.load());
+    QCOMPARE(loaded.entries(), history.entries());
+    QCOMPARE(loaded.entries().at(1).time.offsetFromUtc(), 7200);
+}
+
+void TitleHistoryTest::unreadableFiles()
+{
+    // Not a history: loading fails and leaves the history empty.
+    for (const QByteArray& content : {QByteArray("{\"entries\": [{\"time\": \"2024"), QByteArray("[1, 2]"),
+                                      QByteArray("\x00\x01\x02", 3)}) {
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        TitleHistory history(historyPath());
+        QVERIFY(!history.load());
+        QVERIFY(history.entries().isEmpty());
+    }
+
+    // A place where no file can be written: saving and exporting fail, the history stays.
+    QFile blocker(directory->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TitleHistory history(directory->filePath(QStringLiteral("blocker/history.json")));
+    observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
+    QCOMPARE(history.entries().size(), 1);
+    QVERIFY(!history.save());
+    QVERIFY(!history.exportCsv(directory->filePath(QStringLiteral("blocker/history.csv"))));
+}
+
+void TitleHistoryTest::defaultFileInAppData()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(TitleHistory::defaultFilePath(), appData + QStringLiteral("/history.json"));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+void TitleHistoryTest::csvExport()
+{
+    TitleHistory history(historyPath());
+    observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
+    observe(history, tagged(1000, "Earth, Wind & Fire", "September"));
+    observe(history, tagged(2000, "Mari\u00e9", "Say \"Hi\""));
+    observe(history, tagged(2500, "Line\nBreak", "X"));
+    Observation spaced = plain(3000, "Heute  Abend", QStringLiteral(" Radio, Mille"));
+    observe(history, spaced);
+    spaced.atMs = 9000;
+    observe(history, spaced);
+
+    const QString expected = QStringLiteral(
+        "Time,Station,Band,Artist,Title,Item\r\n"
+        "2024-06-01T12:30:03+02:00,\" Radio, Mille\",DAB,,,Heute Abend\r\n"
+        "2024-06-01T12:30:02+02:00,Radio Mille,DAB,\"Line\nBreak\",X,\"Line\nBreak \u2013 X\"\r\n"
+        "2024-06-01T12:30:02+02:00,Radio Mille,DAB,Mari\u00e9,\"Say \"\"Hi\"\"\",\"Mari\u00e9 \u2013 Say \"\"Hi\"\"\"\r\n"
+        "2024-06-01T12:30:01+02:00,Radio Mille,DAB,\"Earth, Wind & Fire\",September,\"Earth, Wind & Fire \u2013 September\"\r\n"
+        "2024-06-01T12:30:00+02:00,Radio Mille,DAB,Queen,Bohemian Rhapsody,Queen \u2013 Bohemian Rhapsody\r\n");
+    QCOMPARE(history.toCsv(), expected);
+
+    const QString csvPath = directory->filePath(QStringLiteral("export.csv"));
+    QVERIFY(history.exportCsv(csvPath));
+    QFile file(csvPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+}
+
+QTEST_GUILESS_MAIN(TitleHistoryTest)
+#include "tst_titlehistory.moc"
