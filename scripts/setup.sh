@@ -16,7 +16,8 @@ case ${1:-} in
 esac
 
 # clang, libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) and llvm (the symbolizer
-# for readable reports) build and run the fuzz targets.
+# for readable reports) build and run the fuzz targets; desktop-file-utils and appstream
+# validate the launcher entry and the metainfo.
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
           libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm)
 missing=()
