@@ -43,6 +43,8 @@ void Worker::queueCommand(workercmd* command)
 {
     AnnotatedMutexLocker lock(&queueMutex);
     commandQueue.append(command);
+    if (command->type == CommandDabTune || command->type == CommandFmTune)
+        lastTune = *command;
 }
 
 void Worker::startDabScan()
@@ -71,6 +73,23 @@ void Worker::tuneDabChannel(int frequency, int componentId, bool componentIdVali
     queueCommand(command);
 }
 
+bool Worker::resumeLastTune()
+{
+    AnnotatedMutexLocker lock(&queueMutex);
+    if (lastTune.type == 0)
+        return false;
+    commandQueue.append(new workercmd(lastTune));
+    return true;
+}
+
+void Worker::noteServiceReachable(bool reachable)
+{
+    if (serviceState == int(reachable))
+        return;
+    serviceState = int(reachable);
+    emit serviceReachable(reachable);
+}
+
 void Worker::requestDABTime()
 {
     auto* command = new workercmd;
@@ -84,6 +103,7 @@ void Worker::enableAudio(bool flag)
     auto* command = new workercmd;
     command->type = CommandMute;
     command->mute = flag;
+    listenerMuted = flag;
     qCDebug(lcWorker) << "received enable audio request" << flag;
     queueCommand(command);
 }

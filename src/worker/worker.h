@@ -72,6 +72,8 @@ public:
     void startFmScan();
     void setFmFrequency(int frequency);
     void stopDabScan();
+    // Queues the last tune again (after a scan or a lost tuner); false when there was none.
+    bool resumeLastTune();
 
     // Getters for the GUI thread.
     quint8 getLock() const;
@@ -79,6 +81,9 @@ public:
     int getDabDetails(int& year, char& month, char& day, char& hour, char& minute);
     int getFMStat(int& rssi, int& snr, int& third);
     int getRDS(QString& name, QString& text);
+    // The last radio text received whole; while none has been since the tune, the text as
+    // far as it has come.
+    QString getCompleteRadioText();
     QString getDLS();
     QString getFinishedContentName();
     // Copies of the scan result lists, taken under the data lock so that a copy never
@@ -141,6 +146,12 @@ signals:
     void scanFinished();
     void scanFmFinished();
     void deviceConnected(QString device);
+    // The tuner's audio was muted or unmuted (a mute request the tuner accepted).
+    void tunerMuted(bool muted);
+    // A band scan takes the tuner now.
+    void scanStarted();
+    // Whether the driver service answers; emitted when that changes (and first at start).
+    void serviceReachable(bool reachable);
 
 public slots:
     void process();
@@ -158,6 +169,10 @@ private:
     void pollDab();
     void pollFm();
     void storeDynamicLabel(const unsigned char* payload, int length);
+    void completeRepeatedRadioText(int charactersPerSegment);
+    void noteRadioTextSegment(int segment, int charactersPerSegment);
+    void publishRadioText(int length);
+    void noteServiceReachable(bool reachable);
 
     // Seams.
     DeviceLibrary* library;
@@ -191,6 +206,10 @@ private:
     // Command queue.
     QMutex queueMutex;
     QVector<workercmd*> commandQueue;
+    workercmd lastTune;  // guarded by queueMutex; type 0: nothing tuned yet
+    // The listener's mute choice: a tune applies it instead of always unmuting.
+    std::atomic<bool> listenerMuted{false};
+    int serviceState = -1;  // worker thread: -1 not known yet, 0 unreachable, 1 reachable
 
     // Scan results (appends and copies under dataMutex); owned by the worker.
     QVector<dabtransponder*> dabResults;
@@ -216,6 +235,11 @@ private:
     quint8 lastRdsGroup[8] = {};
     QString psName;                  // guarded by dataMutex
     QString radioText;               // guarded by dataMutex
+    // Which segments of the radio text arrived since the text began or was last complete.
+    quint16 radioTextSegments = 0;
+    int radioTextEndSegment = -1;    // the segment holding the end code 0x0D; -1: none seen
+    QString completeRadioText;       // guarded by dataMutex
+    bool radioTextCompleted = false; // guarded by dataMutex
 
     QMutex dataMutex;
 

@@ -23,6 +23,7 @@ QString fieldText(const char (&field)[N])
 int Worker::enumerateDevices(const std::function<void(const quandrel::device_enum_record&)>& visit)
 {
     const int connection = library->connect(0);
+    noteServiceReachable(connection >= 0);
     if (connection < 0)
         return connection;
 

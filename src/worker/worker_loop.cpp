@@ -54,6 +54,7 @@ void Worker::startLoop()
 bool Worker::openNotificationConnection()
 {
     notificationFD = library->connect(0);
+    noteServiceReachable(notificationFD >= 0);
     if (notificationFD < 0)
         return false;
     const unsigned char subscribe = quandrel::SubscribeHotplugByte;
@@ -106,6 +107,7 @@ void Worker::executeCommand(const workercmd& command)
 {
     switch (command.type) {
     case CommandDabScan:
+        emit scanStarted();
         setRadioMode(RadioModeDab);
         scan_dabfrequencies();
         break;
@@ -113,7 +115,7 @@ void Worker::executeCommand(const workercmd& command)
         setRadioMode(RadioModeDab);
         set_dab_channel(command.frequency, command.serviceId, command.serviceIdValid,
                         command.componentId, command.componentIdValid);
-        set_mute(false);
+        set_mute(listenerMuted.load());
         break;
     case CommandDabTime:
         if (radioMode == RadioModeDab)
@@ -123,6 +125,7 @@ void Worker::executeCommand(const workercmd& command)
         set_mute(command.mute);
         break;
     case CommandFmScan:
+        emit scanStarted();
         setRadioMode(RadioModeFm);
         scan_fmfrequencies();
         break;
@@ -130,7 +133,7 @@ void Worker::executeCommand(const workercmd& command)
         reset_rds();
         setRadioMode(RadioModeFm);
         set_radio_channel(command.frequency);
-        set_mute(false);
+        set_mute(listenerMuted.load());
         break;
     default:
         break;

@@ -89,7 +89,8 @@ int Worker::set_mute(bool mute)
     v4l2_control control{};
     control.id = V4L2_CID_AUDIO_MUTE;
     control.value = mute ? 1 : 0;
-    library->ioctl(radioFD, quandrel::RequestSetControl, &control);
+    if (library->ioctl(radioFD, quandrel::RequestSetControl, &control) == 0)
+        emit tunerMuted(mute);
 
     qCDebug(lcWorker) << "leaving set mute";
     return 0;
