@@ -1,12 +1,34 @@
-// The Velmora radio: one main window, whose worker thread owns the tuner.
+// The Velmora radio: one main window, whose worker thread owns the tuner. One copy runs
+// per user; a second start brings the first one's window to the front.
+#include "ui/actionicons.h"
 #include "ui/orbino.h"
+#include "ui/singleinstance.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Sizes in the window are logical pixels: on a 2x screen everything is drawn twice as
+    // large and as sharp, instead of clipped.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ActionIcons::application());
+
+    SingleInstance instance;
+    if (!instance.claim()) {
+        std::fprintf(stderr, "The radio is already running; its window comes to the front.\n");
+        return 0;
+    }
+
     orbino window;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     return app.exec();
 }

@@ -4,7 +4,9 @@
 
 #include "common/logging.h"
 #include "ui/about.h"
+#include "ui/actionicons.h"
 #include "ui/scanwindow.h"
+#include "ui/scrollingtext.h"
 #include "ui/slidingstackedwidget.h"
 #include "worker/syncannotations.h"
 #include "worker/worker.h"
@@ -16,7 +18,11 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QImageReader>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
 #include <QThread>
 
 namespace {
@@ -26,13 +32,27 @@ namespace {
 constexpr qint64 MaxSlidePixels = 16 * 1000 * 1000;
 // How long the window waits for the worker to leave a device request when it closes.
 constexpr unsigned long WorkerStopWaitMs = 5000;
-// Dynamic label: one scroll step every 40 ms, 50 steps (2 s) of pause at either end.
-constexpr int DlsStepMs = 40;
-constexpr int DlsPauseSteps = 50;
+// The worker's text for a detach that left no tuner.
+const QString NoDeviceText = QStringLiteral("No device connected");
 
-QFont dlsFont()
+using Band = NowPlaying::Band;
+
+// The frequency is shown large; a message in its place ("Not playing") smaller, and either
+// only as large as fits the label whole.
+constexpr int FrequencyPointSize = 40;
+constexpr int MessagePointSize = 24;
+constexpr int SmallestPointSize = 10;
+
+void setFrequencyText(QLabel* label, const QString& text, int pointSize)
 {
-    return QFont(QStringLiteral("Ubuntu"), 28);
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    while (font.pointSize() > SmallestPointSize
+           && QFontMetrics(font).horizontalAdvance(text) > label->width())
+        font.setPointSize(font.pointSize() - 2);
+    if (font != label->font())
+        label->setFont(font);
+    label->setText(text);
 }
 
 } // namespace
@@ -45,20 +65,43 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::orbino)
 {
     ui->setupUi(this);
-    dlsDirection = 0;
+    labelText = new ScrollingText(ui->dls, this);
+    radioText = new ScrollingText(ui->rdsLabel, this);
 
     if (runWorkerThread)
         workerThread = new QThread;
     worker = readyWorker ? readyWorker : new Worker;
     scanWindow = new scanwindow;
+    // A window of its own that stays above this one (the window system keeps a window above
+    // the one it belongs to); the window deletes it itself, before the worker.
+    scanWindow->setParent(this, scanWindow->windowFlags());
     // Closing the main window ends the program even while the channel list is open.
     scanWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    scanWindow->installEventFilter(this);
 
-    ui->statusBar->showMessage(tr("No device connected"), 0);
+    // The tuner's state lives in a field of its own: menu status tips and passing messages
+    // never wipe it.
+    tunerStatus = new QLabel(this);
+    tunerStatus->setObjectName(QStringLiteral("tunerStatus"));
+    tunerStatus->setAccessibleName(tr("Tuner"));
+    ui->statusBar->addPermanentWidget(tunerStatus, 1);
     scanWindow->setWorker(worker);
 
+    ui->actionSpeaker->setIcon(ActionIcons::speaker());
+    ui->actionChannelList->setIcon(ActionIcons::channelList());
+    setWindowIcon(ActionIcons::application());
+    ui->actionVersion->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_I) });
+    ui->actionVersion->setToolTip(tr("About Velmora (F1)"));
+    // The values can be reached with Tab, so that a screen reader reads them one by one.
+    for (QWidget* value : { static_cast<QWidget*>(ui->stationLabel), static_cast<QWidget*>(ui->dls),
+                            static_cast<QWidget*>(ui->dabsignal), static_cast<QWidget*>(ui->dabdtime),
+                            static_cast<QWidget*>(ui->frequencyLabel),
+                            static_cast<QWidget*>(ui->programLabel),
+                            static_cast<QWidget*>(ui->rdsLabel), static_cast<QWidget*>(ui->rssiLabel),
+                            static_cast<QWidget*>(ui->snrLabel) })
+        value->setFocusPolicy(Qt::TabFocus);
+
     dabYear = 0;
-    tunedMode = 0;
     dabMonth = 0;
     dabDay = 0;
     dabHour = 0;
@@ -75,7 +118,11 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     connect(worker, SIGNAL(signalstatsUpdated()), this, SLOT(updateSignalstatistics()));
     connect(worker, SIGNAL(fmsignalstatsUpdated()), this, SLOT(fmsignalstatsUpdated()));
     connect(worker, SIGNAL(deviceConnected(QString)), this, SLOT(deviceConnected(QString)));
-    connect(&dlsTimer, SIGNAL(timeout()), this, SLOT(scrollDLS()));
+    connect(worker, SIGNAL(serviceReachable(bool)), this, SLOT(serviceReachable(bool)));
+    connect(worker, SIGNAL(tunerMuted(bool)), this, SLOT(tunerMuted(bool)));
+    connect(worker, SIGNAL(scanStarted()), this, SLOT(scanStarted()));
+    connect(worker, SIGNAL(scanFinished()), this, SLOT(scanEnded()));
+    connect(worker, SIGNAL(scanFmFinished()), this, SLOT(scanEnded()));
     connect(&timeTimer, SIGNAL(timeout()), this, SLOT(updateTime()));
     connect(scanWindow, SIGNAL(tuneFMStation(QString)), this, SLOT(setFMStation(QString)));
     connect(scanWindow, SIGNAL(tuneDABStation(QString)), this, SLOT(setDABStation(QString)));
@@ -86,11 +133,21 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     timeTimer.start(10000);
     if (workerThread)
         workerThread->start(QThread::InheritPriority);
-    // Queued after the thread has started: the first command in the worker's queue.
-    worker->enableAudio(true);
+    // The listener's mute choice starts as the speaker button shows it: not muted. The
+    // worker applies it to every station it tunes.
+    worker->enableAudio(ui->actionSpeaker->isChecked());
 
     slidingWidget = new SlidingStackedWidget(ui->stackedWidget);
     slidingWidget->setSpeed(600);
+    // A text on a page that cannot be seen does not scroll.
+    auto followPage = [this](int page) {
+        labelText->setShown(page == 0);
+        radioText->setShown(page == 1);
+    };
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, followPage);
+    followPage(ui->stackedWidget->currentIndex());
+    nowPlaying.tunerLost();
+    showNowPlaying();
 }
 
 orbino::~orbino()
@@ -132,6 +189,8 @@ void orbino::update()
     const QString path = worker->getFinishedContentName();
     if (path.isEmpty())
         return;
+    if (!nowPlaying.pageIsLive(Band::Dab))
+        return;  // a picture of a service that no longer plays
     qCDebug(lcUi) << "loading picture: " << path;
 
     auto* scene = new QGraphicsScene;
@@ -161,94 +220,63 @@ QPixmap orbino::loadSlide(const QString& path)
 
 void orbino::updateDLS()
 {
-    dlsText = worker->getDLS();
-    const int width = ui->dls->width();
-    const int height = ui->dls->height();
-    const QFont font = dlsFont();
-    const int textWidth = QFontMetrics(font).horizontalAdvance(dlsText);
-    qCDebug(lcUi) << "textwidth" << textWidth;
-
-    QPixmap rendered(qMax(textWidth, width), height);
-    rendered.fill(ui->dls->palette().color(QPalette::Window));
-    qCDebug(lcUi) << "textwidth" << textWidth;
-    {
-        QPainter painter(&rendered);
-        painter.setFont(font);
-        painter.drawText(0, height - 5, dlsText);
-    }
-
-    if (dlsTimer.isActive()) {
-        qCDebug(lcUi) << "stopping dls timer";
-        dlsTimer.stop();
-    }
-    dlsPixmap = rendered;
-    ui->dls->setPixmap(dlsPixmap.copy(0, 0, width, height));
-
-    if (textWidth > width) {
-        dlsPause = DlsPauseSteps;
-        dlsPosition = 0;
-        dlsTimer.start(DlsStepMs);
-        qCDebug(lcUi) << "starting dls timer";
-    }
-}
-
-void orbino::scrollDLS()
-{
-    if (dlsPause > 0) {
-        --dlsPause;
+    if (!nowPlaying.pageIsLive(Band::Dab)) {
+        stopLabel();
         return;
     }
-    const int width = ui->dls->width();
-    const int height = ui->dls->height();
-    const int position = dlsPosition;
-
-    if (width + position == dlsPixmap.width()) {
-        // The end of the text is in view: wait, then go back.
-        dlsDirection = 1;
-        dlsPause = DlsPauseSteps;
-    }
-
-    if (dlsDirection == 0) {
-        ui->dls->setPixmap(dlsPixmap.copy(position, 0, width, height));
-        dlsPosition = position + 1;
-    } else if (position != 0) {
-        ui->dls->setPixmap(dlsPixmap.copy(position, 0, width, height));
-        dlsPosition = position - 1;
-    } else {
-        // Back at the start: wait, then go forward again.
-        dlsDirection = 0;
-        dlsPause = DlsPauseSteps;
-        ui->dls->setPixmap(dlsPixmap.copy(0, 0, width, height));
-        dlsPosition = 1;
-    }
+    labelText->setText(worker->getDLS());
+    describeValues();
 }
 
 void orbino::updateSignalstatistics()
 {
+    nowPlaying.dabStatus(worker->getLock() != 0);
+    showNowPlaying();
+}
+
+void orbino::drawSignalBar()
+{
     const int width = ui->dabsignal->width();
     const int height = ui->dabsignal->height();
-    QPixmap bar(width, height);
+    // Drawn at the screen's pixel ratio: sharp on a 2x screen. The bar keeps its own
+    // colours (dark text on white, green or red) on light and dark themes alike.
+    const qreal ratio = ui->dabsignal->devicePixelRatioF();
+    QPixmap bar(QSize(width, height) * ratio);
+    bar.setDevicePixelRatio(ratio);
     bar.fill(Qt::white);
     {
         QPainter painter(&bar);
         const QRect whole(0, 0, width, height);
-        if (worker->getLock()) {
+        painter.setPen(Qt::black);
+        painter.setFont(QFont(QStringLiteral("Arial")));
+        switch (nowPlaying.activity()) {
+        case NowPlaying::Activity::Playing: {
             const int quality = worker->getFicQuality();
-            painter.fillRect(QRect(0, 0, quality * width / 100, height),
+            painter.fillRect(QRect(0, 0, qMin(quality, 100) * width / 100, height),
                              QBrush(QColor(100, 255, 100, 255)));
-            painter.setFont(QFont(QStringLiteral("Arial")));
-            painter.drawText(whole, Qt::AlignCenter, QString::asprintf("Signal: %d%%", quality));
-        } else {
-            painter.fillRect(whole, QBrush(QColor(255, 150, 150, 255)));
-            painter.setFont(QFont(QStringLiteral("Arial")));
-            painter.drawText(whole, Qt::AlignCenter, tr("No Signal"));
+            signalCaption = QString::asprintf("Signal: %d%%", quality);
+            break;
         }
+        case NowPlaying::Activity::NoSignal:
+            painter.fillRect(whole, QBrush(QColor(255, 150, 150, 255)));
+            signalCaption = tr("No Signal");
+            break;
+        default:
+            signalCaption = tr("Tuning…");
+            break;
+        }
+        painter.drawText(whole, Qt::AlignCenter, signalCaption);
     }
     ui->dabsignal->setPixmap(bar);
 }
 
 void orbino::fmsignalstatsUpdated()
 {
+    nowPlaying.fmStatus();
+    if (!nowPlaying.pageIsLive(Band::Fm)) {
+        showNowPlaying();
+        return;
+    }
     int rssi = 0;
     int snr = 0;
     int third = 0;
@@ -256,10 +284,11 @@ void orbino::fmsignalstatsUpdated()
     QString text;
     worker->getFMStat(rssi, snr, third);
     worker->getRDS(name, text);
-    ui->rdsLabel->setText(text);
+    radioText->setText(worker->getCompleteRadioText());
     ui->programLabel->setText(name);
-    ui->rssiLabel->setText(QString::asprintf("%d", rssi));
-    ui->snrLabel->setText(QString::asprintf("%d", snr));
+    ui->rssiLabel->setText(tr("%1 dBµV").arg(rssi));
+    ui->snrLabel->setText(tr("%1 dB").arg(snr));
+    showNowPlaying();
 }
 
 void orbino::updateTime()
@@ -268,44 +297,168 @@ void orbino::updateTime()
     const int result = worker->getDabDetails(dabYear, dabMonth, dabDay, dabHour, dabMinute);
     // What is shown is always the answer to the previous request.
     worker->requestDABTime();
-    if (result == 0 && dabYear > 0)
+    if (!nowPlaying.pageIsLive(Band::Dab))
+        ui->dabdtime->clear();
+    else if (result == 0 && dabYear > 0)
         ui->dabdtime->setText(QString::asprintf("%d-%02d-%02d %02d:%02d", dabYear, int(dabMonth),
                                                 int(dabDay), int(dabHour), int(dabMinute)));
+    describeValues();
 }
 
 void orbino::setFMStation(QString station)
 {
-    if (tunedMode != 2) {
+    if (ui->stackedWidget->currentIndex() != 1)
         slidingWidget->slideInIdx(1, SlidingStackedWidget::Automatic);
-        tunedMode = 2;
-    }
-    const float megahertz = station.toFloat() / 1000.0f;
-    ui->frequencyLabel->setText(QString::asprintf("%.1f", double(megahertz)));
-    ui->rdsLabel->setText(QString());
-    ui->programLabel->setText(QString());
-    // clear(), not setText(""): the label shows a pixmap, and an unchanged (empty) text
-    // would leave that pixmap in place.
-    ui->dls->clear();
-    // The old dynamic label must not keep scrolling behind the new station.
-    dlsTimer.stop();
+    nowPlaying.stationChosen(Band::Fm, station);
+    clearFmValues();
+    showNowPlaying();
 }
 
 void orbino::setDABStation(QString station)
 {
-    if (tunedMode != 1) {
+    if (ui->stackedWidget->currentIndex() != 0)
         slidingWidget->slideInIdx(0, SlidingStackedWidget::Automatic);
-        tunedMode = 1;
-    }
-    ui->stationLabel->setText(station);
-    ui->dls->clear();
-    // Without this the next scroll step would bring the previous service's text back
-    // until the worker announces the new (empty) label.
-    dlsTimer.stop();
+    nowPlaying.stationChosen(Band::Dab, station);
+    // Nothing of the previous service stays: its label, picture, signal and time.
+    clearDabValues();
+    showNowPlaying();
 }
 
 void orbino::deviceConnected(QString device)
 {
-    ui->statusBar->showMessage(device, 0);
+    if (device == NoDeviceText) {
+        nowPlaying.tunerLost();
+        showNowPlaying();
+        return;
+    }
+    resumeIf(nowPlaying.tunerFound(device));
+}
+
+void orbino::serviceReachable(bool reachable)
+{
+    if (!reachable) {
+        nowPlaying.serviceLost();
+        showNowPlaying();
+        return;
+    }
+    const bool wasLost = !nowPlaying.serviceReachable();
+    resumeIf(nowPlaying.serviceFound());
+    if (wasLost)
+        ui->statusBar->showMessage(tr("Tuner service found"), 5000);
+}
+
+void orbino::tunerMuted(bool muted)
+{
+    ui->actionSpeaker->setChecked(muted);
+}
+
+void orbino::scanStarted()
+{
+    nowPlaying.scanStarted();
+    showNowPlaying();
+}
+
+void orbino::scanEnded()
+{
+    resumeIf(nowPlaying.scanEnded());
+}
+
+void orbino::resumeIf(bool retune)
+{
+    if (retune) {
+        if (nowPlaying.band() == Band::Dab)
+            clearDabValues();
+        else
+            clearFmValues();
+        worker->resumeLastTune();
+    }
+    showNowPlaying();
+}
+
+void orbino::showNowPlaying()
+{
+    showDabPage();
+    showFmPage();
+    tunerStatus->setText(nowPlaying.tunerText());
+    describeValues();
+}
+
+namespace {
+
+// A screen reader reads the name, then the description: what the widget is and its value.
+void describe(QWidget* widget, const QString& what, const QString& value)
+{
+    const QString shown = value.isEmpty() ? QCoreApplication::translate("orbino", "none") : value;
+    const QString name = what + QStringLiteral(": ") + shown;
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != shown)
+        widget->setAccessibleDescription(shown);
+}
+
+} // namespace
+
+void orbino::describeValues()
+{
+    const bool dabLive = nowPlaying.pageIsLive(Band::Dab);
+    describe(ui->stationLabel, tr("Station"), ui->stationLabel->text());
+    describe(ui->dls, tr("Now playing text"), labelText->text());
+    describe(ui->dabsignal, tr("Signal"), dabLive ? signalCaption : QString());
+    describe(ui->dabdtime, tr("Date and time"), ui->dabdtime->text());
+    describe(ui->frequencyLabel, tr("Frequency"), ui->frequencyLabel->text());
+    describe(ui->programLabel, tr("Programme name"), ui->programLabel->text());
+    describe(ui->rdsLabel, tr("Radio text"), radioText->text());
+    describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
+    describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
+    describe(tunerStatus, tr("Tuner"), tunerStatus->text());
+}
+
+void orbino::showDabPage()
+{
+    if (!nowPlaying.pageIsLive(Band::Dab)) {
+        ui->stationLabel->setText(nowPlaying.pageMessage(Band::Dab));
+        clearDabValues();
+        return;
+    }
+    ui->stationLabel->setText(nowPlaying.station());
+    drawSignalBar();
+}
+
+void orbino::showFmPage()
+{
+    if (!nowPlaying.pageIsLive(Band::Fm)) {
+        setFrequencyText(ui->frequencyLabel, nowPlaying.pageMessage(Band::Fm), MessagePointSize);
+        clearFmValues();
+        return;
+    }
+    const float megahertz = nowPlaying.station().toFloat() / 1000.0f;
+    setFrequencyText(ui->frequencyLabel,
+                     tr("%1 MHz").arg(QString::asprintf("%.1f", double(megahertz))), FrequencyPointSize);
+}
+
+void orbino::clearDabValues()
+{
+    stopLabel();
+    ui->dabsignal->clear();
+    ui->dabdtime->clear();
+    if (slideScene) {
+        ui->dabView->setScene(nullptr);
+        delete slideScene;
+        slideScene = nullptr;
+    }
+}
+
+void orbino::clearFmValues()
+{
+    radioText->clear();
+    ui->programLabel->clear();
+    ui->rssiLabel->clear();
+    ui->snrLabel->clear();
+}
+
+void orbino::stopLabel()
+{
+    labelText->clear();
 }
 
 void orbino::uncheckChannelList()
@@ -327,10 +480,46 @@ void orbino::moveRight()
 
 void orbino::on_actionChannelList_triggered(bool checked)
 {
-    if (checked)
+    if (checked) {
+        if (!channelListPlaced)
+            placeChannelList();
         scanWindow->show();
-    else
+        scanWindow->raise();
+        scanWindow->activateWindow();
+    } else {
         scanWindow->hide();
+    }
+}
+
+void orbino::placeChannelList()
+{
+    channelListPlaced = true;
+    constexpr int Gap = 12;
+    const QRect frame = frameGeometry();
+    // Before its first show the list has no frame yet: take this window's frame as its own.
+    const QSize size = scanWindow->size() + (frame.size() - geometry().size());
+    QScreen* shownOn = screen();
+    const QRect room = shownOn ? shownOn->availableGeometry() : QRect();
+    QPoint place(frame.right() + 1 + Gap, frame.top());
+    if (room.isValid() && place.x() + size.width() > room.right() + 1) {
+        // No room on the right: on the left, or else as far right as the screen allows.
+        const int left = frame.left() - Gap - size.width();
+        place.setX(left >= room.left() ? left : qMax(room.left(), room.right() + 1 - size.width()));
+    }
+    if (room.isValid())
+        place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
+    scanWindow->move(place);
+}
+
+bool orbino::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scanWindow) {
+        if (event->type() == QEvent::Show)
+            ui->actionChannelList->setChecked(true);
+        else if (event->type() == QEvent::Hide)
+            ui->actionChannelList->setChecked(false);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void orbino::on_actionQuit_triggered()
@@ -342,6 +531,16 @@ void orbino::on_actionSpeaker_triggered(bool checked)
 {
     // Checked means muted: enableAudio(true) mutes.
     worker->enableAudio(checked);
+}
+
+void orbino::on_actionDabPage_triggered()
+{
+    moveLeft();
+}
+
+void orbino::on_actionFmPage_triggered()
+{
+    moveRight();
 }
 
 void orbino::on_actionVersion_triggered()

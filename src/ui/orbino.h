@@ -3,6 +3,8 @@
 // in a thread of its own and stops it again when the window goes.
 #pragma once
 
+#include "ui/nowplaying.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -12,8 +14,10 @@
 
 class about;
 class QGraphicsScene;
+class QLabel;
 class QThread;
 class scanwindow;
+class ScrollingText;
 class SlidingStackedWidget;
 class Worker;
 
@@ -33,18 +37,25 @@ public:
     explicit orbino(Worker* readyWorker, QWidget* parent = nullptr);
     ~orbino() override;
 
+protected:
+    // Keeps the channel list action in step with the list, however the list was closed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     // Shows the slideshow picture the worker has just finished. Hides QWidget::update():
     // the worker's finished() signal is connected to it by signature.
     void update();
     void updateDLS();
-    void scrollDLS();
     void updateSignalstatistics();
     void fmsignalstatsUpdated();
     void updateTime();
     void setFMStation(QString station);
     void setDABStation(QString station);
     void deviceConnected(QString device);
+    void serviceReachable(bool reachable);
+    void tunerMuted(bool muted);
+    void scanStarted();
+    void scanEnded();
 
     void uncheckChannelList();
     void moveLeft();
@@ -55,24 +66,37 @@ private slots:
     void on_actionQuit_triggered();
     void on_actionSpeaker_triggered(bool checked);
     void on_actionVersion_triggered();
+    void on_actionDabPage_triggered();
+    void on_actionFmPage_triggered();
 
 private:
     orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent);
     bool stopWorker();
     static QPixmap loadSlide(const QString& path);
+    // Brings every page and the status bar in line with `nowPlaying`.
+    void showNowPlaying();
+    void showDabPage();
+    void showFmPage();
+    void drawSignalBar();
+    void clearDabValues();
+    void clearFmValues();
+    void stopLabel();
+    // Accessible names and descriptions of the value widgets, from what they show now.
+    void describeValues();
+    // Asks the worker to tune the chosen station again when `retune` says so.
+    void resumeIf(bool retune);
+    // Puts the channel list beside the window, on the side where the screen has room.
+    void placeChannelList();
 
     Ui::orbino* ui;
     Worker* worker;
-    QString dlsText;
-    QTimer dlsTimer;
     QTimer timeTimer;
-    QPixmap dlsPixmap;
-    int dlsPosition = 0;
-    int dlsDirection = 0;
-    int dlsPause = 0;
+    ScrollingText* labelText;  // the DAB dynamic label in `dls`
+    ScrollingText* radioText;  // the FM radio text in `rdsLabel`
+    QString signalCaption;     // what the signal bar says, for screen readers
     scanwindow* scanWindow;
     int dabYear = 0;
-    int tunedMode = 0;
+    NowPlaying nowPlaying;
     char dabMonth = 0;
     char dabDay = 0;
     char dabHour = 0;
@@ -81,6 +105,8 @@ private:
 
     QThread* workerThread = nullptr;   // none when the worker was handed in (not owned then)
     QGraphicsScene* slideScene = nullptr;   // the scene dabView shows; released on the next
+    QLabel* tunerStatus = nullptr;          // the status bar's lasting field: the tuner
+    bool channelListPlaced = false;         // placed once; then where the user leaves it
     QList<QPointer<about>> aboutBoxes;      // open about boxes, closed with the window
 
     friend class OrbinoTestAccess;  // tests read the scroll state through this

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     }
     const QString noDevice = QStringLiteral("No device connected");
     if (!waitFor("a tuner", [&] {
-            const QString text = window.statusBar()->currentMessage();
+            const QString text = window.findChild<QLabel*>("tunerStatus")->text();
             return !text.isEmpty() && text != noDevice;
         }, 30000))
         return 1;
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
         return 1;
     // The label from its start, during the pause before it scrolls.
     waitFor("the label's start", [&] {
-        return OrbinoTestAccess::dlsPosition(window) == 0 && OrbinoTestAccess::dlsPause(window) > 10;
+        return OrbinoTestAccess::labelText(window)->position() == 0;
     }, 60000);
     if (!save(window, output.filePath("dab.png")))
         return 1;
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     if (!fm.isValid())
         return 1;
     auto* name = window.findChild<QLabel*>("programLabel");
-    auto* text = window.findChild<QLabel*>("rdsLabel");
+    ScrollingText* text = OrbinoTestAccess::radioText(window);
     for (int row = 0; row < fm.model()->rowCount(fm); ++row) {
         choose(list, fm.model()->index(row, 0, fm));
         if (QTest::qWaitFor([&] { return !name->text().isEmpty() && !text->text().isEmpty(); },

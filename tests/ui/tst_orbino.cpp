@@ -9,6 +9,7 @@
 #include "ui/about.h"
 #include "ui/scanwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -36,7 +38,6 @@
 namespace {
 
 constexpr int WaitMs = 5000;
-constexpr int PauseSteps = 50;
 
 const QString LongLabel = QStringLiteral(
     "Morning show with Lena Kowalczyk: news, weather and traffic for the whole region, "
@@ -56,25 +57,31 @@ struct WindowRig {
     scanwindow* channelList() { return OrbinoTestAccess::channelList(window); }
     SlidingStackedWidget* slider() { return OrbinoTestAccess::slider(window); }
 
+    // A tuner is there and a DAB service was chosen (as the channel list does it).
+    void plugTuner() { emit worker.deviceConnected(QStringLiteral("Velmora Tuner")); }
+    void playDab(const QString& name = QStringLiteral("Radio Eins"), bool locked = true)
+    {
+        plugTuner();
+        emit channelList()->tuneDABStation(name);
+        worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
+        WorkerTestAccess::setDabStatus(worker, locked ? 1 : 0, 87);
+        emit worker.signalstatsUpdated();
+    }
+    void playFm(const QString& station = QStringLiteral("104650"))
+    {
+        plugTuner();
+        emit channelList()->tuneFMStation(station);
+        worker.setFmFrequency(station.toInt());
+    }
+    QLabel* tunerStatus() { return label("tunerStatus"); }
+
     void showLabel(const QString& text)
     {
         WorkerTestAccess::setDynamicLabel(worker, text);
         emit worker.dlsUpdated();
     }
-    void scroll(int steps = 1)
-    {
-        for (int i = 0; i < steps; ++i)
-            QMetaObject::invokeMethod(&window, "scrollDLS");
-    }
     // The part of the rendered label that the label shows now.
     QImage shownLabel() { return label("dls")->pixmap(Qt::ReturnByValue).toImage(); }
-    QImage frameAt(int position)
-    {
-        QLabel* dls = label("dls");
-        return OrbinoTestAccess::dlsPixmap(window)
-            .copy(position, 0, dls->width(), dls->height())
-            .toImage();
-    }
     QGraphicsScene* slideScene() { return widget<QGraphicsView>("dabView")->scene(); }
     QPixmap shownSlide()
     {
@@ -150,10 +157,6 @@ private slots:
 
     void signalBar_data();
     void signalBar();
-    void labelScrollsForwardPausesAndBack();
-    void newLabelWhileScrollingBack();
-    void fittingLabelStopsScroll_data();
-    void fittingLabelStopsScroll();
     void dateAndTime();
     void fmValues();
     void deviceText();
@@ -165,11 +168,25 @@ private slots:
 
     void frequencyText_data();
     void frequencyText();
-    void stationChoiceSlidesOnlyOnModeChange();
+    void stationChoiceShowsItsPage();
     void stationChangeClearsAndStopsLabel_data();
     void stationChangeClearsAndStopsLabel();
 
+    void unplugAndReplug();
+    void scanSetsTheStationAside_data();
+    void scanSetsTheStationAside();
+    void serviceChangeDropsPicture();
+    void speakerShowsTheTuner();
+
+    void actionsForTheKeyboard_data();
+    void actionsForTheKeyboard();
+    void shortcutsWork();
+    void screenReaderNames();
+    void labelReadableSoon_data();
+    void labelReadableSoon();
+
     void channelListAction();
+    void channelListBesideTheWindow();
     void speakerAction();
     void aboutBoxes();
     void quitEndsEventLoop();
@@ -210,17 +227,19 @@ void TestOrbino::formLayout_data()
     row("stackedWidget", "centralWidget", QRect(0, 0, 741, 261), "", 0);
     row("dabView", "dabStack", QRect(10, 10, 320, 240), "", 0);
     row("label_3", "dabStack", QRect(350, 20, 121, 17), "Current Station:", 0);
-    row("stationLabel", "dabStack", QRect(350, 40, 341, 51), "", 28);
+    row("stationLabel", "dabStack", QRect(350, 40, 341, 51), "No tuner", 28);
     row("label", "dabStack", QRect(350, 100, 141, 21), "Currently playing:", 0);
-    row("dls", "dabStack", QRect(350, 120, 391, 51), "", 28);
-    row("dabsignal", "dabStack", QRect(350, 210, 151, 21), "SIGNAL: 100%", 0);
+    // Three lines of the dynamic label, and two of the radio text, at a size read at a glance.
+    row("dls", "dabStack", QRect(350, 120, 391, 84), "", 16);
+    row("dabsignal", "dabStack", QRect(350, 210, 151, 21), "", 0);
     row("label_5", "dabStack", QRect(520, 210, 41, 21), "Date:", 0);
     row("dabdtime", "dabStack", QRect(560, 210, 171, 21), "", 0);
-    row("frequencyLabel", "fmStack", QRect(50, 40, 291, 61), "88.8 MHz", 47);
-    row("label_2", "fmStack", QRect(50, 110, 51, 21), "RDS:", 0);
-    row("rdsLabel", "fmStack", QRect(50, 140, 681, 31), "", 17);
+    // Nothing plays at start, and the pages say so.
+    row("frequencyLabel", "fmStack", QRect(50, 40, 291, 61), "No tuner", 0);
+    row("label_2", "fmStack", QRect(50, 110, 200, 21), "Radio text:", 0);
+    row("rdsLabel", "fmStack", QRect(50, 140, 681, 62), "", 17);
     row("label_6", "fmStack", QRect(50, 220, 41, 17), "RSSI:", 0);
-    row("label_7", "fmStack", QRect(360, 30, 67, 17), "Program:", 0);
+    row("label_7", "fmStack", QRect(350, 30, 200, 17), "Programme name:", 0);
     row("programLabel", "fmStack", QRect(350, 50, 331, 41), "", 27);
     row("rssiLabel", "fmStack", QRect(100, 220, 67, 17), "", 0);
     row("label_10", "fmStack", QRect(240, 220, 41, 17), "SNR:", 0);
@@ -254,7 +273,7 @@ void TestOrbino::windowFrame()
     QCOMPARE(rig.window.windowTitle(), QString("Velmora Digital Radio"));
     QCOMPARE(rig.window.minimumSize(), QSize(753, 346));
     QCOMPARE(rig.window.maximumSize(), QSize(753, 346));
-    QCOMPARE(rig.window.statusBar()->currentMessage(), QString("No device connected"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
     // The window opens on the FM page; page 0 is the DAB page.
     QCOMPARE(rig.pages()->currentIndex(), 1);
     QCOMPARE(rig.pages()->widget(0)->objectName(), QString("dabStack"));
@@ -266,27 +285,39 @@ void TestOrbino::windowFrame()
     for (QAction* action : toolBar->actions()) {
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
-        QVERIFY(action->icon().availableSizes().contains(QSize(376, 353)));
+        QVERIFY(!action->icon().pixmap(32).isNull());
     }
+    // Muted has a picture of its own.
+    const QIcon speaker = rig.action("actionSpeaker")->icon();
+    QVERIFY(speaker.pixmap(32, QIcon::Normal, QIcon::On).toImage()
+            != speaker.pixmap(32, QIcon::Normal, QIcon::Off).toImage());
+    QVERIFY(!rig.window.windowIcon().isNull());
+    // The original pictures stay in the resources.
+    QVERIFY(!QIcon(":/icons/speaker.gif").isNull());
+    QVERIFY(!QIcon(":/icons/channellist.gif").isNull());
 
     QStringList menus;
     for (QAction* entry : rig.window.menuBar()->actions())
         menus << entry->text();
-    QCOMPARE(menus, (QStringList { "File", "About" }));
+    QCOMPARE(menus, (QStringList { "&File", "&Radio", "&About" }));
     QCOMPARE(rig.widget<QMenu>("menuFile")->actions(), QList<QAction*> { rig.action("actionQuit") });
     QCOMPARE(rig.widget<QMenu>("menuAbout")->actions(),
              QList<QAction*> { rig.action("actionVersion") });
-    QCOMPARE(rig.action("actionQuit")->text(), QString("Quit"));
-    QCOMPARE(rig.action("actionVersion")->text(), QString("Version"));
+    // Every action of the toolbar is in a menu too.
+    const QList<QAction*> radioMenu = rig.widget<QMenu>("menuRadio")->actions();
+    for (QAction* action : toolBar->actions())
+        QVERIFY2(radioMenu.contains(action), qPrintable(action->objectName()));
 }
 
 void TestOrbino::startQueuesOneMute()
 {
+    // The first command tells the worker the listener's choice as the button shows it.
     WindowRig rig;
     const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
     QCOMPARE(queued.size(), 1);
     QCOMPARE(queued[0].type, int(CommandMute));
-    QCOMPARE(queued[0].mute, true);
+    QCOMPARE(queued[0].mute, false);
+    QVERIFY(!rig.action("actionSpeaker")->isChecked());
 }
 
 void TestOrbino::signalBar_data()
@@ -311,7 +342,10 @@ void TestOrbino::signalBar()
     QFETCH(int, greenPixels);
 
     WindowRig rig;
+    rig.playDab();
     WorkerTestAccess::setDabStatus(rig.worker, quint8(lock), quint8(quality));
+    // Without lock the tuner may still be finding the service; a lock lost while playing
+    // counts at once.
     emit rig.worker.signalstatsUpdated();
 
     const QImage bar = rig.label("dabsignal")->pixmap(Qt::ReturnByValue).toImage();
@@ -336,113 +370,10 @@ void TestOrbino::signalBar()
     QVERIFY(dark > 0);
 }
 
-void TestOrbino::labelScrollsForwardPausesAndBack()
-{
-    WindowRig rig;
-    rig.showLabel(LongLabel);
-    const int width = rig.label("dls")->width();
-    const int end = OrbinoTestAccess::dlsPixmap(rig.window).width() - width;
-    QVERIFY2(end > 100, "the text must be much wider than the label");
-    QVERIFY(OrbinoTestAccess::dlsScrolling(rig.window));
-    QCOMPARE(rig.shownLabel(), rig.frameAt(0));
-    QVERIFY(rig.frameAt(0) != rig.frameAt(1));
-
-    // Still for 50 steps.
-    rig.scroll(PauseSteps);
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), 0);
-    // Each step shows the frame at the old position, then moves on by one pixel.
-    rig.scroll();
-    QCOMPARE(rig.shownLabel(), rig.frameAt(0));
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), 1);
-    rig.scroll();
-    QCOMPARE(rig.shownLabel(), rig.frameAt(1));
-    rig.scroll(end - 2);
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), end);
-    QCOMPARE(OrbinoTestAccess::dlsDirection(rig.window), 0);
-
-    // The end comes into view: shown once, then a pause, then back.
-    rig.scroll();
-    QCOMPARE(rig.shownLabel(), rig.frameAt(end));
-    QCOMPARE(OrbinoTestAccess::dlsDirection(rig.window), 1);
-    QCOMPARE(OrbinoTestAccess::dlsPause(rig.window), PauseSteps);
-    rig.scroll(PauseSteps);
-    QCOMPARE(rig.shownLabel(), rig.frameAt(end));
-    rig.scroll();
-    QCOMPARE(rig.shownLabel(), rig.frameAt(end - 1));
-    rig.scroll(end - 2);
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), 0);
-    QCOMPARE(rig.shownLabel(), rig.frameAt(1));
-
-    // Back at the start: the start frame, a pause, and forward again.
-    rig.scroll();
-    QCOMPARE(rig.shownLabel(), rig.frameAt(0));
-    QCOMPARE(OrbinoTestAccess::dlsDirection(rig.window), 0);
-    QCOMPARE(OrbinoTestAccess::dlsPause(rig.window), PauseSteps);
-    rig.scroll(PauseSteps + 1);
-    QCOMPARE(rig.shownLabel(), rig.frameAt(1));
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), 2);
-    QVERIFY(OrbinoTestAccess::dlsScrolling(rig.window));
-}
-
-void TestOrbino::newLabelWhileScrollingBack()
-{
-    WindowRig rig;
-    rig.showLabel(LongLabel);
-    for (int i = 0; i < 5000 && OrbinoTestAccess::dlsDirection(rig.window) == 0; ++i)
-        rig.scroll();
-    QCOMPARE(OrbinoTestAccess::dlsDirection(rig.window), 1);
-    rig.scroll(PauseSteps + 10);
-
-    rig.showLabel(LongLabel + QStringLiteral(" and more"));
-    QCOMPARE(rig.shownLabel(), rig.frameAt(0));
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), 0);
-    QCOMPARE(OrbinoTestAccess::dlsPause(rig.window), PauseSteps);
-    // The direction is kept: the first movement step shows the start again and pauses.
-    QCOMPARE(OrbinoTestAccess::dlsDirection(rig.window), 1);
-    rig.scroll(PauseSteps + 1);
-    QCOMPARE(rig.shownLabel(), rig.frameAt(0));
-    QCOMPARE(OrbinoTestAccess::dlsDirection(rig.window), 0);
-    QCOMPARE(OrbinoTestAccess::dlsPause(rig.window), PauseSteps);
-    QCOMPARE(OrbinoTestAccess::dlsPosition(rig.window), 1);
-    rig.scroll(PauseSteps + 1);
-    QCOMPARE(rig.shownLabel(), rig.frameAt(1));
-}
-
-void TestOrbino::fittingLabelStopsScroll_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("short text") << QStringLiteral("Jazz");
-    QTest::newRow("empty text") << QString();
-}
-
-void TestOrbino::fittingLabelStopsScroll()
-{
-    QFETCH(QString, text);
-
-    WindowRig rig;
-    rig.showLabel(LongLabel);
-    rig.scroll(PauseSteps + 20);
-    QVERIFY(OrbinoTestAccess::dlsScrolling(rig.window));
-
-    rig.showLabel(text);
-    QVERIFY(!OrbinoTestAccess::dlsScrolling(rig.window));
-    QLabel* dls = rig.label("dls");
-    QCOMPARE(OrbinoTestAccess::dlsPixmap(rig.window).width(), dls->width());
-    const QImage shown = rig.shownLabel();
-    QCOMPARE(shown, rig.frameAt(0));
-    // The label's background everywhere but where the text is.
-    const QRgb background = dls->palette().color(QPalette::Window).rgb();
-    QCOMPARE(shown.pixel(shown.width() - 1, 0), background);
-    int textPixels = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            textPixels += shown.pixel(x, y) != background;
-    QCOMPARE(textPixels > 0, !text.isEmpty());
-}
-
 void TestOrbino::dateAndTime()
 {
     WindowRig rig;
+    rig.playDab();
     QLabel* date = rig.label("dabdtime");
     WorkerTestAccess::takeQueued(rig.worker);
 
@@ -475,22 +406,38 @@ void TestOrbino::dateAndTime()
 void TestOrbino::fmValues()
 {
     WindowRig rig;
+    rig.playFm();
     WorkerTestAccess::setFm(rig.worker, -40, 25, QStringLiteral("Grün FM"),
                             QStringLiteral("Vega Kväll – jazz until midnight"));
     emit rig.worker.fmsignalstatsUpdated();
     QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Grün FM"));
-    QCOMPARE(rig.label("rdsLabel")->text(), QStringLiteral("Vega Kväll – jazz until midnight"));
-    QCOMPARE(rig.label("rssiLabel")->text(), QString("-40"));
-    QCOMPARE(rig.label("snrLabel")->text(), QString("25"));
+    QCOMPARE(OrbinoTestAccess::radioText(rig.window)->text(),
+             QStringLiteral("Vega Kväll – jazz until midnight"));
+    QCOMPARE(rig.label("rssiLabel")->text(), QString("-40 dBµV"));
+    QCOMPARE(rig.label("snrLabel")->text(), QString("25 dB"));
 }
 
 void TestOrbino::deviceText()
 {
     WindowRig rig;
     emit rig.worker.deviceConnected(QStringLiteral("Velmora DAB Stick"));
-    QCOMPARE(rig.window.statusBar()->currentMessage(), QString("Velmora DAB Stick"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora DAB Stick"));
+    // A status tip or a passing message does not take the tuner's name away.
+    rig.window.statusBar()->showMessage(QStringLiteral("Quit the program"));
+    rig.window.statusBar()->clearMessage();
+    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora DAB Stick"));
+    QVERIFY(rig.tunerStatus()->isVisibleTo(&rig.window));
     emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
-    QCOMPARE(rig.window.statusBar()->currentMessage(), QString("No device connected"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
+
+    // No driver service: say so, and how to start it; say when it is found again.
+    emit rig.worker.serviceReachable(false);
+    QVERIFY(rig.tunerStatus()->text().contains("service not running"));
+    QVERIFY(rig.tunerStatus()->text().contains("run.sh"));
+    QCOMPARE(rig.label("stationLabel")->text(), QString("No tuner service"));
+    emit rig.worker.serviceReachable(true);
+    QCOMPARE(rig.window.statusBar()->currentMessage(), QString("Tuner service found"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
 }
 
 void TestOrbino::slideshowPicture_data()
@@ -527,6 +474,7 @@ void TestOrbino::slideshowPicture()
         QCOMPARE(QImageReader(path).size(), QSize(5000, 4000));
 
     WindowRig rig;
+    rig.playDab();
     WorkerTestAccess::setFinishedPath(rig.worker, path);
     emit rig.worker.finished();
 
@@ -546,6 +494,7 @@ void TestOrbino::previousPictureIsReleased()
     QVERIFY(colourSlide(160, 120).save(second));
 
     WindowRig rig;
+    rig.playDab();
     WorkerTestAccess::setFinishedPath(rig.worker, first);
     emit rig.worker.finished();
     QPointer<QGraphicsScene> firstScene = rig.slideScene();
@@ -564,6 +513,7 @@ void TestOrbino::noFinishedPictureKeepsScene()
     QVERIFY(colourSlide(320, 240).save(path));
 
     WindowRig rig;
+    rig.playDab();
     WorkerTestAccess::setFinishedPath(rig.worker, path);
     emit rig.worker.finished();
     QGraphicsScene* shown = rig.slideScene();
@@ -578,11 +528,11 @@ void TestOrbino::frequencyText_data()
 {
     QTest::addColumn<QString>("station");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("104650 rounds up") << "104650" << "104.7";
-    QTest::newRow("88800") << "88800" << "88.8";
-    QTest::newRow("87500") << "87500" << "87.5";
-    QTest::newRow("108000") << "108000" << "108.0";
-    QTest::newRow("not a number") << "FM" << "0.0";
+    QTest::newRow("104650 rounds up") << "104650" << "104.7 MHz";
+    QTest::newRow("88800") << "88800" << "88.8 MHz";
+    QTest::newRow("87500") << "87500" << "87.5 MHz";
+    QTest::newRow("108000") << "108000" << "108.0 MHz";
+    QTest::newRow("not a number") << "FM" << "0.0 MHz";
 }
 
 void TestOrbino::frequencyText()
@@ -591,13 +541,14 @@ void TestOrbino::frequencyText()
     QFETCH(QString, shown);
 
     WindowRig rig;
-    emit rig.channelList()->tuneFMStation(station);
+    rig.playFm(station);
     QCOMPARE(rig.label("frequencyLabel")->text(), shown);
 }
 
-void TestOrbino::stationChoiceSlidesOnlyOnModeChange()
+void TestOrbino::stationChoiceShowsItsPage()
 {
     WindowRig rig;
+    rig.plugTuner();
     rig.slider()->setSpeed(30);
     QSignalSpy slides(rig.slider(), &SlidingStackedWidget::animationFinished);
     QStackedWidget* pages = rig.pages();
@@ -616,31 +567,30 @@ void TestOrbino::stationChoiceSlidesOnlyOnModeChange()
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
 
-    // Right moves to the FM page without changing the mode ...
+    // Right shows the FM page, which says that FM is not playing ...
     QTest::mouseClick(right, Qt::LeftButton);
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 1);
-    // ... so another DAB service does not bring the DAB page back.
+    QCOMPARE(rig.label("frequencyLabel")->text(), QString("Not playing"));
+    // ... and another DAB service brings its page back.
     emit list->tuneDABStation("Welle Zwei");
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Welle Zwei"));
-    QVERIFY(pages->widget(0)->isHidden());
-    QCOMPARE(pages->currentIndex(), 1);
-
-    // An FM station after a DAB one slides to the FM page.
-    QTest::mouseClick(left, Qt::LeftButton);
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Welle Zwei"));
+
+    // A station of the page already shown does not slide.
+    emit list->tuneDABStation("Radio Eins");
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
+    QVERIFY(pages->widget(1)->isHidden());
+
+    // Left shows the DAB page while FM plays: not playing there.
     emit list->tuneFMStation("88800");
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 1);
-    QCOMPARE(rig.label("frequencyLabel")->text(), QString("88.8"));
-
-    // Two FM stations in a row slide only once.
+    QCOMPARE(rig.label("frequencyLabel")->text(), QString("88.8 MHz"));
     QTest::mouseClick(left, Qt::LeftButton);
     QVERIFY(slides.wait(WaitMs));
-    emit list->tuneFMStation("104650");
-    QVERIFY(pages->widget(1)->isHidden());
-    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Not playing"));
     QCOMPARE(slides.count(), 5);
 }
 
@@ -656,8 +606,13 @@ void TestOrbino::stationChangeClearsAndStopsLabel()
     QFETCH(bool, fm);
 
     WindowRig rig;
+    rig.playDab();
+    rig.showLabel(LongLabel);
+    rig.playFm("99100");
     WorkerTestAccess::setFm(rig.worker, -50, 12, "Klassik", "Bach: Cello Suite No. 1");
     emit rig.worker.fmsignalstatsUpdated();
+    QVERIFY(!OrbinoTestAccess::radioText(rig.window)->text().isEmpty());
+    rig.playDab();
     rig.showLabel(LongLabel);
     QVERIFY(OrbinoTestAccess::dlsScrolling(rig.window));
 
@@ -671,9 +626,344 @@ void TestOrbino::stationChangeClearsAndStopsLabel()
     QVERIFY(dls->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!OrbinoTestAccess::dlsScrolling(rig.window));
     if (fm) {
-        QVERIFY(rig.label("rdsLabel")->text().isEmpty());
+        QVERIFY(OrbinoTestAccess::radioText(rig.window)->text().isEmpty());
         QVERIFY(rig.label("programLabel")->text().isEmpty());
     }
+}
+
+// What the DAB page shows when something plays on it: all of it must go when it stops.
+struct DabPageShown {
+    QString station;
+    bool label, picture, signal, date;
+};
+
+static DabPageShown dabPage(WindowRig& rig)
+{
+    return { rig.label("stationLabel")->text(),
+             !rig.label("dls")->pixmap(Qt::ReturnByValue).isNull(), !rig.shownSlide().isNull(),
+             !rig.label("dabsignal")->pixmap(Qt::ReturnByValue).isNull(),
+             !rig.label("dabdtime")->text().isEmpty() };
+}
+
+// Puts a playing DAB service with label, picture, signal and time on the DAB page.
+static void fillDabPage(WindowRig& rig, const QString& picture)
+{
+    rig.playDab();
+    rig.showLabel(LongLabel);
+    WorkerTestAccess::setFinishedPath(rig.worker, picture);
+    emit rig.worker.finished();
+    WorkerTestAccess::setDabTime(rig.worker, 2019, 5, 7, 14, 3);
+    rig.window.updateTime();
+    const DabPageShown shown = dabPage(rig);
+    QVERIFY(shown.label && shown.picture && shown.signal && shown.date);
+    QCOMPARE(shown.station, QString("Radio Eins"));
+}
+
+void TestOrbino::unplugAndReplug()
+{
+    const QString picture = files.filePath("unplug.png");
+    QVERIFY(colourSlide(320, 240).save(picture));
+    WindowRig rig;
+    fillDabPage(rig, picture);
+    WorkerTestAccess::takeQueued(rig.worker);
+
+    emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
+    DabPageShown shown = dabPage(rig);
+    QCOMPARE(shown.station, QString("No tuner"));
+    QVERIFY(!shown.label && !shown.picture && !shown.signal && !shown.date);
+    QVERIFY(!OrbinoTestAccess::dlsScrolling(rig.window));
+    QCOMPARE(rig.label("frequencyLabel")->text(), QString("No tuner"));
+    // Late values of the lost tuner bring nothing back.
+    emit rig.worker.signalstatsUpdated();
+    emit rig.worker.dlsUpdated();
+    emit rig.worker.finished();
+    shown = dabPage(rig);
+    QVERIFY(!shown.label && !shown.picture && !shown.signal);
+
+    // A tuner again: the chosen service is tuned again and the page says it is tuning.
+    emit rig.worker.deviceConnected(QStringLiteral("Velmora Tuner 2"));
+    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(queued[0].type, int(CommandDabTune));
+    QCOMPARE(queued[0].serviceId, 0xD301);
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora Tuner 2"));
+}
+
+void TestOrbino::scanSetsTheStationAside_data()
+{
+    QTest::addColumn<bool>("dabPlays");
+    QTest::newRow("FM scan while DAB plays") << true;
+    QTest::newRow("DAB scan while FM plays") << false;
+}
+
+void TestOrbino::scanSetsTheStationAside()
+{
+    QFETCH(bool, dabPlays);
+    const QString picture = files.filePath("scan.png");
+    QVERIFY(colourSlide(320, 240).save(picture));
+
+    WindowRig rig;
+    if (dabPlays) {
+        fillDabPage(rig, picture);
+    } else {
+        rig.playFm("99100");
+        WorkerTestAccess::setFm(rig.worker, -40, 25, "Klassik", "Bach");
+        emit rig.worker.fmsignalstatsUpdated();
+        QCOMPARE(rig.label("programLabel")->text(), QString("Klassik"));
+    }
+    WorkerTestAccess::takeQueued(rig.worker);
+
+    emit rig.worker.scanStarted();
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Scanning…"));
+    QCOMPARE(rig.label("frequencyLabel")->text(), QString("Scanning…"));
+    const DabPageShown shown = dabPage(rig);
+    QVERIFY(!shown.label && !shown.picture && !shown.signal && !shown.date);
+    QVERIFY(rig.label("programLabel")->text().isEmpty());
+    QVERIFY(rig.tunerStatus()->text().contains("scanning"));
+    // What the scan's band reports meanwhile is not shown as playing.
+    emit rig.worker.fmsignalstatsUpdated();
+    emit rig.worker.signalstatsUpdated();
+    QVERIFY(rig.label("programLabel")->text().isEmpty());
+    QVERIFY(rig.label("dabsignal")->pixmap(Qt::ReturnByValue).isNull());
+
+    // The scan ends: what played before is tuned again.
+    if (dabPlays)
+        emit rig.worker.scanFmFinished();
+    else
+        emit rig.worker.scanFinished();
+    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(queued[0].type, int(dabPlays ? CommandDabTune : CommandFmTune));
+    if (dabPlays)
+        QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
+    else
+        QCOMPARE(rig.label("frequencyLabel")->text(), QString("99.1 MHz"));
+}
+
+void TestOrbino::serviceChangeDropsPicture()
+{
+    const QString picture = files.filePath("service.png");
+    QVERIFY(colourSlide(320, 240).save(picture));
+    WindowRig rig;
+    fillDabPage(rig, picture);
+
+    // The next service sends no picture: the previous one's must not stay.
+    emit rig.channelList()->tuneDABStation(QStringLiteral("Welle Zwei"));
+    const DabPageShown shown = dabPage(rig);
+    QCOMPARE(shown.station, QString("Welle Zwei"));
+    QVERIFY(!shown.picture && !shown.label && !shown.date);
+    // Until the tuner reports on the new service, the bar says it is tuning.
+    QVERIFY(shown.signal);
+}
+
+// The window on a worker that runs pass by pass in the test's thread against the scripted
+// library: the speaker button against the tuner's mute requests.
+void TestOrbino::speakerShowsTheTuner()
+{
+    FakeDeviceLibrary library;
+    library.enumeration.append(FakeDeviceLibrary::makeDevice(
+        "velmora-0001", "Velmora Tuner", "/dev/radio0", "/dev/dab0"));
+    // A band without stations: the tuner ends a scan at once.
+    library.on(quandrel::RequestDabScanStatus, [](QByteArray& record) {
+        reinterpret_cast<quandrel::dab_scan_status*>(record.data())->status = quandrel::ScanFinished;
+        return 0;
+    });
+    ManualClock clock;
+    Worker worker(&library, &clock);
+    orbino window(&worker);
+    QAction* speaker = window.findChild<QAction*>("actionSpeaker");
+    auto lastMute = [&library]() {
+        const QVector<RecordedRequest> controls = library.requestsOf(quandrel::RequestSetControl);
+        for (int i = controls.size() - 1; i >= 0; --i)
+            if (controls[i].result == 0)
+                return reinterpret_cast<const v4l2_control*>(controls[i].sent.constData())->value;
+        return -1;
+    };
+    // A station chosen as the channel list does it: the window is told, the worker tunes.
+    auto choose = [&window, &worker](int frequency) {
+        emit OrbinoTestAccess::channelList(window)->tuneFMStation(QString::number(frequency));
+        worker.setFmFrequency(frequency);
+    };
+    auto passes = [&worker](int count) {
+        for (int i = 0; i < count; ++i)
+            worker.runPass();
+    };
+
+    worker.startLoop();
+    passes(2);  // the start's command and the tuner
+    QVERIFY(!speaker->isChecked());
+    QCOMPARE(lastMute(), -1);  // no node open yet: nothing was muted
+
+    choose(99100);
+    passes(1);
+    QCOMPARE(lastMute(), 0);
+    QVERIFY(!speaker->isChecked());
+
+    speaker->trigger();
+    passes(1);
+    QCOMPARE(lastMute(), 1);
+    QVERIFY(speaker->isChecked());
+
+    // A new station plays muted, as the listener left it; the button agrees.
+    choose(104650);
+    passes(1);
+    QCOMPARE(lastMute(), 1);
+    QVERIFY(speaker->isChecked());
+
+    // A scan mutes the tuner on the way (the button shows it); afterwards the station is
+    // tuned again as the listener wants it.
+    speaker->trigger();
+    passes(1);
+    QCOMPARE(lastMute(), 0);
+    QVERIFY(!speaker->isChecked());
+    worker.startDabScan();
+    passes(1);
+    QVERIFY(speaker->isChecked());
+    passes(2);
+    QCOMPARE(lastMute(), 0);
+    QVERIFY(!speaker->isChecked());
+}
+
+void TestOrbino::actionsForTheKeyboard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shortcuts");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("mute") << "actionSpeaker" << "&Mute" << QStringList { "M" } << "Mute (M)";
+    QTest::newRow("channel list") << "actionChannelList" << "&Channel list"
+                                  << QStringList { "Ctrl+L" } << "Channel list (Ctrl+L)";
+    QTest::newRow("quit") << "actionQuit" << "&Quit" << QStringList { "Ctrl+Q" } << "Quit the radio";
+    QTest::newRow("about") << "actionVersion" << "&About Velmora" << QStringList { "F1", "Ctrl+I" }
+                           << "About Velmora (F1)";
+    QTest::newRow("DAB page") << "actionDabPage" << "&DAB page" << QStringList { "Ctrl+1" }
+                              << "Show the DAB page (Ctrl+1)";
+    QTest::newRow("FM page") << "actionFmPage" << "F&M page" << QStringList { "Ctrl+2" }
+                             << "Show the FM page (Ctrl+2)";
+}
+
+void TestOrbino::actionsForTheKeyboard()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QStringList, shortcuts);
+    QFETCH(QString, toolTip);
+
+    WindowRig rig;
+    QAction* action = rig.action(qPrintable(name));
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QStringList keys;
+    for (const QKeySequence& key : action->shortcuts())
+        keys << key.toString();
+    QCOMPARE(keys, shortcuts);
+    QCOMPARE(action->toolTip(), toolTip);
+    // Reachable from a menu of the menu bar.
+    bool inMenu = false;
+    for (QMenu* menu : rig.window.menuBar()->findChildren<QMenu*>())
+        inMenu = inMenu || menu->actions().contains(action);
+    QVERIFY(inMenu);
+}
+
+void TestOrbino::shortcutsWork()
+{
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    WorkerTestAccess::takeQueued(rig.worker);
+
+    QTest::keyClick(&rig.window, Qt::Key_M);
+    QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(queued[0].mute, true);
+
+    QTest::keyClick(&rig.window, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(rig.channelList()->isVisible());
+    rig.channelList()->hide();
+
+    rig.slider()->setSpeed(30);
+    QSignalSpy slides(rig.slider(), &SlidingStackedWidget::animationFinished);
+    QTest::keyClick(&rig.window, Qt::Key_1, Qt::ControlModifier);
+    QVERIFY(slides.wait(WaitMs));
+    QCOMPARE(rig.pages()->currentIndex(), 0);
+    // The values can be reached with Tab.
+    QVERIFY(rig.label("stationLabel")->focusPolicy() & Qt::TabFocus);
+}
+
+void TestOrbino::screenReaderNames()
+{
+    auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    auto description = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+
+    WindowRig rig;
+    QCOMPARE(name(rig.label("stationLabel")), QString("Station: No tuner"));
+    rig.playDab();
+    rig.showLabel(QStringLiteral("Quincy Jones – Soul Bossa Nova"));
+    WorkerTestAccess::setDabTime(rig.worker, 2019, 5, 7, 14, 3);
+    rig.window.updateTime();
+
+    QCOMPARE(name(rig.label("stationLabel")), QString("Station: Radio Eins"));
+    QCOMPARE(name(rig.label("dls")), QStringLiteral("Now playing text: Quincy Jones – Soul Bossa Nova"));
+    QCOMPARE(description(rig.label("dls")), QStringLiteral("Quincy Jones – Soul Bossa Nova"));
+    QCOMPARE(name(rig.label("dabsignal")), QString("Signal: Signal: 87%"));
+    QCOMPARE(name(rig.label("dabdtime")), QString("Date and time: 2019-05-07 14:03"));
+
+    // Updated with the value.
+    WorkerTestAccess::setDabStatus(rig.worker, 1, 42);
+    emit rig.worker.signalstatsUpdated();
+    QCOMPARE(description(rig.label("dabsignal")), QString("Signal: 42%"));
+
+    rig.playFm("99100");
+    WorkerTestAccess::setFm(rig.worker, -40, 25, QStringLiteral("Klassik"), QStringLiteral("Bach"));
+    emit rig.worker.fmsignalstatsUpdated();
+    QCOMPARE(name(rig.label("frequencyLabel")), QString("Frequency: 99.1 MHz"));
+    QCOMPARE(name(rig.label("programLabel")), QString("Programme name: Klassik"));
+    QCOMPARE(name(rig.label("rdsLabel")), QString("Radio text: Bach"));
+    QCOMPARE(name(rig.label("rssiLabel")), QStringLiteral("RSSI: -40 dBµV"));
+    QCOMPARE(name(rig.label("snrLabel")), QString("SNR: 25 dB"));
+    // The DAB page no longer plays, and says so to a screen reader too.
+    QCOMPARE(name(rig.label("stationLabel")), QString("Station: Not playing"));
+    QCOMPARE(description(rig.label("dls")), QString("none"));
+    QCOMPARE(name(rig.tunerStatus()), QString("Tuner: Velmora Tuner"));
+}
+
+void TestOrbino::labelReadableSoon_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("withinMs");  // the bound the display must keep
+    QTest::newRow("64 characters") << 64 << 10000;
+    QTest::newRow("128 characters") << 128 << 20000;
+}
+
+// The time until every character of a label has been on screen, counted in the scroll
+// timer's own intervals from the moment the label arrives (not measured on the wall clock).
+void TestOrbino::labelReadableSoon()
+{
+    QFETCH(int, length);
+    QFETCH(int, withinMs);
+    const QString words = QStringLiteral(
+        "Now on Radio Eins: Lena Kowalczyk with the morning show, news at half past, then "
+        "weather and traffic for the whole region and the top twenty of the week in full");
+    const QString text = words.left(length);
+    QCOMPARE(text.size(), length);
+
+    WindowRig rig;
+    rig.playDab();
+    rig.showLabel(text);
+    ScrollingText* label = OrbinoTestAccess::labelText(rig.window);
+    int elapsedMs = 0;
+    while (label->position() < label->endPosition()) {
+        elapsedMs += label->nextStepMs();
+        label->step();
+    }
+    qInfo("%d-character label: every character visible after %.1f s (%d px to scroll)", length,
+          elapsedMs / 1000.0, label->endPosition());
+    QVERIFY2(elapsedMs <= withinMs, qPrintable(QString::number(elapsedMs)));
 }
 
 void TestOrbino::channelListAction()
@@ -700,15 +990,50 @@ void TestOrbino::channelListAction()
     action->trigger();
     QVERIFY(list->isVisible());
 
-    // Escape hides it without telling the window: the action stays checked.
+    // Escape and the title bar's close hide it too, and the action follows.
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!list->isVisible());
-    QVERIFY(action->isChecked());
-    QCOMPARE(hidden.count(), 1);
-    action->trigger();
-    QVERIFY(!list->isVisible());
+    QVERIFY(!action->isChecked());
     action->trigger();
     QVERIFY(list->isVisible());
+    list->close();
+    QVERIFY(!list->isVisible());
+    QVERIFY(!action->isChecked());
+    action->trigger();
+    QVERIFY(list->isVisible());
+    QVERIFY(action->isChecked());
+}
+
+void TestOrbino::channelListBesideTheWindow()
+{
+    WindowRig rig;
+    rig.window.move(40, 60);
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    scanwindow* list = rig.channelList();
+    QAction* action = rig.action("actionChannelList");
+
+    // It belongs to the window (kept above it), but is a window of its own.
+    QCOMPARE(list->parentWidget(), &rig.window);
+    QVERIFY(list->isWindow());
+
+    // First open: beside the window, not over the now-playing display.
+    action->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const QRect window = rig.window.frameGeometry();
+    const QRect shown = list->frameGeometry();
+    const QRect screen = rig.window.screen()->availableGeometry();
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("screen %1x%2, list at %3,%4 %5x%6").arg(screen.width()).arg(screen.height()).arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    if (screen.width() >= window.width() + shown.width() + 24)
+        QVERIFY(!shown.intersects(window));
+    else  // a small screen: as far to the side as it allows
+        QCOMPARE(shown.right(), screen.right());
+    // Then where the user left it.
+    list->move(shown.topLeft() + QPoint(30, 40));
+    const QPoint left = list->pos();
+    action->trigger();
+    action->trigger();
+    QCOMPARE(list->pos(), left);
 }
 
 void TestOrbino::speakerAction()

@@ -62,8 +62,8 @@ void TestRadioEndToEnd::dabScanTuneAndNowPlaying()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString noDevice = QStringLiteral("No device connected");
-    QTRY_VERIFY_WITH_TIMEOUT(!window.statusBar()->currentMessage().isEmpty()
-                                 && window.statusBar()->currentMessage() != noDevice,
+    auto* tuner = window.findChild<QLabel*>("tunerStatus");
+    QTRY_VERIFY_WITH_TIMEOUT(!tuner->text().isEmpty() && tuner->text() != noDevice,
                              DeviceTimeoutMs);
 
     window.findChild<QAction*>("actionChannelList")->trigger();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/orbino.h"
+#include "ui/scrollingtext.h"
 #include "ui/slidingstackedwidget.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
@@ -80,16 +81,15 @@ public:
 class OrbinoTestAccess
 {
 public:
-    static int dlsPosition(const orbino& w) { return w.dlsPosition; }
-    static int dlsDirection(const orbino& w) { return w.dlsDirection; }
-    static int dlsPause(const orbino& w) { return w.dlsPause; }
-    static bool dlsScrolling(const orbino& w) { return w.dlsTimer.isActive(); }
-    static QPixmap dlsPixmap(const orbino& w) { return w.dlsPixmap; }
+    static ScrollingText* labelText(const orbino& w) { return w.labelText; }
+    static ScrollingText* radioText(const orbino& w) { return w.radioText; }
+    static bool dlsScrolling(const orbino& w) { return w.labelText->isScrolling(); }
     static SlidingStackedWidget* slider(const orbino& w) { return w.slidingWidget; }
     static scanwindow* channelList(const orbino& w) { return w.scanWindow; }
-    static int tunedMode(const orbino& w) { return w.tunedMode; }
+    static int tunedMode(const orbino& w) { return int(w.nowPlaying.band()); }
+    static const NowPlaying& nowPlaying(const orbino& w) { return w.nowPlaying; }
     static Worker* worker(const orbino& w) { return w.worker; }
-    static QString dlsText(const orbino& w) { return w.dlsText; }
+    static QString dlsText(const orbino& w) { return w.labelText->text(); }
 };
 
 // A double-click as the window system delivers it: press, release, double-click, release.
