@@ -84,7 +84,7 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     tunerStatus = new QLabel(this);
     tunerStatus->setObjectName(QStringLiteral("tunerStatus"));
     tunerStatus->setAccessibleName(tr("Tuner"));
-    ui->statusBar->addPermanentWidget(tunerStatus, 1);
+    ui->statusBar->addPermanentWidget(tunerStatus);
     scanWindow->setWorker(worker);
 
     ui->actionSpeaker->setIcon(ActionIcons::speaker());

@@ -1,0 +1,83 @@
+// The window on a 2x screen (QT_SCALE_FACTOR=2): the label, the signal bar and the icons
+// are drawn with twice the pixels of their logical size, so they are sharp, not blown up.
+#include "uitestsupport.h"
+
+#include "support/fakedevicelibrary.h"
+#include "support/manualclock.h"
+#include "ui/scanwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QtTest>
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void drawnAtTheScreensPixelRatio();
+
+private:
+    QTemporaryDir home;
+};
+
+void TestHiDpi::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+}
+
+void TestHiDpi::drawnAtTheScreensPixelRatio()
+{
+    FakeDeviceLibrary library;
+    ManualClock clock;
+    Worker worker(&library, &clock);
+    orbino window(&worker);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    emit worker.deviceConnected(QStringLiteral("Velmora Tuner"));
+    emit OrbinoTestAccess::channelList(window)->tuneDABStation(QStringLiteral("Radio Eins"));
+    WorkerTestAccess::setDabStatus(worker, 1, 87);
+    emit worker.signalstatsUpdated();
+    WorkerTestAccess::setDynamicLabel(worker, QStringLiteral("Quincy Jones – Soul Bossa Nova"));
+    emit worker.dlsUpdated();
+
+    for (const char* name : { "dls", "dabsignal" }) {
+        auto* label = window.findChild<QLabel*>(name);
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.size(), label->size() * 2);
+    }
+    // Sharp: the text's edges are single device pixels, so the 2x picture has far more
+    // distinct rows of ink than the logical height.
+    const QImage text = window.findChild<QLabel*>("dls")->pixmap(Qt::ReturnByValue).toImage();
+    const QRgb background = text.pixel(text.width() - 1, 0);
+    int inkRows = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            if (text.pixel(x, y) != background) {
+                ++inkRows;
+                break;
+            }
+    QVERIFY2(inkRows > 30, qPrintable(QString::number(inkRows)));
+
+    const QIcon speaker = window.findChild<QAction*>("actionSpeaker")->icon();
+    QCOMPARE(speaker.pixmap(window.windowHandle(), QSize(24, 24)).size(), QSize(48, 48));
+    QCOMPARE(window.grab().size(), window.size() * 2);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
