@@ -43,6 +43,13 @@ constexpr int FrequencyPointSize = 40;
 constexpr int MessagePointSize = 24;
 constexpr int SmallestPointSize = 10;
 
+// Clears a label only when it shows something: an empty label is not repainted.
+void clearLabel(QLabel* label)
+{
+    if (!label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+        label->clear();
+}
+
 void setFrequencyText(QLabel* label, const QString& text, int pointSize)
 {
     QFont font = label->font();
@@ -238,34 +245,45 @@ void orbino::drawSignalBar()
 {
     const int width = ui->dabsignal->width();
     const int height = ui->dabsignal->height();
+    const QRect whole(0, 0, width, height);
+    QString caption;
+    QColor fill = Qt::white;
+    int filled = 0;
+    switch (nowPlaying.activity()) {
+    case NowPlaying::Activity::Playing: {
+        const int quality = worker->getFicQuality();
+        caption = QString::asprintf("Signal: %d%%", quality);
+        fill = QColor(100, 255, 100, 255);
+        filled = qMin(quality, 100) * width / 100;
+        break;
+    }
+    case NowPlaying::Activity::NoSignal:
+        caption = tr("No Signal");
+        fill = QColor(255, 150, 150, 255);
+        filled = width;
+        break;
+    default:
+        caption = tr("Tuning…");
+        break;
+    }
+    // A status that changes nothing on the bar repaints nothing.
+    const qreal ratio = ui->dabsignal->devicePixelRatioF();
+    const QPixmap shown = ui->dabsignal->pixmap(Qt::ReturnByValue);
+    if (caption == signalCaption && !shown.isNull() && shown.devicePixelRatio() == ratio)
+        return;
+    signalCaption = caption;
+
     // Drawn at the screen's pixel ratio: sharp on a 2x screen. The bar keeps its own
     // colours (dark text on white, green or red) on light and dark themes alike.
-    const qreal ratio = ui->dabsignal->devicePixelRatioF();
     QPixmap bar(QSize(width, height) * ratio);
     bar.setDevicePixelRatio(ratio);
     bar.fill(Qt::white);
     {
         QPainter painter(&bar);
-        const QRect whole(0, 0, width, height);
+        painter.fillRect(QRect(0, 0, filled, height), fill);
         painter.setPen(Qt::black);
         painter.setFont(QFont(QStringLiteral("Arial")));
-        switch (nowPlaying.activity()) {
-        case NowPlaying::Activity::Playing: {
-            const int quality = worker->getFicQuality();
-            painter.fillRect(QRect(0, 0, qMin(quality, 100) * width / 100, height),
-                             QBrush(QColor(100, 255, 100, 255)));
-            signalCaption = QString::asprintf("Signal: %d%%", quality);
-            break;
-        }
-        case NowPlaying::Activity::NoSignal:
-            painter.fillRect(whole, QBrush(QColor(255, 150, 150, 255)));
-            signalCaption = tr("No Signal");
-            break;
-        default:
-            signalCaption = tr("Tuning…");
-            break;
-        }
-        painter.drawText(whole, Qt::AlignCenter, signalCaption);
+        painter.drawText(whole, Qt::AlignCenter, caption);
     }
     ui->dabsignal->setPixmap(bar);
 }
@@ -298,7 +316,7 @@ void orbino::updateTime()
     // What is shown is always the answer to the previous request.
     worker->requestDABTime();
     if (!nowPlaying.pageIsLive(Band::Dab))
-        ui->dabdtime->clear();
+        clearLabel(ui->dabdtime);
     else if (result == 0 && dabYear > 0)
         ui->dabdtime->setText(QString::asprintf("%d-%02d-%02d %02d:%02d", dabYear, int(dabMonth),
                                                 int(dabDay), int(dabHour), int(dabMinute)));
@@ -439,8 +457,9 @@ void orbino::showFmPage()
 void orbino::clearDabValues()
 {
     stopLabel();
-    ui->dabsignal->clear();
-    ui->dabdtime->clear();
+    clearLabel(ui->dabsignal);
+    signalCaption.clear();
+    clearLabel(ui->dabdtime);
     if (slideScene) {
         ui->dabView->setScene(nullptr);
         delete slideScene;
@@ -451,9 +470,9 @@ void orbino::clearDabValues()
 void orbino::clearFmValues()
 {
     radioText->clear();
-    ui->programLabel->clear();
-    ui->rssiLabel->clear();
-    ui->snrLabel->clear();
+    clearLabel(ui->programLabel);
+    clearLabel(ui->rssiLabel);
+    clearLabel(ui->snrLabel);
 }
 
 void orbino::stopLabel()

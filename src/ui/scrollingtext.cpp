@@ -36,6 +36,8 @@ void ScrollingText::setText(const QString& text)
 void ScrollingText::clear()
 {
     timer.stop();
+    if (page.isNull() && shownText.isEmpty())
+        return;  // nothing shown: nothing to repaint
     shownText.clear();
     page = QPixmap();
     scrollPosition = 0;

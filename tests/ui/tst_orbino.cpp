@@ -182,6 +182,7 @@ private slots:
     void actionsForTheKeyboard();
     void shortcutsWork();
     void screenReaderNames();
+    void unchangedValuesRepaintNothing();
     void labelReadableSoon_data();
     void labelReadableSoon();
 
@@ -930,6 +931,66 @@ void TestOrbino::screenReaderNames()
     QCOMPARE(name(rig.label("stationLabel")), QString("Station: Not playing"));
     QCOMPARE(description(rig.label("dls")), QString("none"));
     QCOMPARE(name(rig.tunerStatus()), QString("Tuner: Velmora Tuner"));
+}
+
+namespace {
+
+// Counts the paint events of a window's labels and picture view.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget& window)
+    {
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(widget) || widget->objectName() == "dabView")
+                widget->installEventFilter(this);
+    }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << watched->objectName();
+        return false;
+    }
+};
+
+} // namespace
+
+// The worker reports its status twice a second and FM values every pass: a report that
+// changes nothing on screen must not make the window paint.
+void TestOrbino::unchangedValuesRepaintNothing()
+{
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.playDab();
+    rig.showLabel(QStringLiteral("Jazz"));
+    QTest::qWait(700);  // the page has slid in and everything is painted
+
+    PaintCounter counter(rig.window);
+    emit rig.worker.signalstatsUpdated();
+    emit rig.worker.fmsignalstatsUpdated();
+    emit rig.worker.dlsUpdated();
+    QTest::qWait(100);
+    QCOMPARE(counter.painted, QStringList());
+
+    // The same while the FM page, which has nothing to show, is looked at.
+    rig.window.moveRight();
+    QTest::qWait(800);
+    counter.painted.clear();
+    emit rig.worker.signalstatsUpdated();
+    emit rig.worker.fmsignalstatsUpdated();
+    QTest::qWait(100);
+    QCOMPARE(counter.painted, QStringList());
+
+    // A change is painted.
+    rig.window.moveLeft();
+    QTest::qWait(800);
+    WorkerTestAccess::setDabStatus(rig.worker, 1, 42);
+    emit rig.worker.signalstatsUpdated();
+    QTRY_VERIFY(counter.painted.contains("dabsignal"));
 }
 
 void TestOrbino::labelReadableSoon_data()
