@@ -1,5 +1,6 @@
 #include "ui/scrollingtext.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,23 @@ ScrollingText::ScrollingText(QLabel* label, QObject* parent) : QObject(parent), 
 {
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &ScrollingText::step);
+    label->installEventFilter(this);
+}
+
+bool ScrollingText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label && !shownText.isEmpty()
+        && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
+        render();
+        scrollPosition = qMin(scrollPosition, scrollEnd);
+        if (scrollEnd == 0)
+            phase = Phase::Still;
+        else if (phase == Phase::Still)
+            phase = Phase::AtTop;
+        showFrame();
+        schedule();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ScrollingText::setText(const QString& text)

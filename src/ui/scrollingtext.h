@@ -43,6 +43,10 @@ public:
 public slots:
     void step();
 
+protected:
+    // A new palette or font (a theme change) draws the text anew.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void render();
     void showFrame();

@@ -183,6 +183,7 @@ private slots:
     void shortcutsWork();
     void screenReaderNames();
     void unchangedValuesRepaintNothing();
+    void darkTheme();
     void labelReadableSoon_data();
     void labelReadableSoon();
 
@@ -991,6 +992,34 @@ void TestOrbino::unchangedValuesRepaintNothing()
     WorkerTestAccess::setDabStatus(rig.worker, 1, 42);
     emit rig.worker.signalstatsUpdated();
     QTRY_VERIFY(counter.painted.contains("dabsignal"));
+}
+
+void TestOrbino::darkTheme()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(30, 30, 34));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    auto lightPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAlpha(image.pixel(x, y)) > 200 && qGray(image.pixel(x, y)) > 180;
+        return count;
+    };
+    {
+        WindowRig rig;
+        rig.playDab();
+        rig.showLabel(QStringLiteral("Jazz at night"));
+        const QImage label = rig.shownLabel();
+        QCOMPARE(label.pixel(label.width() - 1, 0), QColor(30, 30, 34).rgb());
+        QVERIFY(lightPixels(label) > 20);
+        // The line icons are drawn in the theme's text colour, not black.
+        for (const char* name : { "actionSpeaker", "actionChannelList" })
+            QVERIFY2(lightPixels(rig.action(name)->icon().pixmap(32).toImage()) > 10, name);
+    }
+    QApplication::setPalette(before);
 }
 
 void TestOrbino::labelReadableSoon_data()

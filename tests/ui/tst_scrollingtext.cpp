@@ -154,11 +154,12 @@ void TestScrollingText::hiddenLabelDoesNotTick()
 void TestScrollingText::darkPalette()
 {
     LabelRig rig;
+    rig.text.setText(QStringLiteral("Jazz at night"));
+    // The theme changes while the text is shown.
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(30, 30, 34));
     dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
     rig.label.setPalette(dark);
-    rig.text.setText(QStringLiteral("Jazz at night"));
     const QImage shown = rig.shown();
     QCOMPARE(shown.pixel(shown.width() - 1, 0), QColor(30, 30, 34).rgb());
     int light = 0;
