@@ -35,7 +35,7 @@ constexpr unsigned long WorkerStopWaitMs = 5000;
 // The worker's text for a detach that left no tuner.
 const QString NoDeviceText = QStringLiteral("No device connected");
 
-using Band = NowPlaying::Band;
+using Band = NowPlayingState::Band;
 
 // The frequency is shown large; a message in its place ("Not playing") smaller, and either
 // only as large as fits the label whole.
@@ -250,14 +250,14 @@ void orbino::drawSignalBar()
     QColor fill = Qt::white;
     int filled = 0;
     switch (nowPlaying.activity()) {
-    case NowPlaying::Activity::Playing: {
+    case NowPlayingState::Activity::Playing: {
         const int quality = worker->getFicQuality();
         caption = QString::asprintf("Signal: %d%%", quality);
         fill = QColor(100, 255, 100, 255);
         filled = qMin(quality, 100) * width / 100;
         break;
     }
-    case NowPlaying::Activity::NoSignal:
+    case NowPlayingState::Activity::NoSignal:
         caption = tr("No Signal");
         fill = QColor(255, 150, 150, 255);
         filled = width;

@@ -3,7 +3,7 @@
 // in a thread of its own and stops it again when the window goes.
 #pragma once
 
-#include "ui/nowplaying.h"
+#include "ui/nowplayingstate.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -96,7 +96,7 @@ private:
     QString signalCaption;     // what the signal bar says, for screen readers
     scanwindow* scanWindow;
     int dabYear = 0;
-    NowPlaying nowPlaying;
+    NowPlayingState nowPlaying;
     char dabMonth = 0;
     char dabDay = 0;
     char dabHour = 0;

@@ -87,7 +87,7 @@ public:
     static SlidingStackedWidget* slider(const orbino& w) { return w.slidingWidget; }
     static scanwindow* channelList(const orbino& w) { return w.scanWindow; }
     static int tunedMode(const orbino& w) { return int(w.nowPlaying.band()); }
-    static const NowPlaying& nowPlaying(const orbino& w) { return w.nowPlaying; }
+    static const NowPlayingState& nowPlaying(const orbino& w) { return w.nowPlaying; }
     static Worker* worker(const orbino& w) { return w.worker; }
     static QString dlsText(const orbino& w) { return w.labelText->text(); }
 };

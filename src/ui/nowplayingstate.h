@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class NowPlaying
+class NowPlayingState
 {
 public:
     enum class Band { None, Dab, Fm };

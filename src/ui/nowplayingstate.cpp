@@ -1,4 +1,4 @@
-#include "ui/nowplaying.h"
+#include "ui/nowplayingstate.h"
 
 #include <QCoreApplication>
 
@@ -6,17 +6,17 @@ namespace {
 
 QString text(const char* source)
 {
-    return QCoreApplication::translate("NowPlaying", source);
+    return QCoreApplication::translate("NowPlayingState", source);
 }
 
 } // namespace
 
-void NowPlaying::serviceLost()
+void NowPlayingState::serviceLost()
 {
     service = false;
 }
 
-bool NowPlaying::serviceFound()
+bool NowPlayingState::serviceFound()
 {
     const bool wasLost = !service;
     service = true;
@@ -27,7 +27,7 @@ bool NowPlaying::serviceFound()
     return true;
 }
 
-bool NowPlaying::tunerFound(const QString& name)
+bool NowPlayingState::tunerFound(const QString& name)
 {
     const bool hadTuner = !tuner.isEmpty();
     tuner = name;
@@ -38,12 +38,12 @@ bool NowPlaying::tunerFound(const QString& name)
     return true;
 }
 
-void NowPlaying::tunerLost()
+void NowPlayingState::tunerLost()
 {
     tuner.clear();
 }
 
-void NowPlaying::stationChosen(Band band, const QString& station)
+void NowPlayingState::stationChosen(Band band, const QString& station)
 {
     chosenBand = band;
     chosenStation = station;
@@ -51,12 +51,12 @@ void NowPlaying::stationChosen(Band band, const QString& station)
     unlockedStatuses = 0;
 }
 
-void NowPlaying::scanStarted()
+void NowPlayingState::scanStarted()
 {
     scanning = true;
 }
 
-bool NowPlaying::scanEnded()
+bool NowPlayingState::scanEnded()
 {
     if (!scanning)
         return false;
@@ -68,7 +68,7 @@ bool NowPlaying::scanEnded()
     return true;
 }
 
-void NowPlaying::dabStatus(bool locked)
+void NowPlayingState::dabStatus(bool locked)
 {
     if (chosenBand != Band::Dab || !canPlay())
         return;
@@ -81,13 +81,13 @@ void NowPlaying::dabStatus(bool locked)
     }
 }
 
-void NowPlaying::fmStatus()
+void NowPlayingState::fmStatus()
 {
     if (chosenBand == Band::Fm && canPlay())
         reception = Reception::Playing;
 }
 
-NowPlaying::Activity NowPlaying::activity() const
+NowPlayingState::Activity NowPlayingState::activity() const
 {
     if (!service)
         return Activity::NoService;
@@ -108,12 +108,12 @@ NowPlaying::Activity NowPlaying::activity() const
     return Activity::Idle;
 }
 
-bool NowPlaying::pageIsLive(Band page) const
+bool NowPlayingState::pageIsLive(Band page) const
 {
     return page != Band::None && page == chosenBand && canPlay();
 }
 
-QString NowPlaying::pageMessage(Band page) const
+QString NowPlayingState::pageMessage(Band page) const
 {
     if (pageIsLive(page))
         return QString();
@@ -129,7 +129,7 @@ QString NowPlaying::pageMessage(Band page) const
     }
 }
 
-QString NowPlaying::tunerText() const
+QString NowPlayingState::tunerText() const
 {
     switch (activity()) {
     case Activity::NoService:

@@ -1,12 +1,12 @@
 // The window's one idea of what plays: event sequences as the worker and the channel list
 // deliver them, and what each page and the status bar may show afterwards.
-#include "ui/nowplaying.h"
+#include "ui/nowplayingstate.h"
 
 #include <QStringList>
 #include <QtTest>
 
-using Activity = NowPlaying::Activity;
-using Band = NowPlaying::Band;
+using Activity = NowPlayingState::Activity;
+using Band = NowPlayingState::Band;
 Q_DECLARE_METATYPE(Activity)
 Q_DECLARE_METATYPE(Band)
 
@@ -15,7 +15,7 @@ namespace {
 // Plays a script of events, one word each: "service-", "service+", "tuner+", "tuner-",
 // "dab", "fm", "scan", "scanned", "lock", "nolock", "fmstat". Returns the words whose
 // event asked for the station to be tuned again.
-QStringList play(NowPlaying& state, const QString& script)
+QStringList play(NowPlayingState& state, const QString& script)
 {
     QStringList retuned;
     for (const QString& event : script.split(' ', Qt::SkipEmptyParts)) {
@@ -139,7 +139,7 @@ void TestNowPlaying::sequences()
     QFETCH(QStringList, retuned);
     QFETCH(QString, status);
 
-    NowPlaying state;
+    NowPlayingState state;
     state.tunerLost();  // the window starts without a tuner
     QCOMPARE(play(state, script), retuned);
     QCOMPARE(state.activity(), activity);
@@ -152,9 +152,9 @@ void TestNowPlaying::sequences()
 
 void TestNowPlaying::noSignalAfterSeveralUnlockedStatuses()
 {
-    NowPlaying state;
+    NowPlayingState state;
     play(state, "tuner+ dab");
-    for (int i = 1; i < NowPlaying::UnlockedStatusesUntilNoSignal; ++i) {
+    for (int i = 1; i < NowPlayingState::UnlockedStatusesUntilNoSignal; ++i) {
         state.dabStatus(false);
         QCOMPARE(state.activity(), Activity::Tuning);
     }
@@ -168,4 +168,4 @@ void TestNowPlaying::noSignalAfterSeveralUnlockedStatuses()
 }
 
 QTEST_GUILESS_MAIN(TestNowPlaying)
-#include "tst_nowplaying.moc"
+#include "tst_nowplayingstate.moc"
