@@ -1,38 +1,44 @@
-// CPU use of the whole program while it plays: the real window (with its channel list and
-// the worker thread) against the virtual driver service, tuned to a DAB service and then to
-// an FM station the way the channel list tunes them, measured over a quiet interval.
+// CPU use and wake-ups of the whole program while it plays: the real window (with its channel
+// list and the worker thread) against the virtual driver service, tuned to a DAB service and
+// then to an FM station the way the channel list tunes them, measured over a quiet interval.
+// An empty main window of the same size, measured the same way first, shows what Qt itself
+// costs. Wake-ups are the context switches of every thread of the process (from /proc).
 //
 //   bench_window [seconds]      (offscreen platform unless QT_QPA_PLATFORM says otherwise)
+#include "common/wakeups.h"
 #include "support/driverservice.h"
 #include "ui/orbino.h"
 #include "ui/uitestsupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-double processCpuSeconds()
+// Lets the program run for `seconds` in a plain event loop (QTest::qWait would wake every
+// 10 ms itself) and prints its CPU use in percent of one core and its wake-ups a second.
+void measure(const char* name, int seconds)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Lets the program run for `seconds` and returns its CPU use in percent of one core.
-double measure(int seconds)
-{
-    const double before = processCpuSeconds();
+    const double cpuBefore = bench::processCpuSeconds();
+    const qint64 switchesBefore = bench::processContextSwitches();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(seconds * 1000);
-    return 100.0 * (processCpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double elapsed = double(wall.elapsed()) / 1000.0;
+    const double cpu = 100.0 * (bench::processCpuSeconds() - cpuBefore) / elapsed;
+    const double wakeups = double(bench::processContextSwitches() - switchesBefore) / elapsed;
+    std::printf("%-36s %6.2f %% of one core %8.1f wake-ups/s\n", name, cpu, wakeups);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -43,6 +49,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;  // the channel list saves its station list here, not in the real home
     qputenv("HOME", home.path().toLocal8Bit());
+    QTemporaryDir runtime;  // slideshow pictures
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -51,6 +59,14 @@ int main(int argc, char** argv)
     if (!service.isRunning()) {
         std::fprintf(stderr, "bench_window: the driver service did not start\n");
         return 1;
+    }
+
+    {
+        QMainWindow empty;
+        empty.resize(753, 346);  // the size of the radio's main window form
+        empty.show();
+        QTest::qWait(500);
+        measure("empty main window", seconds);
     }
 
     orbino window;
@@ -62,7 +78,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_window: no tuner found\n");
         return 1;
     }
-    std::printf("tuner attached, no station: %5.2f %% of one core\n", measure(seconds));
+    QTest::qWait(1000);
+    measure("tuner attached, no station", seconds);
 
     // What a double-click in the channel list does: the window shows the station and the
     // worker tunes it (Lumen Radio on 5C, then 88.8 MHz, of the default scenario).
@@ -70,11 +87,11 @@ int main(int argc, char** argv)
     window.setDABStation(QStringLiteral("Lumen Radio"));
     worker->tuneDabChannel(178352, 1, true, 0xD210, true);
     QTest::qWait(5000);  // mode switch, lock, first label
-    std::printf("DAB, locked, label and slideshow: %5.2f %% of one core\n", measure(seconds));
+    measure("DAB, locked, label and slideshow", seconds);
 
     window.setFMStation(QStringLiteral("88800"));
     worker->setFmFrequency(88800);
     QTest::qWait(5000);
-    std::printf("FM with RDS:                      %5.2f %% of one core\n", measure(seconds));
+    measure("FM with RDS", seconds);
     return 0;
 }

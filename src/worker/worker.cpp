@@ -6,12 +6,15 @@
 
 #include <QDebug>
 
+#include <cstdint>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 Worker::Worker(QObject* parent) : Worker(&DeviceLibrary::system(), nullptr, parent) {}
 
 Worker::Worker(DeviceLibrary* library, WorkerClock* clock, QObject* parent)
-    : QObject(parent), library(library), clock(clock)
+    : QObject(parent), library(library), clock(clock),
+      commandWakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     if (!this->clock) {
         ownClock = std::make_unique<SystemClock>();
@@ -37,14 +40,21 @@ Worker::~Worker()
     closeNotificationConnection();
     if (mscFile >= 0)
         ::close(mscFile);
+    if (commandWakeFd >= 0)
+        ::close(commandWakeFd);
 }
 
+// The loop waits for its next deadline; the eventfd wakes it for the command at once.
 void Worker::queueCommand(workercmd* command)
 {
-    AnnotatedMutexLocker lock(&queueMutex);
-    commandQueue.append(command);
-    if (command->type == CommandDabTune || command->type == CommandFmTune)
-        lastTune = *command;
+    {
+        AnnotatedMutexLocker lock(&queueMutex);
+        commandQueue.append(command);
+        if (command->type == CommandDabTune || command->type == CommandFmTune)
+            lastTune = *command;
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(commandWakeFd, &one, sizeof one);
 }
 
 void Worker::startDabScan()

@@ -5,6 +5,7 @@
 
 #include "device/devicelibrary.h"
 #include "device/requests.h"
+#include "worker/rdsreadpacer.h"
 #include "worker/scanrecords.h"
 #include "worker/workerclock.h"
 
@@ -127,8 +128,9 @@ public:
     void handleRdsGroup(const quint8 blocks[8]);
     void reset_rds();
 
-    // DAB programme-associated data: one poll (query and fetch of request 119).
-    void pollDabData();
+    // DAB programme-associated data: one poll (query and fetch of request 119). True when an
+    // item was fetched.
+    bool pollDabData();
     int parse_msc(unsigned char* data, unsigned short length);
     long reset_msc();
 
@@ -166,8 +168,11 @@ private:
     int enumerateDevices(const std::function<void(const quandrel::device_enum_record&)>& visit);
     bool openNotificationConnection();
     void handleHotplugMessage(const quandrel::hotplug_message* message);
-    void pollDab();
-    void pollFm();
+    // The polls of each mode; each returns the milliseconds until its next one is due.
+    qint64 pollDab();
+    qint64 pollFm();
+    // Waits up to `ms` (no limit when negative) for a queued command or a hot-plug message.
+    void waitForWork(qint64 ms);
     void storeDynamicLabel(const unsigned char* payload, int length);
     void completeRepeatedRadioText(int charactersPerSegment);
     void noteRadioTextSegment(int segment, int charactersPerSegment);
@@ -203,13 +208,14 @@ private:
     PassTimer labelTimer;
     PassTimer statusTimer;
 
-    // Command queue.
+    // Command queue. Queueing makes the eventfd readable, which wakes the loop's wait.
     QMutex queueMutex;
     QVector<workercmd*> commandQueue;
     workercmd lastTune;  // guarded by queueMutex; type 0: nothing tuned yet
     // The listener's mute choice: a tune applies it instead of always unmuting.
     std::atomic<bool> listenerMuted{false};
     int serviceState = -1;  // worker thread: -1 not known yet, 0 unreachable, 1 reachable
+    int commandWakeFd = -1;
 
     // Scan results (appends and copies under dataMutex); owned by the worker.
     QVector<dabtransponder*> dabResults;
@@ -240,6 +246,7 @@ private:
     int radioTextEndSegment = -1;    // the segment holding the end code 0x0D; -1: none seen
     QString completeRadioText;       // guarded by dataMutex
     bool radioTextCompleted = false; // guarded by dataMutex
+    RdsReadPacer rdsPacer;
 
     QMutex dataMutex;
 

@@ -13,8 +13,9 @@ constexpr quint8 LabelCommandFlag = 0x10;  // prefix bit: a command segment, no 
 
 } // namespace
 
-void Worker::pollDabData()
+bool Worker::pollDabData()
 {
+    bool fetched = false;
     if (!dabDataBuffer) {
         dabDataBuffer.reset(new unsigned char[DabDataHeadSize + quandrel::DabDataPayloadCapacity]());
     }
@@ -33,9 +34,10 @@ void Worker::pollDabData()
         const quint16 requested = tooLong ? quint16(quandrel::DabDataPayloadCapacity) : query.length;
         fetch->length = requested;
         const quint8 moreBefore = fetch->more;
-        if (library->ioctl(radioFD, quandrel::RequestDabData, fetch) != 0) {
+        fetched = library->ioctl(radioFD, quandrel::RequestDabData, fetch) == 0;
+        if (!fetched)
             fetch->more = moreBefore;  // only a successful fetch tells whether more is waiting
-        } else if (!tooLong && fetch->length <= requested) {
+        if (fetched && !tooLong && fetch->length <= requested) {
             unsigned char* payload = dabDataBuffer.get() + DabDataHeadSize;
             if (fetch->type == quandrel::DabDataGroup) {
                 if (parse_msc(payload, fetch->length) == 1)
@@ -45,9 +47,10 @@ void Worker::pollDabData()
             }
         }
     }
-    // While the tuner reports more items waiting, the loop polls again on its next pass.
+    // While the tuner reports more items waiting, the loop polls again at once.
     if (fetch->more == 0)
         labelTimer.restart();
+    return fetched;
 }
 
 void Worker::storeDynamicLabel(const unsigned char* payload, int length)

@@ -8,20 +8,24 @@
 #include <QDebug>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-// Pause at the end of every pass with a tuner: RDS groups arrive about every 88 ms, so
-// none is missed, and an idle radio costs next to no CPU.
-constexpr int PassPauseMs = 15;
-// Pause of a pass without a tuner.
+// A pass without a tuner waits this long at most for a hot-plug message or a command.
 constexpr int NoDevicePauseMs = 1000;
+// Without a notification connection the loop tries to make one again this often.
+constexpr int ReconnectIntervalMs = 1000;
 constexpr int DabStatusIntervalMs = 500;
 constexpr int DabDataIntervalMs = 1000;
+// Between data polls that fetch nothing while the tuner still says more is waiting.
+constexpr int DabDataRetryMs = 15;
 constexpr int FmStatisticsIntervalMs = 200;
+constexpr int RdsHalfGroupMs = int(RdsReadPacer::GroupIntervalUs / 2000);
 constexpr int DabDataBufferSize = int(sizeof(quandrel::dab_data_request)) + quandrel::DabDataPayloadCapacity;
 
 } // namespace
@@ -69,13 +73,19 @@ void Worker::closeNotificationConnection()
     notificationFD = -1;
 }
 
+// One pass: at most one command, the hot-plug messages, the polls that are due; then a wait
+// until the next poll is due, a command is queued or a hot-plug message comes.
 void Worker::runPass()
 {
+    uint64_t wakeCount = 0;
+    [[maybe_unused]] const ssize_t drained = ::read(commandWakeFd, &wakeCount, sizeof wakeCount);
     workercmd* command = nullptr;
+    bool moreCommands = false;
     {
         AnnotatedMutexLocker lock(&queueMutex);
         if (!commandQueue.isEmpty())
             command = commandQueue.takeFirst();
+        moreCommands = !commandQueue.isEmpty();
     }
 
     watchHotplug();
@@ -87,7 +97,8 @@ void Worker::runPass()
             delete command;
             qCDebug(lcWorker) << "removing user requesting";
         }
-        clock->sleepMs(NoDevicePauseMs);
+        if (!moreCommands)
+            waitForWork(NoDevicePauseMs);
         return;
     }
 
@@ -96,11 +107,20 @@ void Worker::runPass()
         delete command;
     }
 
+    qint64 nextDueMs = -1;  // nothing polled without a mode: wait for a command or a message
     if (radioMode == RadioModeDab)
-        pollDab();
+        nextDueMs = pollDab();
     else if (radioMode == RadioModeFm)
-        pollFm();
-    clock->sleepMs(PassPauseMs);
+        nextDueMs = pollFm();
+    if (notificationFD < 0)
+        nextDueMs = nextDueMs < 0 ? ReconnectIntervalMs : qMin<qint64>(nextDueMs, ReconnectIntervalMs);
+    if (!moreCommands && nextDueMs != 0)
+        waitForWork(nextDueMs);
+}
+
+void Worker::waitForWork(qint64 ms)
+{
+    clock->waitMs(int(ms), {commandWakeFd, notificationFD});
 }
 
 void Worker::executeCommand(const workercmd& command)
@@ -131,6 +151,7 @@ void Worker::executeCommand(const workercmd& command)
         break;
     case CommandFmTune:
         reset_rds();
+        rdsPacer.restart();
         setRadioMode(RadioModeFm);
         set_radio_channel(command.frequency);
         set_mute(listenerMuted.load());
@@ -206,29 +227,52 @@ void Worker::handleHotplugMessage(const quandrel::hotplug_message* hotplug)
     checkDevices();
 }
 
-void Worker::pollDab()
+// The label poll once a second while locked (at once again while the tuner says more is
+// waiting), the status every 500 ms.
+qint64 Worker::pollDab()
 {
+    bool dataFetched = true;
     if (dabLock.load() && labelTimer.elapsed() > DabDataIntervalMs)
-        pollDabData();
+        dataFetched = pollDabData();
     if (statusTimer.elapsed() > DabStatusIntervalMs) {
         readDabStatus();
         emit signalstatsUpdated();
         statusTimer.restart();
     }
+    qint64 nextDueMs = statusTimer.remainingPast(DabStatusIntervalMs);
+    if (dabLock.load()) {
+        const qint64 dataDueMs = labelTimer.remainingPast(DabDataIntervalMs);
+        nextDueMs = qMin(nextDueMs, dataFetched ? dataDueMs : qMax<qint64>(dataDueMs, DabDataRetryMs));
+    }
+    return nextDueMs;
 }
 
-// Statistics every 200 ms whatever the RDS traffic does; the RDS group on every pass. A
-// pass that only saw the group of an earlier pass again says nothing to the window unless
-// it read fresh statistics.
-void Worker::pollFm()
+// Statistics every 200 ms, the RDS group at the pace groups arrive. While groups come, the
+// statistics ride on the group read nearest their time instead of waking the loop on their
+// own (every 175 ms, two group times); a station without RDS gets its RDS read with them.
+// The window hears of both with the statistics: a few times a second, not for every group.
+qint64 Worker::pollFm()
 {
-    bool statisticsRead = false;
-    if (statusTimer.elapsed() > FmStatisticsIntervalMs) {
+    const qint64 now = clock->nowMs();
+    const bool rdsDue = rdsPacer.due(now);
+    const bool groupsComing = rdsPacer.groupsComing();
+    const bool statisticsDue = statusTimer.elapsed() > FmStatisticsIntervalMs + (groupsComing ? RdsHalfGroupMs : 0)
+        || (rdsDue && groupsComing && statusTimer.elapsed() > FmStatisticsIntervalMs - RdsHalfGroupMs);
+    if (statisticsDue) {
         readFmStatistics();
         statusTimer.restart();
-        statisticsRead = true;
     }
-    if (readRdsGroup() == RdsResult::Repeated && !statisticsRead)
-        return;
-    emit fmsignalstatsUpdated();
+    if (rdsDue || statisticsDue) {
+        const RdsResult read = readRdsGroup();
+        // An old group seen early, on a statistics pass, says nothing about the pace.
+        if (rdsDue || read != RdsResult::Repeated)
+            rdsPacer.readAt(now, read == RdsResult::NewGroup   ? RdsReadPacer::Read::NewGroup
+                                 : read == RdsResult::Repeated ? RdsReadPacer::Read::Repeated
+                                                               : RdsReadPacer::Read::NoGroup);
+    }
+    if (statisticsDue)
+        emit fmsignalstatsUpdated();
+    const qint64 statisticsWait = statusTimer.remainingPast(
+        FmStatisticsIntervalMs + (rdsPacer.groupsComing() ? RdsHalfGroupMs : 0));
+    return qMin(statisticsWait, rdsPacer.msUntilDue(clock->nowMs()));
 }

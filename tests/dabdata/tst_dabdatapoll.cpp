@@ -260,18 +260,18 @@ private slots:
     }
 
     // Through the worker loop in DAB mode: no data poll without lock; with lock one poll a
-    // little over a second apart, and one on every pass while the tuner reports more.
+    // little over a second apart, and the next at once while the tuner reports more.
     void loopCadence_data()
     {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<QVector<quint8>>("moreBytes");  // one label item each
-        QTest::addColumn<QVector<qint64>>("gaps");       // between queries, in passes of 15 ms
+        QTest::addColumn<QVector<qint64>>("gaps");       // between queries, in ms
 
         QTest::newRow("not locked") << false << QVector<quint8>{1, 0} << QVector<qint64>{};
         QTest::newRow("locked, nothing waiting")
-            << true << QVector<quint8>{} << QVector<qint64>{67, 67, 67};
+            << true << QVector<quint8>{} << QVector<qint64>{1001, 1001, 1001};
         QTest::newRow("locked, items waiting")
-            << true << QVector<quint8>{1, 1, 1, 0} << QVector<qint64>{1, 1, 1, 67, 67};
+            << true << QVector<quint8>{1, 1, 1, 0} << QVector<qint64>{0, 0, 0, 1001, 1001};
     }
 
     void loopCadence()
@@ -292,7 +292,8 @@ private slots:
         f.worker.startLoop();
         f.worker.runPass();
         f.worker.tuneDabChannel(197648, 4, true, 0xE304, true);
-        for (int pass = 0; pass < 300; ++pass)  // 4.5 s
+        const qint64 end = f.clock.now + 4500;
+        for (int pass = 0; pass < 1000 && f.clock.now < end; ++pass)
             f.worker.runPass();
 
         if (!locked) {
@@ -301,7 +302,7 @@ private slots:
         }
         QVERIFY(f.queryTimes.size() > gaps.size());
         for (int i = 0; i < gaps.size(); ++i)
-            QCOMPARE((f.queryTimes[i + 1] - f.queryTimes[i]) / 15, gaps[i]);
+            QCOMPARE(f.queryTimes[i + 1] - f.queryTimes[i], gaps[i]);
         QVERIFY(f.pending.isEmpty());
     }
 };

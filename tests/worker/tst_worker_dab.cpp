@@ -90,7 +90,7 @@ void WorkerDabTest::tuneClearsLabelEvenWhenRefused()
     QCOMPARE(labels.count(), 1);
     QCOMPARE(rig.worker.getDLS(), QString());
     // Same band: the node is not reopened.
-    QCOMPARE(rig.clock.sleeps, QVector<int>{15});
+    QVERIFY(rig.clock.sleeps.isEmpty());
 }
 
 void WorkerDabTest::status_data()

@@ -286,7 +286,8 @@ void WorkerFmTest::stationFixture()
         next = 0;
         for (const char* hex : hexGroups)
             groups.append(QByteArray::fromHex(hex));
-        rig.passes(groups.size());
+        for (int pass = 0; pass < 10 * groups.size() && next < groups.size(); ++pass)
+            rig.worker.runPass();
     };
 
     play(kvallfm::FirstText.mid(0, 1));

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -42,17 +43,15 @@ QByteArray hotplugBytes(int size, quint8 event, const QByteArray& id)
     return bytes;
 }
 
-// A clock whose pass pauses (15 ms) last until it is interrupted; every other pause passes
-// at once. A loop that does not interrupt its pauses on a stop request hangs on it.
+// A clock whose pauses pass at once and whose loop waits last until it is interrupted,
+// whatever their limit. A loop that does not end its wait on a stop request hangs on it.
 class GateClock final : public WorkerClock
 {
 public:
     qint64 nowMs() const override { return now.load(); }
-    void sleepMs(int ms) override
+    void sleepMs(int ms) override { now += ms; }
+    void waitMs(int, std::initializer_list<int>) override
     {
-        now += ms;
-        if (ms != 15)
-            return;
         AnnotatedMutexLocker lock(&mutex);
         waiting = true;
         changed.wakeAll();
@@ -65,7 +64,7 @@ public:
         interrupted = true;
         changed.wakeAll();
     }
-    bool waitForPassPause(unsigned long ms)
+    bool waitForLoopWait(unsigned long ms)
     {
         AnnotatedMutexLocker lock(&mutex);
         if (!waiting)
@@ -89,6 +88,48 @@ private:
     bool interrupted = false;
 };
 
+// The real clock, watched: the test learns when the loop starts a wait and with which limit.
+// What the test changes while it holds the clock's lock, the loop sees after its wait.
+class ObservedClock final : public WorkerClock
+{
+public:
+    qint64 nowMs() const override { return real.nowMs(); }
+    void sleepMs(int ms) override { real.sleepMs(ms); }
+    void waitMs(int ms, std::initializer_list<int> fds) override
+    {
+        {
+            AnnotatedMutexLocker lock(&mutex);
+            ++waitsStarted;
+            limit = ms;
+            changed.wakeAll();
+        }
+        real.waitMs(ms, fds);
+        AnnotatedMutexLocker lock(&mutex);  // orders the test's changes before what follows
+    }
+    void interrupt() override { real.interrupt(); }
+
+    // Waits until the loop has started `count` waits; returns the limit of the last one, or
+    // -2 when it did not get that far within `ms`.
+    int waitForWaits(int count, unsigned long ms)
+    {
+        AnnotatedMutexLocker lock(&mutex);
+        const QDeadlineTimer deadline{qint64(ms)};
+        while (waitsStarted < count && !deadline.hasExpired()) {
+            announceUnlocking(&mutex);
+            changed.wait(&mutex, deadline);
+            announceLocked(&mutex);
+        }
+        return waitsStarted >= count ? limit : -2;
+    }
+    QMutex mutex;
+
+private:
+    SystemClock real;
+    QWaitCondition changed;
+    int waitsStarted = 0;
+    int limit = 0;
+};
+
 } // namespace
 
 class WorkerLoopTest : public QObject
@@ -103,8 +144,11 @@ private slots:
     void hotplugMessages_data();
     void hotplugMessages();
     void secondTunerTakesOverOnUnplug();
-    void everyPassPauses_data();
-    void everyPassPauses();
+    void waitsUntilSomethingIsDue_data();
+    void waitsUntilSomethingIsDue();
+    void waitEndsForCommandOrHotplug_data();
+    void waitEndsForCommandOrHotplug();
+    void everyRdsGroupIsTaken();
     void fmStatisticsEvery200ms_data();
     void fmStatisticsEvery200ms();
     void dabStatusAndDataCadence();
@@ -147,7 +191,7 @@ void WorkerLoopTest::commandWithoutTunerIsDropped()
     QTest::ignoreMessage(QtDebugMsg, "removing user requesting");
     rig.worker.runPass();
     QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
-    QCOMPARE(rig.clock.sleeps, QVector<int>{1000});
+    QCOMPARE(rig.clock.waits, QVector<int>{1000});
 
     // The tuner arrives later: the dropped tune is not run.
     rig.addTuner();
@@ -267,37 +311,121 @@ void WorkerLoopTest::secondTunerTakesOverOnUnplug()
     QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
 }
 
-void WorkerLoopTest::everyPassPauses_data()
+void WorkerLoopTest::waitsUntilSomethingIsDue_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<int>("pause");
-    QTest::newRow("no tuner") << "none" << 1000;
-    QTest::newRow("tuner, no mode") << "idle" << 15;
-    QTest::newRow("DAB") << "dab" << 15;
-    QTest::newRow("FM, repeated RDS group") << "fm-repeated" << 15;
-    QTest::newRow("FM, no RDS") << "fm-silent" << 15;
+    QTest::addColumn<int>("fewestPasses");  // in 10 s
+    QTest::addColumn<int>("mostPasses");
+
+    QTest::newRow("no tuner: one pass a second") << "none" << 10 << 10;
+    QTest::newRow("DAB, not locked: status every 500 ms") << "dab" << 20 << 20;
+    QTest::newRow("DAB, locked: status and label poll") << "dab-locked" << 20 << 30;
+    QTest::newRow("FM without RDS: statistics every 200 ms") << "fm-silent" << 50 << 50;
+    // The latest group stays the same: read at the group pace, and with the statistics.
+    QTest::newRow("FM, a station that sends nothing new") << "fm-repeated" << 114 << 165;
 }
 
-void WorkerLoopTest::everyPassPauses()
+// Each pass waits until the next poll of its mode is due, so that the loop wakes only when
+// there is something to do.
+void WorkerLoopTest::waitsUntilSomethingIsDue()
 {
     QFETCH(QString, state);
-    QFETCH(int, pause);
+    QFETCH(int, fewestPasses);
+    QFETCH(int, mostPasses);
     WorkerRig rig;
     if (state == QLatin1String("none"))
         rig.worker.startLoop();
-    else if (state == QLatin1String("idle"))
-        rig.startWithTuner();
-    else if (state == QLatin1String("dab"))
+    else if (state.startsWith(QLatin1String("dab")))
         rig.startInDab();
     else
         rig.startInFm();
+    rig.library.on(quandrel::RequestDabStatus, [state](QByteArray& record) {
+        record[4] = state == QLatin1String("dab-locked") ? 1 : 0;
+        return 0;
+    });
     rig.setRdsGroup(state == QLatin1String("fm-repeated") ? QByteArray::fromHex("d3180540e0cd4c41")
                                                           : QByteArray());
-    rig.worker.runPass();  // a first pass may see a new group
+    rig.runFor(2000);  // settled
     rig.forget();
 
-    rig.passes(20);
-    QCOMPARE(rig.clock.sleeps, QVector<int>(20, pause));
+    const int passes = rig.runFor(10000);
+    QVERIFY2(passes >= fewestPasses && passes <= mostPasses, qPrintable(QString::number(passes)));
+    for (int limit : qAsConst(rig.clock.waits))
+        QVERIFY2(limit > 0, qPrintable(QString::number(limit)));
+    QVERIFY(rig.clock.sleeps.isEmpty());
+}
+
+// With a tuner but nothing tuned, nothing is due: the loop waits without a limit, and a
+// queued command or a hot-plug message ends the wait (the real clock, the loop in a thread).
+void WorkerLoopTest::waitEndsForCommandOrHotplug_data()
+{
+    QTest::addColumn<bool>("command");
+    QTest::newRow("queued command") << true;
+    QTest::newRow("hot-plug message") << false;
+}
+
+void WorkerLoopTest::waitEndsForCommandOrHotplug()
+{
+    QFETCH(bool, command);
+    FakeDeviceLibrary library;
+    library.enumeration.append(
+        FakeDeviceLibrary::makeDevice("velmora-0001", "Velmora Tuner", "/dev/radio0", "/dev/dab0"));
+    ObservedClock clock;
+    Worker worker(&library, &clock);
+    std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
+    thread->start();
+
+    QCOMPARE(clock.waitForWaits(1, 10000), -1);
+    if (command) {
+        worker.enableAudio(true);
+    } else {
+        {
+            AnnotatedMutexLocker lock(&clock.mutex);
+            library.enumeration.clear();
+        }
+        QVERIFY(library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    }
+    const int nextLimit = clock.waitForWaits(2, 10000);
+    worker.requestStop();
+    QVERIFY(thread->wait(10000));
+    announceJoined(&worker);
+
+    QVERIFY(nextLimit != -2);
+    if (command) {
+        QVERIFY(!controlValues(library).isEmpty());
+        QCOMPARE(controlValues(library).constLast(), 1);
+    } else {
+        QVERIFY(WorkerTestAccess::deviceIds(worker).isEmpty());
+        QCOMPARE(nextLimit, 1000);  // no tuner now
+    }
+}
+
+// A station sends a group every 87.579 ms and the tuner keeps only the latest: the loop
+// reads at that pace and takes every one of them, with few reads to spare.
+void WorkerLoopTest::everyRdsGroupIsTaken()
+{
+    WorkerRig rig;
+    rig.startInFm();
+    const qint64 onAirFrom = rig.clock.now - 37;
+    QVector<int> taken;
+    int reads = 0;
+    rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
+        const int index = int((rig.clock.now - onAirFrom) * 1000 / 87579);
+        ++reads;
+        if (taken.isEmpty() || taken.constLast() != index)
+            taken.append(index);
+        record[0] = 1;
+        const QByteArray blocks = QByteArray::fromHex("d318") + QByteArray::number(index).rightJustified(6, '0');
+        std::memcpy(record.data() + 6, blocks.constData(), 8);
+        return 0;
+    });
+
+    rig.runFor(20000);
+    const int sent = taken.constLast() - taken.constFirst() + 1;
+    QVERIFY(sent >= 228);
+    QCOMPARE(taken.size(), sent);
+    // About one read a group beside the statistics' five a second.
+    QVERIFY2(reads < sent * 3 / 2 + 100, qPrintable(QStringLiteral("%1 reads, %2 groups").arg(reads).arg(sent)));
 }
 
 void WorkerLoopTest::fmStatisticsEvery200ms_data()
@@ -305,7 +433,7 @@ void WorkerLoopTest::fmStatisticsEvery200ms_data()
     QTest::addColumn<QString>("rds");
     QTest::newRow("no RDS") << "none";
     QTest::newRow("one group repeated") << "repeated";
-    QTest::newRow("a new group every pass") << "fresh";
+    QTest::newRow("a new group at every read") << "fresh";
 }
 
 void WorkerLoopTest::fmStatisticsEvery200ms()
@@ -322,6 +450,7 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
         return 0;
     });
     quint8 counter = 0;
+    QVector<qint64> newGroupAt;
     rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
         if (rds == QLatin1String("none"))
             return 0;
@@ -330,16 +459,23 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
         std::memcpy(record.data() + 6, blocks.constData(), 8);
         if (rds == QLatin1String("fresh"))
             record[13] = char(counter++);  // block D changes
+        if (newGroupAt.isEmpty() || rds == QLatin1String("fresh"))
+            newGroupAt.append(rig.clock.now);
         return 0;
     });
-    QSignalSpy updated(&rig.worker, &Worker::fmsignalstatsUpdated);
+    QVector<qint64> updatedAt;
+    connect(&rig.worker, &Worker::fmsignalstatsUpdated, this, [&] { updatedAt.append(rig.clock.now); });
 
     const qint64 start = rig.clock.now;
-    rig.passes(140);  // 140 passes of 15 ms: 2.1 s
+    rig.runFor(2100);
     QVERIFY(readAt.size() >= 9);
-    QVERIFY(readAt.first() - start <= 215);
-    for (int i = 1; i < readAt.size(); ++i)
-        QVERIFY2(readAt[i] - readAt[i - 1] <= 215, qPrintable(QString::number(readAt[i] - readAt[i - 1])));
+    QVERIFY(readAt.first() - start <= 245);
+    // Without groups every 201 ms; while groups come, on the group read nearest that time.
+    for (int i = 1; i < readAt.size(); ++i) {
+        const qint64 gap = readAt[i] - readAt[i - 1];
+        QVERIFY2(rds == QLatin1String("none") ? gap == 201 : gap > 156 && gap <= 245,
+                 qPrintable(QString::number(gap)));
+    }
 
     int rssi = 0, snr = 0, third = -1;
     QCOMPARE(rig.worker.getFMStat(rssi, snr, third), 0);
@@ -347,11 +483,9 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
     QCOMPARE(snr, 25);
     QCOMPARE(third, 0);
 
-    // Every pass tells the window, except one that saw only an old group and no statistics.
-    if (rds == QLatin1String("repeated"))
-        QCOMPARE(updated.count(), 1 + readAt.size());
-    else
-        QCOMPARE(updated.count(), 140);
+    // The window hears of new groups and statistics together, once per statistics read.
+    QCOMPARE(updatedAt, readAt);
+    QVERIFY(!newGroupAt.isEmpty() || rds == QLatin1String("none"));
 }
 
 void WorkerLoopTest::dabStatusAndDataCadence()
@@ -361,7 +495,7 @@ void WorkerLoopTest::dabStatusAndDataCadence()
     QSignalSpy stats(&rig.worker, &Worker::signalstatsUpdated);
 
     // Not locked: status every 500 ms, no data request.
-    rig.passes(70);  // 1050 ms
+    rig.runFor(1000);
     QCOMPARE(rig.library.requestsOf(quandrel::RequestDabStatus).size(), 2);
     QCOMPARE(stats.count(), 2);
     QVERIFY(rig.library.requestsOf(quandrel::RequestDabData).isEmpty());
@@ -372,7 +506,7 @@ void WorkerLoopTest::dabStatusAndDataCadence()
         record[10] = 87;
         return 0;
     });
-    rig.passes(70);
+    rig.runFor(1000);
     QCOMPARE(rig.worker.getLock(), quint8(1));
     QCOMPARE(rig.worker.getFicQuality(), quint8(87));
     QVERIFY(!rig.library.requestsOf(quandrel::RequestDabData).isEmpty());
@@ -492,8 +626,8 @@ void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
 
     std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
     thread->start();
-    // The first pass tunes and then waits in its pause, which only a stop can end.
-    QVERIFY(clock.waitForPassPause(10000));
+    // The first pass tunes and then waits, which only a stop can end here.
+    QVERIFY(clock.waitForLoopWait(10000));
     worker.requestStop();
     QVERIFY(thread->wait(10000));
     announceJoined(&worker);

@@ -74,6 +74,19 @@ struct WorkerRig {
             worker.runPass();
     }
 
+    // Runs passes until `ms` have gone by on the clock (each pass waits until its next poll is
+    // due); returns the number of passes. Stops after `maxPasses`, e.g. when no pass waits.
+    int runFor(qint64 ms, int maxPasses = 100000)
+    {
+        const qint64 end = clock.now + ms;
+        int count = 0;
+        while (clock.now < end && count < maxPasses) {
+            worker.runPass();
+            ++count;
+        }
+        return count;
+    }
+
     // Starts the loop with one tuner and runs the pass that makes it current.
     void startWithTuner()
     {
@@ -103,6 +116,7 @@ struct WorkerRig {
     {
         library.requests.clear();
         clock.sleeps.clear();
+        clock.waits.clear();
     }
 
     // Answers every RDS request with `blocks` (8 bytes), or with no group when empty.

@@ -1,0 +1,59 @@
+// Wake-ups and CPU time of this process or one of its threads, read from /proc: a thread
+// wakes once for every context switch it makes (voluntary: it slept and woke again;
+// nonvoluntary: it was preempted), so the sum over all threads counts the process's wake-ups.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace bench {
+
+// voluntary_ctxt_switches + nonvoluntary_ctxt_switches of one /proc status file.
+inline qint64 contextSwitches(const QString& statusPath)
+{
+    QFile status(statusPath);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 switches = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+            switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
+}
+
+// Over every thread of this process that is alive now.
+inline qint64 processContextSwitches()
+{
+    qint64 switches = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        switches += contextSwitches(tasks.filePath(task + QStringLiteral("/status")));
+    return switches;
+}
+
+inline qint64 threadContextSwitches(long tid)
+{
+    return contextSwitches(QStringLiteral("/proc/self/task/%1/status").arg(tid));
+}
+
+inline long currentThreadId()
+{
+    return long(syscall(SYS_gettid));
+}
+
+inline double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& tv) { return double(tv.tv_sec) + double(tv.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+} // namespace bench
