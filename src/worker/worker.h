@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -167,7 +168,11 @@ private:
     // when the driver service is not reachable, else 0.
     int enumerateDevices(const std::function<void(const quandrel::device_enum_record&)>& visit);
     bool openNotificationConnection();
-    void handleHotplugMessage(const quandrel::hotplug_message* message);
+    // Handles every hot-plug message read in one pass, with one enumeration for all of them.
+    void handleHotplugMessages(const QVector<quandrel::hotplug_message>& messages);
+    // checkDevices() that also lists the identifiers the driver service reports now.
+    int checkDevices(QStringList& present);
+    void closeNodeIfDead();
     // The polls of each mode; each returns the milliseconds until its next one is due.
     qint64 pollDab();
     qint64 pollFm();

@@ -46,8 +46,15 @@ int Worker::enumerateDevices(const std::function<void(const quandrel::device_enu
 
 int Worker::checkDevices()
 {
-    return enumerateDevices([this](const quandrel::device_enum_record& record) {
+    QStringList present;
+    return checkDevices(present);
+}
+
+int Worker::checkDevices(QStringList& present)
+{
+    return enumerateDevices([this, &present](const quandrel::device_enum_record& record) {
         const QString id = fieldText(record.deviceId);
+        present.append(id);
         const quint32 capabilities = record.capabilities;
         const bool known = std::any_of(devices.cbegin(), devices.cend(),
                                        [&id](const deviceManager* d) { return d->deviceId == id; });
@@ -84,16 +91,23 @@ void Worker::resyncDevices()
     for (QByteArray& id : vanished)
         removeDevice(id.data());
 
-    if (radioFD >= 0) {
-        quandrel::audio_switch probe{};
-        if (library->ioctl(radioFD, quandrel::RequestAudioSwitchRead, &probe) != 0) {
-            qCDebug(lcWorker) << "tuner node no longer answers, reopening it with the next command";
-            library->close(radioFD);
-            radioFD = -1;
-            radioMode = RadioModeNone;
-        }
-    }
+    closeNodeIfDead();
     checkDevices();
+}
+
+// A node opened before the tuner was unplugged and plugged in again no longer answers: it is
+// closed, and the next tune or scan opens it anew.
+void Worker::closeNodeIfDead()
+{
+    if (radioFD < 0)
+        return;
+    quandrel::audio_switch probe{};
+    if (library->ioctl(radioFD, quandrel::RequestAudioSwitchRead, &probe) != 0) {
+        qCDebug(lcWorker) << "tuner node no longer answers, reopening it with the next command";
+        library->close(radioFD);
+        radioFD = -1;
+        radioMode = RadioModeNone;
+    }
 }
 
 void Worker::removeDevice(char* id)

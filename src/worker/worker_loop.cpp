@@ -193,38 +193,63 @@ void Worker::watchHotplug()
         return;
     }
 
-    // The connection is a byte stream: messages sent close together arrive in one piece.
-    // Whole messages only are read (12 at most at a time), so a read never ends inside one.
+    // Every message waiting is read now, so that the loop never falls behind the service. The
+    // connection is a byte stream: messages sent close together arrive in one piece. Whole
+    // messages only are read (12 at most at a time), so a read never ends inside one.
     constexpr int Size = quandrel::HotplugMessageSize;
-    unsigned char messages[(1024 / Size) * Size];
-    const ssize_t received = ::recv(notificationFD, messages, sizeof messages, MSG_DONTWAIT);
-    if (received == 0) {
-        closeNotificationConnection();
-        return;
-    }
-    if (received < 0) {
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+    constexpr int MostReadsPerPass = 1000;
+    QVector<quandrel::hotplug_message> hotplugMessages;
+    for (int reads = 0; reads < MostReadsPerPass; ++reads) {
+        unsigned char buffer[(1024 / Size) * Size];
+        const ssize_t received = ::recv(notificationFD, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (received == 0) {
             closeNotificationConnection();
-        return;
+            break;
+        }
+        if (received < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                closeNotificationConnection();
+            break;
+        }
+        if (received % Size != 0)
+            continue;  // not hot-plug messages
+        for (ssize_t offset = 0; offset < received; offset += Size) {
+            quandrel::hotplug_message message;
+            std::memcpy(&message, buffer + offset, Size);
+            hotplugMessages.append(message);
+        }
     }
-    if (received % Size != 0)
-        return;  // not hot-plug messages
-    for (ssize_t offset = 0; offset < received; offset += Size)
-        handleHotplugMessage(reinterpret_cast<const quandrel::hotplug_message*>(messages + offset));
+    if (!hotplugMessages.isEmpty())
+        handleHotplugMessages(hotplugMessages);
 }
 
-void Worker::handleHotplugMessage(const quandrel::hotplug_message* hotplug)
+// Messages can be old: after quick plug cycles the service may still be sending the detach of
+// a tuner that is plugged in again. A detach for a tuner that the service lists now therefore
+// takes nothing away; only a node that died with the unplugging is closed.
+void Worker::handleHotplugMessages(const QVector<quandrel::hotplug_message>& messages)
 {
-    if (hotplug->event == quandrel::HotplugAttached) {
-        qCDebug(lcWorker) << "device attached!";
-    } else if (hotplug->event == quandrel::HotplugDetached) {
-        qCDebug(lcWorker) << "device detached";
-        // The identifier ends within the message even if the service sent no terminator.
-        char deviceId[sizeof hotplug->deviceId + 1] = {};
-        std::memcpy(deviceId, hotplug->deviceId, sizeof hotplug->deviceId);
-        removeDevice(deviceId);
+    QVector<QByteArray> detached;
+    for (const quandrel::hotplug_message& hotplug : messages) {
+        if (hotplug.event == quandrel::HotplugAttached) {
+            qCDebug(lcWorker) << "device attached!";
+        } else if (hotplug.event == quandrel::HotplugDetached) {
+            qCDebug(lcWorker) << "device detached";
+            // The identifier ends within the message even if the service sent no terminator.
+            detached.append(QByteArray(hotplug.deviceId, int(qstrnlen(hotplug.deviceId, sizeof hotplug.deviceId))));
+        }
     }
-    checkDevices();
+
+    QStringList present;
+    const bool listed = checkDevices(present) == 0;
+    for (QByteArray& id : detached) {
+        if (listed && present.contains(QString::fromUtf8(id))) {
+            qCDebug(lcWorker) << "device detached, but listed again:" << QString::fromUtf8(id);
+            if (currentDevice && currentDevice->deviceId == QString::fromUtf8(id))
+                closeNodeIfDead();
+            continue;
+        }
+        removeDevice(id.data());
+    }
 }
 
 // The label poll once a second while locked (at once again while the tuner says more is

@@ -144,6 +144,9 @@ private slots:
     void hotplugMessages_data();
     void hotplugMessages();
     void secondTunerTakesOverOnUnplug();
+    void oldDetachKeepsTunerPluggedInAgain_data();
+    void oldDetachKeepsTunerPluggedInAgain();
+    void everyWaitingMessageIsReadInOnePass();
     void waitsUntilSomethingIsDue_data();
     void waitsUntilSomethingIsDue();
     void waitEndsForCommandOrHotplug_data();
@@ -249,9 +252,10 @@ void WorkerLoopTest::hotplugMessages_data()
     QTest::newRow("80 bytes") << hotplugBytes(80, 2, id) << 0 << false;
     QTest::newRow("82 bytes") << hotplugBytes(82, 2, id) << 0 << false;
     QTest::newRow("1 byte") << QByteArray(1, '\x02') << 0 << false;
-    // The real connection is a byte stream: two messages sent together arrive together.
+    // The real connection is a byte stream: two messages sent together arrive together, and
+    // one enumeration serves both.
     QTest::newRow("two messages in one piece")
-        << hotplugBytes(81, 1, "velmora-0002") + hotplugBytes(81, 2, id) << 2 << true;
+        << hotplugBytes(81, 1, "velmora-0002") + hotplugBytes(81, 2, id) << 1 << true;
     QTest::newRow("a message and a stray byte") << hotplugBytes(81, 2, id) + "x" << 0 << false;
 }
 
@@ -309,6 +313,66 @@ void WorkerLoopTest::secondTunerTakesOverOnUnplug()
     QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
     QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0002"));
     QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
+}
+
+void WorkerLoopTest::oldDetachKeepsTunerPluggedInAgain_data()
+{
+    QTest::addColumn<bool>("nodeDied");
+    QTest::newRow("node opened after the plug-in") << false;
+    QTest::newRow("node opened before the unplugging") << true;
+}
+
+// After quick plug cycles the service may still send the detach of a tuner that is plugged in
+// again: it is still listed, so it stays, and so does its node unless that died with the
+// unplugging.
+void WorkerLoopTest::oldDetachKeepsTunerPluggedInAgain()
+{
+    QFETCH(bool, nodeDied);
+    WorkerRig rig;
+    rig.startInFm();
+    const int node = WorkerTestAccess::radioFD(rig.worker);
+    QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
+    if (nodeDied)
+        rig.library.on(quandrel::RequestAudioSwitchRead, [](QByteArray&) { return -1; });
+
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0001")));
+    rig.worker.runPass();
+
+    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker), QStringList{"velmora-0001"});
+    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0001"));
+    QVERIFY(WorkerTestAccess::deviceActive(rig.worker));
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(rig.library.closedHandles.contains(node), nodeDied);
+    QCOMPARE(WorkerTestAccess::radioFD(rig.worker), nodeDied ? -1 : node);
+    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), nodeDied ? int(RadioModeNone) : int(RadioModeFm));
+
+    // A tune goes to the tuner, on a node opened anew where the old one died.
+    rig.library.handlers.clear();
+    rig.worker.setFmFrequency(95000);
+    rig.worker.runPass();
+    QCOMPARE(tunedFrequencies(rig.library).constLast(), quint32(95000 * 16));
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestSetFrequency).constLast().result, 0);
+}
+
+// Many messages waiting (each its own piece) are all handled by the next pass: the last of
+// them, the unplugging of the current tuner, is not left for a later one.
+void WorkerLoopTest::everyWaitingMessageIsReadInOnePass()
+{
+    WorkerRig rig;
+    rig.startInFm();
+    rig.library.enumeration.clear();
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-%1").arg(100 + i)));
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    const int connectsBefore = rig.library.connectCalls;
+    QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
+
+    rig.worker.runPass();
+    QVERIFY(WorkerTestAccess::deviceIds(rig.worker).isEmpty());
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
+    QCOMPARE(rig.library.connectCalls - connectsBefore, 1);  // one enumeration for them all
 }
 
 void WorkerLoopTest::waitsUntilSomethingIsDue_data()
