@@ -56,6 +56,10 @@ int Worker::setRadioMode(int mode)
                 break;
             }
             qCDebug(lcWorker) << (dab ? "unable to open digital radio" : "unable to open fm radio");
+            if (!serviceReachable()) {
+                qCDebug(lcWorker) << "driver service not reachable, no more attempts";
+                break;
+            }
             clock->sleepMs(OpenRetryMs);
             if (isStopRequested())
                 break;  // the program is quitting: no more attempts
@@ -69,6 +73,17 @@ int Worker::setRadioMode(int mode)
     qCDebug(lcWorker) << "returning requested " << mode;
     qCDebug(lcWorker) << "set mode:" << radioMode;
     return radioMode == mode ? 0 : -1;
+}
+
+// Retrying an open is worth it while the driver service answers (the node may come up late),
+// not once it has gone away.
+bool Worker::serviceReachable()
+{
+    const int connection = library->connect(0);
+    if (connection < 0)
+        return false;
+    library->close(connection);
+    return true;
 }
 
 int Worker::set_mute(bool mute)

@@ -35,6 +35,8 @@ private slots:
     void switchMode_data();
     void switchMode();
     void sameModeOpensNothing();
+    void serviceGoneEndsOpenRetries_data();
+    void serviceGoneEndsOpenRetries();
     void setMute_data();
     void setMute();
 };
@@ -117,6 +119,36 @@ void WorkerModeTest::sameModeOpensNothing()
     QVERIFY(rig.clock.sleeps.isEmpty());
     QVERIFY(rig.library.openedPaths.isEmpty());
     QVERIFY(rig.library.requests.isEmpty());
+}
+
+void WorkerModeTest::serviceGoneEndsOpenRetries_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QVector<int>>("pauses");
+    QTest::newRow("none to FM") << 0 << QVector<int>{1000};
+    QTest::newRow("DAB to FM") << 1 << QVector<int>{500, 1000};
+}
+
+// When the driver service has gone away, retrying the open cannot help: the first failed
+// attempt ends the switch, so that a scan or tune behind it ends soon instead of 5 s later.
+void WorkerModeTest::serviceGoneEndsOpenRetries()
+{
+    QFETCH(int, from);
+    QFETCH(QVector<int>, pauses);
+    WorkerRig rig;
+    rig.startWithTuner();
+    if (from != 0)
+        QCOMPARE(rig.worker.setRadioMode(from), 0);
+    rig.library.serviceReachable = false;
+    rig.library.failingPaths = {QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001"};
+    rig.library.openedPaths.clear();
+    rig.forget();
+
+    QCOMPARE(rig.worker.setRadioMode(RadioModeFm), -1);
+    QCOMPARE(rig.library.openedPaths.size(), 1);
+    QCOMPARE(rig.clock.sleeps, pauses);
+    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
+    QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
 }
 
 void WorkerModeTest::setMute_data()
