@@ -38,8 +38,7 @@ Worker::~Worker()
     if (radioFD >= 0)
         library->close(radioFD);
     closeNotificationConnection();
-    if (mscFile >= 0)
-        ::close(mscFile);
+    discardUnfinishedPicture();
     if (commandWakeFd >= 0)
         ::close(commandWakeFd);
 }

@@ -184,6 +184,8 @@ private:
     void noteRadioTextSegment(int segment, int charactersPerSegment);
     void publishRadioText(int length);
     void noteServiceReachable(bool reachable);
+    void keepFinishedPicture(const QByteArray& path);
+    void discardUnfinishedPicture();
 
     // Seams.
     DeviceLibrary* library;
@@ -207,6 +209,7 @@ private:
     QByteArray finishedPath;         // guarded by dataMutex
     quint16 transportId = 0;
     qint64 mscFileBytes = 0;         // bytes written to the open picture file
+    QVector<QByteArray> keptPictures;  // finished pictures on disk, oldest first
 
     // Dynamic label (guarded by dataMutex) and the DAB data fetch buffer.
     QString dynamicLabel;

@@ -128,6 +128,7 @@ void Worker::removeDevice(char* id)
     }
 
     if (!currentDevice) {
+        discardUnfinishedPicture();  // its body will not come any more
         if (radioFD >= 0) {
             library->close(radioFD);
             radioFD = -1;

@@ -1,9 +1,12 @@
-// MOT slideshow reassembly: the body of each picture goes into a file in /tmp named after the
-// object's ContentName; the next header closes the file and announces the picture.
+// MOT slideshow reassembly: the body of each picture goes into a file named after the object's
+// ContentName, in the private picture folder of this run; the next header closes the file and
+// announces the picture. A picture that is not finished is removed, and of the finished ones
+// only the last few are kept.
 #include "common/logging.h"
 #include "common/utf8cut.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/mscdatagroup.h"
+#include "worker/picturefolder.h"
 #include "worker/worker.h"
 
 #include <QDebug>
@@ -14,22 +17,22 @@
 
 namespace {
 
-constexpr int PicturePathLimit = 39;                     // characters of "/tmp/<name>"
+constexpr int PictureNameLimit = 34;                     // bytes of a picture's file name
 constexpr qint64 PictureSizeLimit = 16 * 1024 * 1024;    // pictures are tens of kilobytes
+// Finished pictures kept on disk: the one shown and a few before it.
+constexpr int KeptPictures = 5;
 
 // The path of the picture file for a ContentName: only the part after the last '/' is used,
-// so that a name from the air never reaches outside /tmp. The name is made valid UTF-8 and
-// the path is cut to the limit on a character boundary, so that the path handed to the
-// window names the file that was written. Empty when no usable file name is left.
-QByteArray picturePath(const QByteArray& contentName)
+// so that a name from the air never reaches outside the folder. The name is made valid UTF-8
+// and cut to the limit on a character boundary, so that the path handed to the window names
+// the file that was written. Empty when no usable file name is left.
+QByteArray picturePath(const QByteArray& folder, const QByteArray& contentName)
 {
-    const QByteArray fileName = contentName.mid(contentName.lastIndexOf('/') + 1);
-    QByteArray path = "/tmp/" + QString::fromUtf8(fileName).toUtf8();
-    path.truncate(utf8CutLength(path, PicturePathLimit));
-    const QByteArray kept = path.mid(5);
-    if (kept.isEmpty() || kept == "." || kept == "..")
+    QByteArray fileName = QString::fromUtf8(contentName.mid(contentName.lastIndexOf('/') + 1)).toUtf8();
+    fileName.truncate(utf8CutLength(fileName, PictureNameLimit));
+    if (folder.isEmpty() || fileName.isEmpty() || fileName == "." || fileName == "..")
         return QByteArray();
-    return path;
+    return folder + '/' + fileName;
 }
 
 } // namespace
@@ -68,38 +71,62 @@ int Worker::parse_msc(unsigned char* data, unsigned short length)
     if (group.walk == mot::HeaderWalk::NameAbsent || contentNameCapacity == 0)
         return 0;
 
-    const QByteArray path = picturePath(contentName);
+    const QByteArray path = picturePath(PictureFolder::ofThisRun().path(), contentName);
     int result = 0;
     if (mscFile >= 0) {
-        ::close(mscFile);
         qCDebug(lcWorker) << "fd >= 0" << mscFile;
-        mscFile = -1;
         // A file that received no body (a header repeated before its body, or the header of
         // an object whose body went by before the tuning) is no picture: it is not announced,
         // so the object's body is still taken when it comes.
         if (mscFileBytes > 0) {
-            AnnotatedMutexLocker lock(&dataMutex);
-            finishedPath = currentPath;
+            ::close(mscFile);
+            mscFile = -1;
+            {
+                AnnotatedMutexLocker lock(&dataMutex);
+                finishedPath = currentPath;
+            }
+            keepFinishedPicture(currentPath);
             result = 1;
+        } else {
+            discardUnfinishedPicture();
         }
     }
     currentPath = path;
     // A header repeating the picture just announced opens nothing: its body is not written again.
     if (!path.isEmpty() && (finishedPath.isEmpty() || path != finishedPath)) {
         qCDebug(lcWorker) << "opening" << QString::fromUtf8(path);
-        // No symbolic link is followed: a link planted in /tmp makes the open fail.
+        keptPictures.removeAll(path);  // written anew: not to be cleaned up meanwhile
+        // No symbolic link is followed: a link planted under a picture's name makes the open fail.
         mscFile = ::open(path.constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                         0666);
+                         0600);
         mscFileBytes = 0;
     }
     return result;
 }
 
+// The newest finished pictures stay on disk, the older ones go.
+void Worker::keepFinishedPicture(const QByteArray& path)
+{
+    keptPictures.removeAll(path);
+    keptPictures.append(path);
+    while (keptPictures.size() > KeptPictures)
+        ::unlink(keptPictures.takeFirst().constData());
+}
+
+// The picture being written is dropped with its file (a tune, an unplugged tuner, the end).
+void Worker::discardUnfinishedPicture()
+{
+    if (mscFile < 0)
+        return;
+    ::close(mscFile);
+    ::unlink(currentPath.constData());
+    mscFile = -1;
+    mscFileBytes = 0;
+}
+
 long Worker::reset_msc()
 {
-    if (mscFile >= 0)
-        ::close(mscFile);  // the partial file stays on disk
-    mscFile = -1;
+    discardUnfinishedPicture();
     mscHeaderPhase = 0;
     contentName.clear();
     contentNameCapacity = 0;

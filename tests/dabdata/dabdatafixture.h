@@ -1,12 +1,13 @@
 // What the DAB data tests share: access to the worker's private state, MSC data groups
 // carrying MOT headers and bodies (built by the stand-in's encoder), scratch picture names
-// in /tmp, and captures of the debug lines and of standard output.
+// in the picture folder, and captures of the debug lines and of standard output.
 #pragma once
 
 #include "broadcast.h"
 #include "support/fakedevicelibrary.h"
 #include "support/logcapture.h"
 #include "support/manualclock.h"
+#include "worker/picturefolder.h"
 #include "worker/worker.h"
 
 #include <QByteArray>
@@ -14,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -91,24 +95,43 @@ inline QByteArray contentName(const QByteArray& name, bool longForm = false)
 
 } // namespace groups
 
-// --- scratch pictures in /tmp -------------------------------------------------------------
+// --- scratch pictures in the picture folder ---------------------------------------------------
 
-// Names that no other test process uses; removeScratchFiles() deletes every file that
-// carries this process's prefix (pictures, planted links and their targets).
+// The picture folder of this test run, made under a temporary $XDG_RUNTIME_DIR of its own
+// (call it before the worker writes its first picture, e.g. in initTestCase).
+inline QString pictureFolder()
+{
+    static QTemporaryDir runtime;
+    static const bool placed = qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    Q_UNUSED(placed);
+    return QFile::decodeName(PictureFolder::ofThisRun().path());
+}
+
+// Names that mark a test's pictures; removeScratchFiles() deletes every file in the folder
+// that carries this prefix (pictures, planted links and their targets).
 inline QByteArray scratchPrefix()
 {
     return "vdd" + QByteArray::number(qint64(QCoreApplication::applicationPid())) + "-";
 }
 inline QByteArray scratchName(const QByteArray& tag) { return scratchPrefix() + tag; }
-inline QString scratchPath(const QByteArray& tag) { return QString::fromUtf8("/tmp/" + scratchName(tag)); }
+inline QString scratchPath(const QByteArray& tag) { return pictureFolder() + '/' + QString::fromUtf8(scratchName(tag)); }
 
 inline void removeScratchFiles()
 {
-    QDir tmp(QStringLiteral("/tmp"));
-    const QStringList found = tmp.entryList({QString::fromUtf8(scratchPrefix()) + "*"},
-                                            QDir::Files | QDir::System | QDir::Hidden);
+    QDir folder(pictureFolder());
+    const QStringList found = folder.entryList({QString::fromUtf8(scratchPrefix()) + "*"},
+                                               QDir::Files | QDir::System | QDir::Hidden);
     for (const QString& name : found)
-        QFile::remove(tmp.filePath(name));
+        QFile::remove(folder.filePath(name));
+}
+
+// The permission bits of a file or folder, -1 when there is none.
+inline int modeOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
 }
 
 inline QByteArray fileContents(const QString& path)

@@ -1,6 +1,7 @@
 // The whole road of a DAB service's programme-associated data: the virtual driver service
 // plays the default scenario, the worker (real device library, own thread) is tuned to a
-// service, and its slideshow picture lands in /tmp byte for byte as the service sent it,
+// service, and its slideshow picture lands in the picture folder of the run byte for byte as
+// the service sent it,
 // while its label text arrives through getDLS().
 #include "support/driverservice.h"
 #include "worker/syncannotations.h"
@@ -8,18 +9,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int TimeoutMs = 60000;
 
-// Sportwelle on 8B (197648 kHz): no other service of the scenario sends its slides, so no
-// other test's picture files share its names in /tmp.
+// Sportwelle on 8B (197648 kHz), with slides and label texts.
 constexpr int EnsembleFrequency = 197648;
 constexpr int ServiceId = 0xE304;
 constexpr const char* ServiceLabel = "Sportwelle";
@@ -69,8 +72,8 @@ private slots:
         const QString scenario = DriverService::scenario("default.json");
         const ScenarioService expected = readService(scenario, ServiceLabel);
         QVERIFY(!expected.labels.isEmpty() && !expected.slides.isEmpty());
-        for (const QString& slide : expected.slides)
-            QFile::remove("/tmp/" + QFileInfo(slide).fileName());
+        QTemporaryDir runtime;  // the picture folder goes under it, not into the real one
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
         DriverService service(scenario);
         QVERIFY2(service.isRunning(), qPrintable(service.output()));
@@ -110,7 +113,8 @@ private slots:
         announceJoined(worker);
         delete worker;
 
-        // The picture: a slide of the service, under its file name in /tmp, byte for byte.
+        // The picture: a slide of the service, under its file name in a private folder under
+        // $XDG_RUNTIME_DIR, byte for byte.
         const QString picture = pictures.first();
         QString slide;
         for (const QString& candidate : expected.slides) {
@@ -118,16 +122,17 @@ private slots:
                 slide = candidate;
         }
         QVERIFY2(!slide.isEmpty(), qPrintable(picture));
-        QCOMPARE(picture, "/tmp/" + QFileInfo(slide).fileName());
+        QCOMPARE(QFileInfo(picture).fileName(), QFileInfo(slide).fileName());
+        QCOMPARE(QFileInfo(QFileInfo(picture).path()).path(), runtime.path());
+        struct stat folder {};
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(picture).path()).constData(), &folder), 0);
+        QCOMPARE(folder.st_mode & 0777, mode_t(0700));
         const QByteArray sent = contents(slide);
         QCOMPARE(firstPicture.size(), sent.size());
         QVERIFY(firstPicture == sent);
 
         // The label: one of the service's texts, converted from EBU Latin.
         QVERIFY2(expected.labels.contains(labels.first()), qPrintable(labels.first()));
-
-        for (const QString& s : expected.slides)
-            QFile::remove("/tmp/" + QFileInfo(s).fileName());
     }
 };
 

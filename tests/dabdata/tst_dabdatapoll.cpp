@@ -96,6 +96,7 @@ class DabDataPollTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { pictureFolder(); }  // pictures go under a temporary folder
     void cleanup() { removeScratchFiles(); }
 
     // Which label items replace the text (and say so), and which leave it alone.

@@ -1,13 +1,18 @@
-// The MOT slideshow reassembly: which data groups become which picture file in /tmp, when a
-// picture is announced, and that nothing from the air leads outside /tmp, past a data
-// group's end or past 16 MiB.
+// The MOT slideshow reassembly: which data groups become which picture file in the private
+// picture folder of the run, when a picture is announced, that nothing from the air leads
+// outside the folder, past a data group's end or past 16 MiB, and that unfinished and old
+// pictures do not stay behind.
 #include "dabdatafixture.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMap>
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace groups;
 
@@ -180,7 +185,7 @@ private slots:
         QTest::newRow("15-bit length form") << contentName(a, true) << 0 << pathA;
         const QByteArray longest = a + QByteArray(255 - a.size(), 'x');
         QTest::newRow("15-bit form of 256 bytes")
-            << contentName(longest, true) << 0 << QString::fromUtf8(("/tmp/" + longest).left(39));
+            << contentName(longest, true) << 0 << pictureFolder() + '/' + QString::fromUtf8(longest.left(34));
         QTest::newRow("15-bit form over 256 bytes")
             << contentName(longest + "x", true) << 0 << none;
         QTest::newRow("length 0") << variableParameter(0x0C, QByteArray()) << 0 << none;
@@ -223,8 +228,7 @@ private slots:
     // A 4-byte ContentName field holds a 3-character name.
     void fourByteContentName()
     {
-        const QString path = QStringLiteral("/tmp/vQ7");
-        QFile::remove(path);
+        const QString path = pictureFolder() + QStringLiteral("/vQ7");
         QCOMPARE(parse(header(7, parameter(2, 0x0C, QByteArray("\0vQ7", 4)))), 0);
         QCOMPARE(parse(body(7, "tiny")), 0);
         QCOMPARE(parse(unnamedHeader(7)), 1);
@@ -233,31 +237,31 @@ private slots:
         QFile::remove(path);
     }
 
-    // The ContentName is used only as one file name inside /tmp, and the path handed to the
-    // window names the file that was written.
+    // The ContentName is used only as one file name inside the folder, at most 34 bytes long,
+    // and the path handed to the window names the file that was written.
     void picturePaths_data()
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("path");  // null: no file
 
         const QByteArray forty = scratchName("") + QByteArray(40 - scratchName("").size(), 'n');
-        QTest::newRow("40 characters give a path of 39")
-            << forty << QString::fromUtf8("/tmp/" + forty.left(34));
+        QTest::newRow("40 characters give a name of 34")
+            << forty << pictureFolder() + '/' + QString::fromUtf8(forty.left(34));
         QTest::newRow("directories are dropped")
             << "velmora/slides/" + scratchName("dir.jpg") << scratchPath("dir.jpg");
-        QTest::newRow("parent references stay in /tmp")
+        QTest::newRow("parent references stay in the folder")
             << "../../" + scratchName("up.jpg") << scratchPath("up.jpg");
-        QTest::newRow("an absolute name stays in /tmp") << "/etc/" + scratchName("abs") << scratchPath("abs");
+        QTest::newRow("an absolute name stays in the folder") << "/etc/" + scratchName("abs") << scratchPath("abs");
         QTest::newRow("only a directory") << QByteArray("slides/") << QString();
         QTest::newRow("dot") << QByteArray(".") << QString();
         QTest::newRow("dot dot") << QByteArray("..") << QString();
         QTest::newRow("ending in dot dot") << QByteArray("a/b/..") << QString();
-        // An é (2 bytes in UTF-8) that the cut at 39 would split is left out whole.
+        // An é (2 bytes in UTF-8) that the cut at 34 would split is left out whole.
         const QByteArray base = scratchName("") + QByteArray(33 - scratchName("").size(), 'u');
         QTest::newRow("UTF-8 is cut between characters")
-            << base + "\xC3\xA9" + "tail" << QString::fromUtf8("/tmp/" + base);
+            << base + "\xC3\xA9" + "tail" << pictureFolder() + '/' + QString::fromUtf8(base);
         QTest::newRow("bytes that are not UTF-8")
-            << scratchName("\xE9t\xE9.jpg") << QString::fromUtf8("/tmp/" + scratchName("\xEF\xBF\xBDt\xEF\xBF\xBD.jpg"));
+            << scratchName("\xE9t\xE9.jpg") << scratchPath("\xEF\xBF\xBDt\xEF\xBF\xBD.jpg");
     }
 
     void picturePaths()
@@ -275,7 +279,8 @@ private slots:
         }
         QCOMPARE(parse(namedHeader(7, name)), 1);
         QCOMPARE(worker->getFinishedContentName(), path);
-        QVERIFY(path.toUtf8().size() <= 39);
+        QVERIFY(QFileInfo(path).fileName().toUtf8().size() <= 34);
+        QCOMPARE(QFileInfo(path).path(), pictureFolder());
         QCOMPARE(fileContents(path), QByteArray("picture"));
         QVERIFY(!QFileInfo::exists(QString::fromUtf8("/" + scratchName("up.jpg"))));
     }
@@ -387,8 +392,9 @@ private slots:
         QVERIFY(worker->getFinishedContentName().isNull());
     }
 
-    // A reset closes the file (what was written stays), forgets the announced picture and the
-    // name, and lets the next header open a file under the name announced before.
+    // A reset (a tune) drops the unfinished picture with its file, forgets the announced
+    // picture and the name, and lets the next header open a file under the name announced
+    // before.
     void reset()
     {
         const QByteArray a = scratchName("a.jpg");
@@ -402,7 +408,8 @@ private slots:
         QCOMPARE(WorkerTestAccess::pictureFile(*worker), -1);
         QCOMPARE(WorkerTestAccess::transportId(*worker), quint16(0));
         QCOMPARE(WorkerTestAccess::headerPhase(*worker), quint8(0));
-        QCOMPARE(fileContents(scratchPath("b.jpg")), QByteArray("partial"));
+        QVERIFY(!QFileInfo::exists(scratchPath("b.jpg")));
+        QCOMPARE(fileContents(scratchPath("a.jpg")), QByteArray("old"));
         QCOMPARE(parse(unnamedHeader(8)), 0);  // the name is forgotten
         QCOMPARE(WorkerTestAccess::pictureFile(*worker), -1);
 
@@ -411,6 +418,114 @@ private slots:
         QCOMPARE(parse(body(7, "new")), 0);
         QCOMPARE(parse(namedHeader(7, a)), 1);
         QCOMPARE(fileContents(scratchPath("a.jpg")), QByteArray("new"));
+    }
+
+    // The pictures go to a folder of this run under $XDG_RUNTIME_DIR that only the user may
+    // enter, and only the user may read them, whatever the umask.
+    void picturesArePrivate()
+    {
+        const mode_t previousMask = ::umask(0);
+        QCOMPARE(parse(namedHeader(7, scratchName("a.jpg"))), 0);
+        ::umask(previousMask);
+        QCOMPARE(parse(body(7, "AAA")), 0);
+        QCOMPARE(parse(namedHeader(8, scratchName("b.jpg"))), 1);
+
+        const QString folder = pictureFolder();
+        QCOMPARE(QFileInfo(folder).path(), qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        QVERIFY(QFileInfo(folder).fileName().startsWith(
+            PictureFolder::NamePrefix + QString::number(QCoreApplication::applicationPid()) + '-'));
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(worker->getFinishedContentName(), scratchPath("a.jpg"));
+        QCOMPARE(modeOf(scratchPath("a.jpg")), 0600);
+    }
+
+    // A picture whose body will not be finished leaves no file behind: when the next service
+    // is tuned, when the tuner is unplugged, when the radio ends, and when the next header
+    // comes before any body. The finished picture before it stays.
+    void unfinishedPictureIsRemoved_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("tune") << "tune";
+        QTest::newRow("tuner unplugged") << "unplug";
+        QTest::newRow("radio ends") << "quit";
+        QTest::newRow("next header before any body") << "header";
+    }
+
+    void unfinishedPictureIsRemoved()
+    {
+        QFETCH(QString, event);
+        library.enumeration.clear();
+        library.enumeration.append(FakeDeviceLibrary::makeDevice("velmora-0001", "Tuner", "/dev/fm", "/dev/dab"));
+        worker->checkDevices();
+        worker->connectDevice();
+
+        QCOMPARE(parse(namedHeader(7, scratchName("a.jpg"))), 0);
+        QCOMPARE(parse(body(7, "AAA")), 0);
+        QCOMPARE(parse(namedHeader(8, scratchName("b.jpg"))), 1);
+        if (event != QLatin1String("header"))
+            QCOMPARE(parse(body(8, "partial")), 0);
+        QVERIFY(QFileInfo::exists(scratchPath("b.jpg")));
+
+        if (event == QLatin1String("tune")) {
+            worker->reset_msc();
+        } else if (event == QLatin1String("unplug")) {
+            char id[] = "velmora-0001";
+            worker->removeDevice(id);
+        } else if (event == QLatin1String("quit")) {
+            worker.reset();
+        } else {
+            QCOMPARE(parse(namedHeader(9, scratchName("c.jpg"))), 0);
+        }
+        QVERIFY(!QFileInfo::exists(scratchPath("b.jpg")));
+        QCOMPARE(fileContents(scratchPath("a.jpg")), QByteArray("AAA"));
+    }
+
+    // Of the finished pictures only the last five stay on disk; the one announced is among them.
+    void oldPicturesAreCleanedUp()
+    {
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(parse(namedHeader(quint16(10 + i), scratchName("p" + QByteArray::number(i)))), i > 0 ? 1 : 0);
+            QCOMPARE(parse(body(quint16(10 + i), "picture " + QByteArray::number(i))), 0);
+        }
+        QCOMPARE(parse(namedHeader(30, scratchName("last"))), 1);
+
+        QCOMPARE(worker->getFinishedContentName(), scratchPath("p7"));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(QFileInfo::exists(scratchPath("p" + QByteArray::number(i))), i >= 3);
+        QCOMPARE(fileContents(scratchPath("p7")), QByteArray("picture 7"));
+    }
+
+    // A run's folder goes with the run; folders of runs that were killed go when the next run
+    // makes its own, those of runs still going stay.
+    void foldersOfEndedRuns()
+    {
+        QTemporaryDir base;
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        QVERIFY(child > 0);
+        QCOMPARE(::waitpid(child, nullptr, 0), child);
+        const QString ended = base.filePath(PictureFolder::NamePrefix + QString::number(child) + "-aBc123");
+        const QString running = base.filePath(PictureFolder::NamePrefix + QString::number(::getppid()) + "-dEf456");
+        const QString other = base.filePath(QStringLiteral("something-else"));
+        for (const QString& folder : {ended, running, other}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile picture(folder + "/picture.jpg");
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+
+        QString made;
+        {
+            PictureFolder folder(base.path());
+            made = QFile::decodeName(folder.path());
+            QVERIFY(!made.isEmpty());
+            QCOMPARE(QFileInfo(made).path(), base.path());
+            QCOMPARE(modeOf(made), 0700);
+            QVERIFY(!QFileInfo::exists(ended));
+            QVERIFY(QFileInfo::exists(running + "/picture.jpg"));
+            QVERIFY(QFileInfo::exists(other + "/picture.jpg"));
+        }
+        QVERIFY(!QFileInfo::exists(made));
     }
 
     void debugLines()
