@@ -24,6 +24,9 @@ constexpr int HotplugRecheckMaxMs = 200;
 // A client that leaves this much of its answers unread is not a well-behaved library:
 // it is dropped rather than allowed to grow the service without bound.
 constexpr size_t MaxUnsentBytes = 4 * 1024 * 1024;
+// When accepting fails for want of descriptors or memory, the waiting connections keep the
+// listening socket readable: the service stops watching it for this long instead of spinning.
+constexpr Micros AcceptBackOff = millis(100);
 
 // Bytes this end has written that the peer has not read yet.
 int unreadBytes(int fd)
@@ -77,8 +80,13 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
 {
     watched.clear();
     watched.push_back({ stopFd, POLLIN, 0 });
-    watched.push_back({ listeningFd, POLLIN, 0 });
     const TimePoint before = SimClock::now();
+    const bool accepting = before >= acceptPausedUntil;
+    watched.push_back({ listeningFd, short(accepting ? POLLIN : 0), 0 });
+    if (!accepting) {
+        const int pausedMs = int((microsBetween(before, acceptPausedUntil) + 999) / 1000);
+        timeoutMs = timeoutMs < 0 ? pausedMs : std::min(timeoutMs, pausedMs);
+    }
     for (const auto& [fd, client] : clients) {
         const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
         watched.push_back({ fd, events, 0 });
@@ -133,8 +141,21 @@ void DriverServer::acceptClients()
 {
     for (;;) {
         const int fd = accept4(listeningFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0)
-            return;  // EAGAIN: all taken; other errors: try again at the next wake-up
+        if (fd < 0 && (errno == EINTR || errno == ECONNABORTED))
+            continue;
+        if (fd < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            acceptFailing = false;
+            return;  // all taken
+        }
+        if (fd < 0) {
+            // Out of descriptors or memory: the connections wait until clients have gone.
+            if (!acceptFailing)
+                std::fprintf(stderr, "quandreld: cannot accept a client: %s\n", std::strerror(errno));
+            acceptFailing = true;
+            acceptPausedUntil = SimClock::now() + std::chrono::microseconds(AcceptBackOff);
+            return;
+        }
+        acceptFailing = false;
         auto client = std::make_unique<Client>();
         client->fd = fd;
         clients[fd] = std::move(client);

@@ -1,7 +1,8 @@
 // The driver service's event loop: accepts the clients of the device library and of
 // tunerctl, answers their requests from the simulated tuners, and sends hot-plug messages
 // to the subscribed connections. It sleeps in poll() until a client speaks; the only timed
-// wake-up is while a hot-plug message waits for the previous one to be read.
+// wake-ups are while a hot-plug message waits for the previous one to be read, and while
+// accepting is paused because the service ran out of descriptors.
 #pragma once
 
 #include "simulateddevice.h"
@@ -79,4 +80,7 @@ private:
     std::vector<std::unique_ptr<SimulatedDevice>> devices;
     std::map<int, std::unique_ptr<Client>> clients;
     std::vector<pollfd> watched;
+    // Accepting is paused until then after it failed for want of descriptors.
+    TimePoint acceptPausedUntil {};
+    bool acceptFailing = false;
 };

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Pause between polls while the tuner reports it is busy, and between failed polls.
+// Pause between polls while the tuner reports it is busy or has nothing to report (between
+// channels), and between failed polls.
 constexpr int DabScanBusyPauseMs = 10;
 // The tuner needs a moment on a new ensemble before it can list the services.
 constexpr int ServiceListingSettleMs = 50;
@@ -63,9 +64,6 @@ int Worker::scan_dabfrequencies()
         }
 
         switch (status.status) {
-        case quandrel::ScanBusy:
-            clock->sleepMs(DabScanBusyPauseMs);
-            break;
         case quandrel::ScanFinished:
             qCDebug(lcScan) << "[FINISHED]";
             break;
@@ -90,6 +88,9 @@ int Worker::scan_dabfrequencies()
             break;
         }
         default:
+            // Busy, or nothing to report: polling again at once would only keep the driver
+            // service busy answering.
+            clock->sleepMs(DabScanBusyPauseMs);
             break;
         }
 

@@ -284,8 +284,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QVector<int>>("expectedSleeps");
         QTest::newRow("busy") << int(quandrel::ScanBusy) << QVector<int>(25, 10);
-        QTest::newRow("nothing to report") << 0 << QVector<int>();
-        QTest::newRow("unknown status") << 5 << QVector<int>();
+        QTest::newRow("nothing to report") << 0 << QVector<int>(25, 10);
+        QTest::newRow("unknown status") << 5 << QVector<int>(25, 10);
     }
 
     void pacing()
