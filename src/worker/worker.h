@@ -173,7 +173,7 @@ private:
     // checkDevices() that also lists the identifiers the driver service reports now.
     int checkDevices(QStringList& present);
     void closeNodeIfDead();
-    bool serviceReachable();
+    bool driverServiceAnswers();
     // The polls of each mode; each returns the milliseconds until its next one is due.
     qint64 pollDab();
     qint64 pollFm();

@@ -56,7 +56,7 @@ int Worker::setRadioMode(int mode)
                 break;
             }
             qCDebug(lcWorker) << (dab ? "unable to open digital radio" : "unable to open fm radio");
-            if (!serviceReachable()) {
+            if (!driverServiceAnswers()) {
                 qCDebug(lcWorker) << "driver service not reachable, no more attempts";
                 break;
             }
@@ -76,14 +76,14 @@ int Worker::setRadioMode(int mode)
 }
 
 // Retrying an open is worth it while the driver service answers (the node may come up late),
-// not once it has gone away.
-bool Worker::serviceReachable()
+// not once it has gone away; the window hears of it too.
+bool Worker::driverServiceAnswers()
 {
     const int connection = library->connect(0);
-    if (connection < 0)
-        return false;
-    library->close(connection);
-    return true;
+    if (connection >= 0)
+        library->close(connection);
+    noteServiceReachable(connection >= 0);
+    return connection >= 0;
 }
 
 int Worker::set_mute(bool mute)
