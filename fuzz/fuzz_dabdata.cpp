@@ -7,6 +7,7 @@
 #include "worker/workerrig.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +43,7 @@ PollStep readStep(fuzzsupport::FuzzInput& input)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::enterPrivateFolders();
+    std::freopen("/dev/null", "w", stdout);  // the slideshow's "out of bounds 1"
     return 0;
 }
 
@@ -67,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             head->type = step.type;
             head->length = step.answeredLength;
             head->more = step.more;
-            const size_t room = size_t(record.size()) - sizeof(*head);
-            std::memcpy(record.data() + sizeof(*head), step.payload.data(), std::min(room, step.payload.size()));
+            fuzzsupport::copyField(record.data() + sizeof(*head), size_t(record.size()) - sizeof(*head), step.payload);
             return 0;
         });
 

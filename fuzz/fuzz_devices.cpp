@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             quandrel::device_enum_record record;
             std::memset(&record, 0, sizeof record);
             const std::vector<uint8_t> bytes = input.chunk();
-            std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+            fuzzsupport::copyField(&record, sizeof record, bytes);
             rig.library.enumeration.append(record);
             break;
         }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::memset(&message, 0, sizeof message);
             message.event = input.byte();
             const std::vector<uint8_t> id = input.chunk();
-            std::memcpy(message.deviceId, id.data(), std::min(id.size(), sizeof message.deviceId));
+            fuzzsupport::copyField(message.deviceId, sizeof message.deviceId, id);
             rig.library.sendRaw(QByteArray(reinterpret_cast<const char*>(&message), sizeof message));
             break;
         }

@@ -15,6 +15,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::enterPrivateFolders();
+    std::freopen("/dev/null", "w", stdout);  // "out of bounds 1"
     return 0;
 }
 

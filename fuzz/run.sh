@@ -55,7 +55,7 @@ for target in "${chosen[@]}"; do
     result=$?
     runs=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}')
     speed=$(grep -E '^stat::average_exec_per_sec' "$log" | awk '{print $2}')
-    coverage=$(grep -E '#[0-9]+ +DONE' "$log" | grep -oE 'cov: [0-9]+' | tail -n 1)
+    coverage=$(grep -E '#[0-9]+[[:space:]]+DONE' "$log" | grep -oE 'cov: [0-9]+' | tail -n 1)
     if ((result == 0)); then
         echo "    clean: ${runs:-?} runs, ${speed:-?}/s, ${coverage:-cov: ?}"
     else
@@ -64,7 +64,10 @@ for target in "${chosen[@]}"; do
         grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" | head -n 5 | sed 's/^/    /'
     fi
     if [[ ${FUZZ_MERGE:-0} == 1 ]]; then
-        (cd "$artifacts" && "$binary" -merge=1 "$here/fuzz/corpus/$target" "$work") >>"$log" 2>&1
+        # Only inputs that reach new code, not new hit counts: the corpus stays small. The
+        # control file lies outside /tmp, which each target replaces with a private one.
+        (cd "$artifacts" && "$binary" -merge=1 -use_counters=0 -merge_control_file="$build_dir/fuzz/$target.merge" \
+            "$here/fuzz/corpus/$target" "$work") >>"$log" 2>&1
         echo "    corpus: $(ls "$here/fuzz/corpus/$target" | wc -l) files"
     fi
 done

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace fuzzsupport {
@@ -45,5 +46,12 @@ private:
     size_t size;
     size_t position = 0;
 };
+
+// Copies as much of `field` as fits in `room` bytes at `target`.
+inline void copyField(void* target, size_t room, const std::vector<uint8_t>& field)
+{
+    if (!field.empty())
+        std::memcpy(target, field.data(), std::min(room, field.size()));
+}
 
 } // namespace fuzzsupport
