@@ -4,8 +4,9 @@
 #   fuzz/run.sh TARGET|all SECONDS [libFuzzer options...]
 #   fuzz/run.sh list
 #
-# TARGET is a name from fuzz/CMakeLists.txt (mot, dabdata, rds, devices, stations, service,
-# library). Builds build-fuzz/ first (clang, address and undefined-behaviour sanitizers).
+# TARGET is a name from fuzz/CMakeLists.txt (mot, dabdata, label, rds, devices, stations,
+# service, library). Builds build-fuzz/ first (clang, address and undefined-behaviour
+# sanitizers).
 # The run starts from the committed corpus fuzz/corpus/TARGET and works on a copy of it in
 # build-fuzz/fuzz/work/TARGET; crashes and the inputs that caused them land in
 # build-fuzz/fuzz/artifacts/TARGET/. With FUZZ_MERGE=1 the inputs that found new coverage
@@ -15,7 +16,7 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
-targets=(mot dabdata rds devices stations service library)
+targets=(mot dabdata label rds devices stations service library)
 
 if [[ ${1:-} == list ]]; then
     printf '%s\n' "${targets[@]}"
