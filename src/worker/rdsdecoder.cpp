@@ -65,6 +65,14 @@ QString withoutTrailingSpaces(QString text)
     return text;
 }
 
+// A line break in the text (0x0A) shows as a space, so that the words on both sides of it
+// stay apart; padding spaces at the end go.
+QString completeTextOf(QByteArray bytes)
+{
+    bytes.replace('\x0a', ' ');
+    return withoutTrailingSpaces(rdsToUnicode(bytes.constData(), bytes.size()));
+}
+
 quint64 rangeMask(int start, int end)
 {
     const quint64 upToEnd = end >= 64 ? ~quint64(0) : (quint64(1) << end) - 1;
@@ -200,7 +208,7 @@ int RdsDecoder::completeLength(bool firstSegmentAgain) const
 
 QString RdsDecoder::assembledText(int length) const
 {
-    return withoutTrailingSpaces(rdsToUnicode(reinterpret_cast<const char*>(assembly), length));
+    return completeTextOf(QByteArray(reinterpret_cast<const char*>(assembly), length));
 }
 
 QString RdsDecoder::completeRadioText() const
@@ -215,7 +223,7 @@ QString RdsDecoder::completeRadioText() const
             received.append(char(assembly[position]));
         }
     }
-    return withoutTrailingSpaces(rdsToUnicode(received.constData(), received.size()));
+    return completeTextOf(received);
 }
 
 void RdsDecoder::handleClockTime(const quint8 blocks[8])

@@ -205,6 +205,7 @@ void RdsDecoderTest::completeRadioText_data()
     QTest::newRow("the first text shows as it fills") << textGroupsA("Heute Nacht", false, {0, 1}) << "Heute Na";
     QTest::newRow("first text filling, gaps closed up") << textGroupsA("Heute Nacht", false, {0, 2}) << "Heutcht";
     QTest::newRow("ended by 0x0D") << first << "Heute Nacht: Live-Musik aus Mille";
+    QTest::newRow("a line break shows as a space") << textGroupsA("Heute\x0a" "Abend\x0d", false) << "Heute Abend";
     QTest::newRow("ended by 0x0D and spaces") << textGroupsA("Kurz\x0d   ", false) << "Kurz";
     QTest::newRow("0x0D after a missing segment is not complete")
         << first + textGroupsA("Quellstadt am Morgen\x0d", true, {0, 1, 2, 4, 5}) << "Heute Nacht: Live-Musik aus Mille";
