@@ -70,7 +70,8 @@ TitleHistory::TitleHistory(const QString& filePath, QObject* parent) : QObject(p
 
 QString TitleHistory::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history.json");
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return directory.isEmpty() ? QString() : directory + QStringLiteral("/history.json");
 }
 
 void TitleHistory::observe(const QDateTime& now, const QString& station, const QString& band,
@@ -154,7 +155,7 @@ bool TitleHistory::load()
     QVector<HistoryEntry> loaded;
     bool ok = true;
     QFile file(path);
-    if (file.exists()) {
+    if (!path.isEmpty() && file.exists()) {
         QJsonParseError error{};
         const QJsonDocument document =
             file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
@@ -180,6 +181,8 @@ bool TitleHistory::load()
 
 bool TitleHistory::save() const
 {
+    if (path.isEmpty())
+        return false;
     QJsonArray array;
     for (const HistoryEntry& entry : list)
         array.append(toJson(entry));

@@ -36,9 +36,10 @@ public:
     static constexpr int MaximumEntries = 1000;
     static constexpr qint64 DefaultSettleMs = 5000;
 
-    // The history kept in `filePath`; nothing is read until load().
+    // The history kept in `filePath`; nothing is read until load(). An empty path keeps it
+    // in memory only.
     explicit TitleHistory(const QString& filePath = defaultFilePath(), QObject* parent = nullptr);
-    // "history.json" in the application's data directory.
+    // "history.json" in the application's data directory; empty when there is none.
     static QString defaultFilePath();
 
     // What the station plays at `now`: its tags and its plain text (the dynamic label or

@@ -148,7 +148,7 @@ void TitleHistoryTest::whatGoesIn()
 {
     QFETCH(Observations, observations);
     QFETCH(QStringList, expected);
-    TitleHistory history(historyPath());
+    TitleHistory history{QString()};  // in memory: these rows are about what goes in
     for (const Observation& o : observations)
         observe(history, o);
     QCOMPARE(texts(history), expected);
@@ -158,7 +158,7 @@ void TitleHistoryTest::whatGoesIn()
 // keep artist and title apart.
 void TitleHistoryTest::entryFields()
 {
-    TitleHistory history(historyPath());
+    TitleHistory history{QString()};
     Observation fm = plain(2000, QStringLiteral("Nu: Gr\u00fcn - Sommarregn"), QStringLiteral("KV\u00c4LL FM"));
     fm.band = QStringLiteral("FM");
     observe(history, fm);
@@ -314,13 +314,22 @@ void TitleHistoryTest::defaultFileInAppData()
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(!appData.isEmpty());
     QCOMPARE(TitleHistory::defaultFilePath(), appData + QStringLiteral("/history.json"));
     QStandardPaths::setTestModeEnabled(false);
+
+    // Without a file the history is kept in memory: nothing is written anywhere.
+    TitleHistory history{QString()};
+    QVERIFY(history.load());
+    observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
+    QCOMPARE(history.entries().size(), 1);
+    QVERIFY(!history.save());
+    QVERIFY(!QFile::exists(QStringLiteral("history.json")));
 }
 
 void TitleHistoryTest::csvExport()
 {
-    TitleHistory history(historyPath());
+    TitleHistory history{QString()};
     observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
     observe(history, tagged(1000, "Earth, Wind & Fire", "September"));
     observe(history, tagged(2000, "Mari\u00e9", "Say \"Hi\""));
