@@ -133,7 +133,8 @@ QIcon channelList()
 
 QIcon application()
 {
-    return QIcon(new PaintedIconEngine(drawRadio));
+    // The installed icon of the desktop entry when the theme has it, else our own drawing.
+    return QIcon::fromTheme(QStringLiteral("velmora-radio"), QIcon(new PaintedIconEngine(drawRadio)));
 }
 
 } // namespace ActionIcons

@@ -100,12 +100,10 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     ui->actionVersion->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_I) });
     ui->actionVersion->setToolTip(tr("About Velmora (F1)"));
     // The values can be reached with Tab, so that a screen reader reads them one by one.
-    for (QWidget* value : { static_cast<QWidget*>(ui->stationLabel), static_cast<QWidget*>(ui->dls),
-                            static_cast<QWidget*>(ui->dabsignal), static_cast<QWidget*>(ui->dabdtime),
-                            static_cast<QWidget*>(ui->frequencyLabel),
-                            static_cast<QWidget*>(ui->programLabel),
-                            static_cast<QWidget*>(ui->rdsLabel), static_cast<QWidget*>(ui->rssiLabel),
-                            static_cast<QWidget*>(ui->snrLabel) })
+    const QList<QWidget*> values { ui->stationLabel, ui->dls, ui->dabsignal, ui->dabdtime,
+                                   ui->frequencyLabel, ui->programLabel, ui->rdsLabel,
+                                   ui->rssiLabel, ui->snrLabel };
+    for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
 
     dabYear = 0;
