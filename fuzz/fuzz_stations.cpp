@@ -1,16 +1,14 @@
-// The station list file as the program reads it at start: the input is the whole file. Its
-// records are listed as the channel list lists them and saved; loading that save and saving
-// again must give the same bytes (a list does not drift from one start to the next).
-#include "stations/radiotreeitem.h"
-#include "stations/stationdocument.h"
+// The station list file as the program reads it at start: the input is the whole file. It
+// is loaded into the station list and saved; loading that save and saving again must give
+// the same bytes (a list does not drift from one start to the next).
 #include "stations/stationfile.h"
+#include "stations/stationlist.h"
 #include "support/privatefolders.h"
 
 #include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 // Qt 5.15's QJsonDocument::fromJson leaks what it parsed so far when an unterminated object
 // repeats a key ({"a":[1],"a":[2]): Qt's own bookkeeping, not ours, and a file can hold such
@@ -29,50 +27,23 @@ extern "C" const char* __asan_default_options()
 
 namespace {
 
-// The tree rows of the records, one row per record, as the channel list makes them.
-struct StationTree {
-    radioTreeItem dabHeader { nullptr };
-    radioTreeItem fmHeader { nullptr };
-
-    explicit StationTree(const StationRecords& records)
-    {
-        for (const auto& ensemble : records.ensembles) {
-            auto* ensembleRow = new radioTreeItem(&dabHeader);
-            ensembleRow->dabEnsemble = true;
-            ensembleRow->transponder = ensemble.get();
-            ensembleRow->ensembleName = ensemble->label;
-            for (dab_service* service : ensemble->services) {
-                auto* serviceRow = new radioTreeItem(ensembleRow);
-                serviceRow->dabData = true;
-                serviceRow->service = service;
-                serviceRow->transponder = ensemble.get();
-                ensembleRow->appendChild(serviceRow);
-            }
-            dabHeader.appendChild(ensembleRow);
-        }
-        for (const auto& station : records.stations) {
-            auto* stationRow = new radioTreeItem(&fmHeader);
-            stationRow->fmData = true;
-            stationRow->fmStation = station.get();
-            fmHeader.appendChild(stationRow);
-        }
-    }
-};
-
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Loads the file at `path` and saves what it held over it; returns the saved bytes.
+// Loads the file at the list's place as the program does at start (repeats merged) and
+// saves the list over it; returns the saved bytes. A file that cannot be read is moved
+// aside by the save: that copy is not kept from one input to the next.
 QByteArray loadAndSave(const QString& path)
 {
-    QByteArray text;
-    StationFile::read(path, &text);
-    const StationRecords records = StationDocument::read(text);
-    const StationTree tree(records);
-    StationFile::write(path, StationDocument::build(&tree.dabHeader, &tree.fmHeader).toJson());
+    {
+        StationList list;
+        list.load();
+        list.save();
+    }
+    QFile::remove(path + ".unreadable");
     return fileBytes(path);
 }
 

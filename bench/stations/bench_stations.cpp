@@ -3,19 +3,29 @@
 //  - handing the same results in again (nothing new: the repeats check and two saves),
 //  - saving, and loading the saved file into a fresh model (two saves included),
 //  - walking every row through the model as a view does, and a tree view showing it all
-//    expanded, also while the results arrive.
+//    expanded, also while the results arrive,
+//  - the listener's changes, each saved once: deleting a service (and bringing it back),
+//    renaming one, starring one,
+//  - with --big: a list of 10 000 ensembles x 20 services and 10 000 FM stations, opening
+//    the channel list window on it in a fresh process (time and peak memory).
 // The debug lines are formatted but not printed unless --print-debug is given (then send
 // standard error to /dev/null). HOME points at a temporary directory.
-// Run: bench_stations [repetitions, default 5] [--print-debug]
+// Run: bench_stations [repetitions, default 5] [--print-debug] [--big]
 #include "stations/radioviewmodel.h"
+#include "ui/scanwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QtEndian>
+#include <QTextStream>
 #include <QTemporaryDir>
 #include <QTreeView>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -24,9 +34,11 @@
 
 namespace {
 
-constexpr int EnsembleCount = 100;
+int EnsembleCount = 100;
 constexpr int ServicesPerEnsemble = 20;
-constexpr int StationCount = 1000;
+int StationCount = 1000;
+constexpr int BigEnsembleCount = 10000;
+constexpr int BigStationCount = 10000;
 
 struct ScanResults {
     std::vector<std::unique_ptr<dab_service>> services;
@@ -41,7 +53,7 @@ ScanResults makeResults()
     ScanResults results;
     for (int e = 0; e < EnsembleCount; ++e) {
         auto ensemble = std::make_unique<dabtransponder>();
-        ensemble->frequency = quint32(174928 + e * 1712);
+        ensemble->frequency = quint32(174928 + e * 16);
         ensemble->label = QString("Ensemble %1").arg(e);
         for (int s = 0; s < ServicesPerEnsemble; ++s) {
             auto service = std::make_unique<dab_service>();
@@ -59,7 +71,7 @@ ScanResults makeResults()
     }
     for (int i = 0; i < StationCount; ++i) {
         auto station = std::make_unique<fmfrequency>();
-        station->frequency = quint32(87500 + i * 20);
+        station->frequency = quint32(87500 + i * 2);
         station->name = i % 2 ? QString() : QString("Station %1").arg(i);
         results.stations.append(station.get());
         results.stationRecords.push_back(std::move(station));
@@ -100,6 +112,99 @@ double medianMs(int repetitions, const std::function<void()> &prepare,
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+// "VmHWM" (peak) or "VmRSS" (now) of this process, in MB.
+double memoryMb(const char *field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field)) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// CPU time of this process so far: on a busy machine a fairer figure than the wall clock.
+double cpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// In a fresh process: the channel list window opened on the station list file in HOME.
+int openWindow(QApplication &app)
+{
+    const double baseline = memoryMb("VmHWM");
+    QElapsedTimer timer;
+    if (qEnvironmentVariableIsSet("BENCH_LOAD_ONLY")) {
+        timer.start();
+        RadioViewModel model;
+        model.loadJSONFromFile();
+        std::printf("  load the list alone: %8.1f ms, peak %.1f MB\n", timer.nsecsElapsed() / 1e6, memoryMb("VmHWM"));
+        return 0;
+    }
+    timer.start();
+    double cpu = cpuMs();
+    scanwindow window;
+    window.show();
+    app.processEvents();
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    const int rows = window.stationModel()->rowCount();
+    std::printf("  open the channel list window: %8.1f ms, CPU %.1f ms  (%d headings)\n", openMs,
+                cpuMs() - cpu, rows);
+    std::printf("  peak memory: %.1f MB (before the window: %.1f MB, now %.1f MB)\n", memoryMb("VmHWM"),
+                baseline, memoryMb("VmRSS"));
+
+    RadioViewModel *model = window.stationModel();
+    const QModelIndex service = model->index(7, 0, model->index(5000, 0, model->index(0, 0)));
+    timer.restart();
+    cpu = cpuMs();
+    model->setData(service, QStringLiteral("Renamed %1").arg(QCoreApplication::applicationPid()));
+    std::printf("  rename a service in it (1 save): %8.1f ms, CPU %.1f ms, peak memory now %.1f MB\n",
+                timer.nsecsElapsed() / 1e6, cpuMs() - cpu, memoryMb("VmHWM"));
+    return 0;
+}
+
+// A big list is written by a model, and opened by a fresh process.
+void measureBigList(const QString &program, const QString &home)
+{
+    EnsembleCount = BigEnsembleCount;
+    StationCount = BigStationCount;
+    {
+        const ScanResults results = makeResults();
+        RadioViewModel model;
+        model.addDabResults(copyScanResults(results.ensembles));
+        model.addFmResults(copyScanResults(results.stations));
+    }
+    const qint64 bytes = QFile(home + "/.radio_stations.json").size();
+    std::printf("big list: %d ensembles x %d services, %d FM stations, file %lld bytes\n", BigEnsembleCount,
+                ServicesPerEnsemble, BigStationCount, (long long)bytes);
+    std::fflush(stdout);
+    auto openInChild = [&] {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, {"--open-window"});
+        child.waitForFinished(-1);
+    };
+    openInChild();
+
+    // The same list without the indentation, as a hand-made file may hold it.
+    QFile file(home + "/.radio_stations.json");
+    file.open(QIODevice::ReadOnly);
+    const QByteArray indented = file.readAll().mid(4).chopped(1);
+    file.close();
+    const QByteArray compact = QJsonDocument::fromJson(indented).toJson(QJsonDocument::Compact);
+    QByteArray container(4, '\0');
+    qToBigEndian<quint32>(quint32(compact.size() + 1), container.data());
+    file.open(QIODevice::WriteOnly);
+    file.write(container + compact + '\0');
+    file.close();
+    std::printf("the same list without indentation, file %lld bytes\n", (long long)(compact.size() + 5));
+    std::fflush(stdout);
+    openInChild();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,9 +214,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int repetitions = 5;
     bool printDebug = false;
+    bool big = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--print-debug") == 0)
             printDebug = true;
+        else if (std::strcmp(argv[i], "--big") == 0)
+            big = true;
+        else if (std::strcmp(argv[i], "--open-window") == 0)
+            return openWindow(app);
         else
             repetitions = std::max(1, std::atoi(argv[i]));
     }
@@ -172,6 +282,20 @@ int main(int argc, char **argv)
         app.processEvents();
     });
     view.reset();
+
+    // The listener's changes on the filled list; each saves the file once.
+    QModelIndex serviceRow;
+    auto findService = [&] { serviceRow = model->indexOf(StationKey::dab(results.ensembles[50]->frequency, 0xD000 + 50 * 64 + 7)); };
+    RadioViewModel::Removed removed;
+    const double deleteMs = medianMs(repetitions, [&] { filledModel(); findService(); },
+                                     [&] { removed = model->take(serviceRow); });
+    const double undoMs = medianMs(repetitions, [&] { filledModel(); findService(); removed = model->take(serviceRow); },
+                                   [&] { model->restore(removed); });
+    int renameRound = 0;
+    const double renameMs = medianMs(repetitions, [&] { filledModel(); findService(); },
+                                     [&] { model->setData(serviceRow, QString("Renamed %1").arg(++renameRound)); });
+    const double favouriteMs = medianMs(repetitions, [&] { filledModel(); findService(); },
+                                        [&] { model->setFavourite(model->keyAt(serviceRow), true); });
     model.reset();
 
     std::printf("station list: %d ensembles x %d services, %d FM stations; %d rows, file %lld bytes\n",
@@ -179,14 +303,20 @@ int main(int argc, char **argv)
     std::printf("median of %d runs, debug lines %s\n", repetitions,
                 printDebug ? "printed" : "formatted, not printed");
     std::printf("  fill a fresh model from scan results (2 saves): %8.2f ms\n", fillMs);
-    std::printf("  same results again, nothing new (2 saves):      %8.2f ms\n", repeatMs);
+    std::printf("  same results again, nothing new (no save):      %8.2f ms\n", repeatMs);
     std::printf("  save (getJSONData):                             %8.2f ms\n", saveMs);
-    std::printf("  load into a fresh model (2 saves):              %8.2f ms  (%d rows under the headers)\n",
+    std::printf("  load into a fresh model (no save):              %8.2f ms  (%d rows under the headers)\n",
                 loadMs, loadedRows);
     std::printf("  walk every row through the model:               %8.2f ms  (%lld characters)\n",
                 walkMs, (long long)textLength);
     std::printf("  tree view: set model, expand all, lay out:      %8.2f ms\n", viewMs);
     std::printf("  fill while a tree view shows it, expand all:    %8.2f ms\n", fillShownMs);
+    std::printf("  delete a service (1 save):                      %8.2f ms\n", deleteMs);
+    std::printf("  bring it back (1 save):                         %8.2f ms\n", undoMs);
+    std::printf("  rename a service (1 save):                      %8.2f ms\n", renameMs);
+    std::printf("  star a service (1 save):                        %8.2f ms\n", favouriteMs);
     std::fflush(stdout);
+    if (big)
+        measureBigList(QCoreApplication::applicationFilePath(), home.path());
     return 0;
 }

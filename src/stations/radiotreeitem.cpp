@@ -1,22 +1,17 @@
 #include "stations/radiotreeitem.h"
 
-#include "common/logging.h"
-
-#include <QDebug>
-
-radioTreeItem::radioTreeItem(radioTreeItem *parent)
-    : parent(parent)
+radioTreeItem::radioTreeItem(Kind kind, radioTreeItem *parent)
+    : itemKind(kind)
+    , parent(parent)
 {
 }
 
 radioTreeItem::~radioTreeItem()
 {
-    // Children go in list order; the records they point at belong to someone else.
-    for (radioTreeItem *child : qAsConst(children))
-        delete child;
+    qDeleteAll(children);
 }
 
-radioTreeItem *radioTreeItem::child(int row)
+radioTreeItem *radioTreeItem::child(int row) const
 {
     if (row < 0 || row >= children.size())
         return nullptr;
@@ -32,62 +27,36 @@ int radioTreeItem::row() const
 {
     if (!parent)
         return 0;
-    return parent->children.indexOf(const_cast<radioTreeItem *>(this));
+    // Rows move only when siblings before them come or go: the last place is usually right.
+    const QVector<radioTreeItem *> &siblings = parent->children;
+    if (rowHint < siblings.size() && siblings.at(rowHint) == this)
+        return rowHint;
+    rowHint = siblings.indexOf(const_cast<radioTreeItem *>(this));
+    return rowHint;
 }
 
-int radioTreeItem::columnCount() const
+void radioTreeItem::insertChildren(int row, int count, Kind kind)
 {
-    return 1;
+    children.insert(row, count, nullptr);
+    for (int i = 0; i < count; ++i) {
+        children[row + i] = new radioTreeItem(kind, this);
+        children[row + i]->rowHint = row + i;
+    }
 }
 
-QVariant radioTreeItem::data(int column) const
+void radioTreeItem::insertChild(int row, radioTreeItem *child)
 {
-    Q_UNUSED(column) // the list has a single column
-    if (dabHeader)
-        return QString("DAB");
-    if (fmHeader)
-        return QString("FM");
-    if (dabData)
-        return serviceName.isEmpty() ? QString("DAB Data") : serviceName;
-    if (fmData)
-        return QString::asprintf("%d", fmStation ? int(fmStation->frequency) : 0);
-    if (dabEnsemble)
-        return ensembleName.isEmpty() ? QString("Ensemble") : ensembleName;
-    return QString("Station");
+    child->parent = this;
+    child->rowHint = row;
+    children.insert(row, child);
 }
 
-void radioTreeItem::flags(QModelIndex index, Qt::ItemFlags &flags)
+void radioTreeItem::removeChild(int row)
 {
-    // Every row keeps the flags the model worked out: the list is read-only.
-    Q_UNUSED(index)
-    Q_UNUSED(flags)
+    delete takeChild(row);
 }
 
-void radioTreeItem::setData(int column, QVariant value)
+radioTreeItem *radioTreeItem::takeChild(int row)
 {
-    // Rows are not editable.
-    Q_UNUSED(column)
-    Q_UNUSED(value)
-}
-
-radioTreeItem *radioTreeItem::parentItem()
-{
-    return parent;
-}
-
-bool radioTreeItem::isDABHeader() const { return dabHeader; }
-bool radioTreeItem::isFMHeader() const { return fmHeader; }
-bool radioTreeItem::isDABData() const { return dabData; }
-bool radioTreeItem::isFMData() const { return fmData; }
-bool radioTreeItem::isDABEnsemble() const { return dabEnsemble; }
-
-void radioTreeItem::appendChild(radioTreeItem *child)
-{
-    children.append(child);
-    qCDebug(lcStations) << "appendchild: " << children.size();
-}
-
-void radioTreeItem::prependChild(radioTreeItem *child)
-{
-    children.prepend(child);
+    return children.takeAt(row);
 }

@@ -1,51 +1,56 @@
-// One row of the station list: a section header, a DAB ensemble, a DAB service or an FM
-// station. A node owns its children and points at the scan record it was made from.
+// One row of the station list tree: a section heading (favourites, DAB, FM), a DAB
+// ensemble, a DAB service, an FM station or a favourite. A node owns its children; what
+// the row shows lives in the StationList, at the node's place among its siblings.
 #pragma once
 
-#include "worker/scanrecords.h"
-
-#include <QModelIndex>
-#include <QString>
-#include <QVariant>
 #include <QVector>
 
 class radioTreeItem
 {
 public:
-    explicit radioTreeItem(radioTreeItem *parent);
+    enum Kind {
+        Root,
+        FavouritesHeader,
+        DabHeader,
+        FmHeader,
+        DabEnsemble,
+        DabService,
+        FmStation,
+        Favourite,   // a favourite under the favourites heading: a service or a station
+    };
+
+    radioTreeItem(Kind kind, radioTreeItem *parent);
     ~radioTreeItem();
 
     radioTreeItem(const radioTreeItem &) = delete;
     radioTreeItem &operator=(const radioTreeItem &) = delete;
 
-    radioTreeItem *child(int row);
+    Kind kind() const { return itemKind; }
+    radioTreeItem *child(int row) const;
     int childCount() const;
+    // The place among its parent's children; 0 for the root.
     int row() const;
-    int columnCount() const;
-    QVariant data(int column) const;
-    void flags(QModelIndex index, Qt::ItemFlags &flags);
-    void setData(int column, QVariant value);
-    radioTreeItem *parentItem();
+    radioTreeItem *parentItem() const { return parent; }
 
-    bool isDABHeader() const;
-    bool isFMHeader() const;
-    bool isDABData() const;
-    bool isFMData() const;
-    bool isDABEnsemble() const;
+    bool isFavouritesHeader() const { return itemKind == FavouritesHeader; }
+    bool isDABHeader() const { return itemKind == DabHeader; }
+    bool isFMHeader() const { return itemKind == FmHeader; }
+    bool isDABEnsemble() const { return itemKind == DabEnsemble; }
+    bool isDABData() const { return itemKind == DabService; }
+    bool isFMData() const { return itemKind == FmStation; }
+    bool isFavourite() const { return itemKind == Favourite; }
 
-    void appendChild(radioTreeItem *child);
-    void prependChild(radioTreeItem *child);
+    // Adds count new children of the given kind at row.
+    void insertChildren(int row, int count, Kind kind);
+    void insertChild(int row, radioTreeItem *child);
+    // Destroys the child at row and its subtree.
+    void removeChild(int row);
+    // Hands the child at row over to the caller.
+    radioTreeItem *takeChild(int row);
 
-    QVector<radioTreeItem *> children;    // display order; owned
-    radioTreeItem *parent;                // none for the root; not owned
-    QString serviceName;                  // text of a DAB service row
-    QString ensembleName;                 // text of a DAB ensemble row
-    dabtransponder *transponder = nullptr; // ensemble and service rows; not owned
-    bool dabHeader = false;
-    bool fmHeader = false;
-    bool dabData = false;
-    bool fmData = false;
-    bool dabEnsemble = false;
-    dab_service *service = nullptr;       // DAB service rows; not owned
-    fmfrequency *fmStation = nullptr;     // FM station rows; not owned
+private:
+    Kind itemKind;
+    radioTreeItem *parent;              // none for the root; not owned
+    QVector<radioTreeItem *> children;  // display order; owned
+    mutable int rowHint = 0;            // where row() found it last
 };

@@ -1,22 +1,33 @@
 #include "stations/radioviewmodel.h"
 
 #include "common/logging.h"
-#include "stations/stationdocument.h"
-#include "stations/stationfile.h"
 
 #include <QDebug>
-#include <QHash>
-#include <QSet>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString FavouriteMark = QStringLiteral("\u2605 ");
+
+QString stationText(const FmStation &station)
+{
+    const QString name = station.shownName();
+    const QString frequency = fmFrequencyText(station.frequency);
+    return name.isEmpty() ? frequency : frequency + QStringLiteral(" \u2013 ") + name;
+}
+
+} // namespace
 
 RadioViewModel::RadioViewModel(QObject *parent)
     : QAbstractItemModel(parent)
-    , rootItem(new radioTreeItem(nullptr))
+    , rootItem(new radioTreeItem(radioTreeItem::Root, nullptr))
 {
 }
 
 RadioViewModel::~RadioViewModel()
 {
-    // The nodes go first: some of them point at the records in loadedRecords.
     delete rootItem;
 }
 
@@ -27,7 +38,7 @@ radioTreeItem *RadioViewModel::itemFor(const QModelIndex &index) const
 
 QModelIndex RadioViewModel::indexFor(radioTreeItem *item) const
 {
-    if (item == rootItem)
+    if (!item || item == rootItem)
         return QModelIndex();
     return createIndex(item->row(), 0, item);
 }
@@ -59,28 +70,129 @@ int RadioViewModel::rowCount(const QModelIndex &parent) const
 
 int RadioViewModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? itemFor(parent)->columnCount() : 1;
+    Q_UNUSED(parent)
+    return 1;
+}
+
+const DabService *RadioViewModel::serviceAt(const radioTreeItem *item) const
+{
+    if (item->isFavourite())
+        return list.service(list.favourites().at(item->row()));
+    if (!item->isDABData())
+        return nullptr;
+    return &list.ensembles().at(item->parentItem()->row()).services.at(item->row());
+}
+
+const FmStation *RadioViewModel::stationAt(const radioTreeItem *item) const
+{
+    if (item->isFavourite())
+        return list.station(list.favourites().at(item->row()));
+    if (!item->isFMData())
+        return nullptr;
+    return &list.stations().at(item->row());
 }
 
 QVariant RadioViewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
         return QVariant();
-    return itemFor(index)->data(index.column());
+    const radioTreeItem *item = itemFor(index);
+    if (role == KindRole)
+        return int(item->kind());
+
+    switch (item->kind()) {
+    case radioTreeItem::FavouritesHeader:
+        return role == Qt::DisplayRole ? QVariant(tr("Favourites")) : QVariant();
+    case radioTreeItem::DabHeader:
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("DAB")) : QVariant();
+    case radioTreeItem::FmHeader:
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("FM")) : QVariant();
+    case radioTreeItem::DabEnsemble: {
+        const DabEnsemble &ensemble = list.ensembles().at(item->row());
+        if (role == Qt::DisplayRole)
+            return ensemble.label.isEmpty() ? QStringLiteral("Ensemble") : ensemble.label;
+        if (role == FrequencyRole)
+            return ensemble.frequency;
+        return QVariant();
+    }
+    case radioTreeItem::DabService:
+    case radioTreeItem::FmStation:
+    case radioTreeItem::Favourite:
+        return stationData(keyOf(item), serviceAt(item), stationAt(item), item->isFavourite(), role);
+    case radioTreeItem::Root:
+        break;
+    }
+    return QVariant();
+}
+
+// The roles of a service or FM station row, also when it is listed under the favourites.
+QVariant RadioViewModel::stationData(const StationKey &key, const DabService *service,
+                                     const FmStation *station, bool favouriteRow, int role) const
+{
+    if (!service && !station)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QString text = service ? service->shownName() : stationText(*station);
+        // The favourites heading says it already; elsewhere a star marks a favourite.
+        return !favouriteRow && isFavourite(key) ? FavouriteMark + text : text;
+    }
+    case Qt::EditRole:
+    case NameRole:
+        return service ? service->shownName() : station->shownName();
+    case UserNameRole:
+        return service ? service->userName : station->userName;
+    case ModeRole:
+        return service ? 1 : 2;
+    case FrequencyRole:
+        return key.frequency;
+    case ServiceIdRole:
+        return service ? QVariant(service->serviceId) : QVariant();
+    case ComponentIdRole:
+        return service && service->hasComponentId() ? QVariant(uint(service->componentIds[0])) : QVariant();
+    case FavouriteRole:
+        return favouriteRow || isFavourite(key);
+    default:
+        return QVariant();
+    }
 }
 
 bool RadioViewModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    Q_UNUSED(role)
     qCDebug(lcStations) << "setdata request" << value;
-    itemFor(index)->setData(index.column(), value);
-    return false;
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    const StationKey key = keyAt(index);
+    if (!key.isValid())
+        return false;
+    QString name = value.toString().trimmed();
+    if (key.fm) {
+        const int position = list.stationIndex(key.frequency);
+        if (name == list.stations().at(position).name)
+            name.clear();
+        if (name == list.stations().at(position).userName)
+            return true;
+        list.setStationUserName(position, name);
+    } else {
+        const int ensemble = list.ensembleIndex(key.frequency);
+        const int position = list.serviceIndex(ensemble, key.serviceId);
+        const DabService &service = list.ensembles().at(ensemble).services.at(position);
+        if (name == service.label)
+            name.clear();
+        if (name == service.userName)
+            return true;
+        list.setServiceUserName(ensemble, position, name);
+    }
+    rowChanged(key);
+    list.save();
+    return true;
 }
 
 QVariant RadioViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    Q_UNUSED(section)
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return rootItem->data(section);
+        return QStringLiteral("Station");
     return QVariant();
 }
 
@@ -89,164 +201,433 @@ Qt::ItemFlags RadioViewModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags itemFlags = QAbstractItemModel::flags(index);
-    itemFor(index)->flags(index, itemFlags);
+    switch (itemFor(index)->kind()) {
+    case radioTreeItem::DabService:
+    case radioTreeItem::FmStation:
+    case radioTreeItem::Favourite:
+        itemFlags |= Qt::ItemIsEditable;
+        break;
+    default:
+        break;
+    }
     return itemFlags;
 }
 
-// Rows are inserted with the row signals rather than a model reset, so that attached
-// views keep their selection and expanded branches across scans.
+StationKey RadioViewModel::keyAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return StationKey();
+    return keyOf(itemFor(index));
+}
+
+StationKey RadioViewModel::keyOf(const radioTreeItem *item) const
+{
+    switch (item->kind()) {
+    case radioTreeItem::DabService: {
+        const DabEnsemble &ensemble = list.ensembles().at(item->parentItem()->row());
+        return StationKey::dab(ensemble.frequency, ensemble.services.at(item->row()).serviceId);
+    }
+    case radioTreeItem::FmStation:
+        return StationKey::fmStation(list.stations().at(item->row()).frequency);
+    case radioTreeItem::Favourite:
+        return list.favourites().at(item->row());
+    default:
+        return StationKey();
+    }
+}
+
+QModelIndex RadioViewModel::indexOf(const StationKey &key) const
+{
+    if (key.fm) {
+        const int position = list.stationIndex(key.frequency);
+        radioTreeItem *section = header(radioTreeItem::FmHeader);
+        return position < 0 || !section ? QModelIndex() : indexFor(section->child(position));
+    }
+    const int ensemble = list.ensembleIndex(key.frequency);
+    const int position = list.serviceIndex(ensemble, key.serviceId);
+    radioTreeItem *section = header(radioTreeItem::DabHeader);
+    if (position < 0 || !section)
+        return QModelIndex();
+    return indexFor(section->child(ensemble)->child(position));
+}
+
+QModelIndex RadioViewModel::indexOfEnsemble(quint32 frequency) const
+{
+    const int position = list.ensembleIndex(frequency);
+    radioTreeItem *section = header(radioTreeItem::DabHeader);
+    return position < 0 || !section ? QModelIndex() : indexFor(section->child(position));
+}
+
+QModelIndex RadioViewModel::indexOfFavourite(const StationKey &key) const
+{
+    const int position = list.favouriteIndex(key);
+    radioTreeItem *section = header(radioTreeItem::FavouritesHeader);
+    return position < 0 || !section ? QModelIndex() : indexFor(section->child(position));
+}
+
+// ---- headings
+
+radioTreeItem *RadioViewModel::header(radioTreeItem::Kind kind) const
+{
+    for (int row = 0; row < rootItem->childCount(); ++row)
+        if (rootItem->child(row)->kind() == kind)
+            return rootItem->child(row);
+    return nullptr;
+}
+
+// Favourites first, then DAB, then FM: the row a heading has or would have.
+int RadioViewModel::headerRow(radioTreeItem::Kind kind) const
+{
+    int row = 0;
+    for (radioTreeItem::Kind before : {radioTreeItem::FavouritesHeader, radioTreeItem::DabHeader}) {
+        if (before == kind)
+            break;
+        if (header(before))
+            ++row;
+    }
+    return row;
+}
+
+radioTreeItem *RadioViewModel::ensureHeader(radioTreeItem::Kind kind)
+{
+    if (radioTreeItem *existing = header(kind))
+        return existing;
+    const int row = headerRow(kind);
+    beginInsertRows(QModelIndex(), row, row);
+    rootItem->insertChildren(row, 1, kind);
+    endInsertRows();
+    return rootItem->child(row);
+}
+
+void RadioViewModel::dropHeaderIfEmpty(radioTreeItem::Kind kind)
+{
+    radioTreeItem *existing = header(kind);
+    if (!existing || existing->childCount() > 0)
+        return;
+    const int row = existing->row();
+    beginRemoveRows(QModelIndex(), row, row);
+    rootItem->removeChild(row);
+    endRemoveRows();
+}
+
+// ---- adding
+
+void RadioViewModel::insertEnsemble(int position, const DabEnsemble &ensemble)
+{
+    radioTreeItem *section = ensureHeader(radioTreeItem::DabHeader);
+    beginInsertRows(indexFor(section), position, position);
+    list.insertEnsemble(position, ensemble);
+    section->insertChildren(position, 1, radioTreeItem::DabEnsemble);
+    section->child(position)->insertChildren(0, ensemble.services.size(), radioTreeItem::DabService);
+    endInsertRows();
+}
+
+void RadioViewModel::insertServices(int ensemble, int position, const QVector<DabService> &services)
+{
+    if (services.isEmpty())
+        return;
+    radioTreeItem *ensembleRow = header(radioTreeItem::DabHeader)->child(ensemble);
+    beginInsertRows(indexFor(ensembleRow), position, position + services.size() - 1);
+    list.insertServices(ensemble, position, services);
+    ensembleRow->insertChildren(position, services.size(), radioTreeItem::DabService);
+    endInsertRows();
+}
+
+void RadioViewModel::insertStations(int position, const QVector<FmStation> &stations)
+{
+    if (stations.isEmpty())
+        return;
+    radioTreeItem *section = ensureHeader(radioTreeItem::FmHeader);
+    beginInsertRows(indexFor(section), position, position + stations.size() - 1);
+    list.insertStations(position, stations);
+    section->insertChildren(position, stations.size(), radioTreeItem::FmStation);
+    endInsertRows();
+}
+
+void RadioViewModel::addDabResults(const QVector<DabEnsemble> &ensembles)
+{
+    const QVector<StationList::DabAddition> additions = list.dabAdditions(ensembles);
+    for (const StationList::DabAddition &addition : additions) {
+        if (addition.existing < 0)
+            insertEnsemble(list.ensembles().size(), addition.ensemble);
+        else
+            insertServices(addition.existing, list.ensembles().at(addition.existing).services.size(),
+                           addition.ensemble.services);
+    }
+    if (!additions.isEmpty())
+        list.save();
+}
+
+void RadioViewModel::addFmResults(const QVector<FmStation> &stations)
+{
+    const QVector<FmStation> additions = list.fmAdditions(stations);
+    for (const FmStation &station : additions)
+        qCDebug(lcStations) << "adding radio frequency" << station.frequency;
+    insertStations(list.stations().size(), additions);
+    if (!additions.isEmpty())
+        list.save();
+}
+
 void RadioViewModel::setFMData(QVector<fmfrequency *> stations)
 {
     if (stations.isEmpty())
         return;
     qCDebug(lcStations) << "received setFMData request";
-
-    if (!fmHeaderItem) {
-        const int row = rootItem->childCount();
-        beginInsertRows(QModelIndex(), row, row);
-        fmHeaderItem = new radioTreeItem(rootItem);
-        fmHeaderItem->fmHeader = true;
-        rootItem->appendChild(fmHeaderItem);
-        endInsertRows();
-    }
-
-    // A frequency that already has a row is not listed again: every scan hands in all the
-    // stations found so far, and a file may hold repeats.
-    QSet<quint32> listed;
-    for (const radioTreeItem *stationRow : qAsConst(fmHeaderItem->children))
-        listed.insert(stationRow->fmStation->frequency);
-    QVector<fmfrequency *> newStations;
-    for (fmfrequency *station : qAsConst(stations)) {
-        if (!listed.contains(station->frequency)) {
-            listed.insert(station->frequency);
-            newStations.append(station);
-        }
-    }
-
-    if (!newStations.isEmpty()) {
-        const int first = fmHeaderItem->childCount();
-        beginInsertRows(indexFor(fmHeaderItem), first, first + newStations.size() - 1);
-        for (fmfrequency *station : qAsConst(newStations)) {
-            qCDebug(lcStations) << "adding radio frequency" << station->frequency;
-            auto *stationRow = new radioTreeItem(fmHeaderItem);
-            stationRow->fmData = true;
-            stationRow->fmStation = station;
-            fmHeaderItem->appendChild(stationRow);
-        }
-        endInsertRows();
-    }
-
+    addFmResults(copyScanResults(stations));
     qCDebug(lcStations) << "leaving setFmdata";
-    getJSONData();
 }
 
 void RadioViewModel::setDABData(QVector<dabtransponder *> ensembles)
 {
-    if (!ensembles.isEmpty()) {
-        if (!dabHeaderItem) {
-            // The DAB header is always the first row, also when the FM header came first.
-            beginInsertRows(QModelIndex(), 0, 0);
-            dabHeaderItem = new radioTreeItem(rootItem);
-            dabHeaderItem->dabHeader = true;
-            if (rootItem->childCount() > 0)
-                rootItem->prependChild(dabHeaderItem);
-            else
-                rootItem->appendChild(dabHeaderItem);
-            endInsertRows();
-        }
-
-        // Each scan hands in every ensemble found so far in the run: a frequency that
-        // already has a row only gets the services it does not list yet.
-        QHash<quint32, radioTreeItem *> ensembleRows;
-        for (radioTreeItem *ensembleRow : qAsConst(dabHeaderItem->children))
-            ensembleRows.insert(ensembleRow->transponder->frequency, ensembleRow);
-        for (dabtransponder *ensemble : qAsConst(ensembles)) {
-            radioTreeItem *ensembleRow = ensembleRows.value(ensemble->frequency);
-            if (ensembleRow) {
-                addNewServices(ensembleRow, *ensemble);
-            } else {
-                addEnsemble(ensemble);
-                ensembleRows.insert(ensemble->frequency, dabHeaderItem->children.last());
-            }
-        }
-    }
-    if (dabHeaderItem)
-        getJSONData();
+    addDabResults(copyScanResults(ensembles));
 }
 
-void RadioViewModel::addEnsemble(dabtransponder *ensemble)
+// ---- favourites
+
+void RadioViewModel::insertFavourite(int position, const StationKey &key)
 {
-    const int row = dabHeaderItem->childCount();
-    beginInsertRows(indexFor(dabHeaderItem), row, row);
-    auto *ensembleRow = new radioTreeItem(dabHeaderItem);
-    ensembleRow->dabEnsemble = true;
-    ensembleRow->transponder = ensemble;
-    ensembleRow->ensembleName = ensemble->label;
-    dabHeaderItem->appendChild(ensembleRow);
-    const QVector<dab_service *> services = ensemble->services;
-    for (dab_service *service : services)
-        appendServiceRow(ensembleRow, service);
+    radioTreeItem *section = ensureHeader(radioTreeItem::FavouritesHeader);
+    beginInsertRows(indexFor(section), position, position);
+    list.insertFavourite(position, key);
+    section->insertChildren(position, 1, radioTreeItem::Favourite);
     endInsertRows();
+    rowChanged(key);
 }
 
-void RadioViewModel::addNewServices(radioTreeItem *ensembleRow, const dabtransponder &ensemble)
+void RadioViewModel::removeFavouriteAt(int position)
 {
-    // The service record is packed: its id is copied out rather than bound to.
-    QSet<quint32> listed;
-    for (const radioTreeItem *serviceRow : qAsConst(ensembleRow->children))
-        listed.insert(quint32(serviceRow->service->serviceId));
-    QVector<dab_service *> newServices;
-    for (dab_service *service : ensemble.services) {
-        const quint32 serviceId = service->serviceId;
-        if (!listed.contains(serviceId)) {
-            listed.insert(serviceId);
-            newServices.append(service);
-        }
+    radioTreeItem *section = header(radioTreeItem::FavouritesHeader);
+    const StationKey key = list.favourites().at(position);
+    beginRemoveRows(indexFor(section), position, position);
+    list.removeFavourite(position);
+    section->removeChild(position);
+    endRemoveRows();
+    dropHeaderIfEmpty(radioTreeItem::FavouritesHeader);
+    rowChanged(key);
+}
+
+bool RadioViewModel::setFavourite(const StationKey &key, bool favourite)
+{
+    if (!list.contains(key) || isFavourite(key) == favourite)
+        return false;
+    if (favourite)
+        insertFavourite(list.favourites().size(), key);
+    else
+        removeFavouriteAt(list.favouriteIndex(key));
+    list.save();
+    return true;
+}
+
+QVector<QPair<int, StationKey>> RadioViewModel::takeFavourites(const QVector<StationKey> &keys)
+{
+    QVector<QPair<int, StationKey>> taken;
+    for (const StationKey &key : keys) {
+        const int position = list.favouriteIndex(key);
+        if (position >= 0)
+            taken.append({position, key});
     }
-    if (newServices.isEmpty())
+    std::sort(taken.begin(), taken.end(),
+              [](const QPair<int, StationKey> &a, const QPair<int, StationKey> &b) { return a.first < b.first; });
+    for (int i = taken.size() - 1; i >= 0; --i)
+        removeFavouriteAt(taken.at(i).first);
+    return taken;
+}
+
+void RadioViewModel::setLearnedName(quint32 frequency, const QString &name)
+{
+    const int position = list.stationIndex(frequency);
+    if (position < 0 || name.isEmpty() || list.stations().at(position).name == name)
         return;
-
-    const int first = ensembleRow->childCount();
-    beginInsertRows(indexFor(ensembleRow), first, first + newServices.size() - 1);
-    for (dab_service *service : qAsConst(newServices))
-        appendServiceRow(ensembleRow, service);
-    endInsertRows();
+    list.setStationName(position, name);
+    rowChanged(StationKey::fmStation(frequency));
+    list.save();
 }
 
-void RadioViewModel::appendServiceRow(radioTreeItem *ensembleRow, dab_service *service)
+QVector<StationKey> RadioViewModel::tuningOrder() const
 {
-    auto *serviceRow = new radioTreeItem(ensembleRow);
-    serviceRow->service = service;
-    serviceRow->dabData = true;
-    // Tuning takes the frequency from the row's ensemble.
-    serviceRow->transponder = ensembleRow->transponder;
-    serviceRow->serviceName = QString::fromUtf8(
-        service->label, int(qstrnlen(service->label, StationDocument::MaxLabelBytes)));
-    ensembleRow->appendChild(serviceRow);
+    if (!list.favourites().isEmpty())
+        return list.favourites();
+    QVector<StationKey> order;
+    for (const DabEnsemble &ensemble : list.ensembles())
+        for (const DabService &service : ensemble.services)
+            order.append(StationKey::dab(ensemble.frequency, service.serviceId));
+    for (const FmStation &station : list.stations())
+        order.append(StationKey::fmStation(station.frequency));
+    return order;
 }
+
+// Both rows of a station, in its section and among the favourites.
+void RadioViewModel::rowChanged(const StationKey &key)
+{
+    const QModelIndex row = indexOf(key);
+    if (row.isValid())
+        emit dataChanged(row, row);
+    const int favourite = list.favouriteIndex(key);
+    if (favourite >= 0) {
+        const QModelIndex favouriteRow = indexFor(header(radioTreeItem::FavouritesHeader)->child(favourite));
+        emit dataChanged(favouriteRow, favouriteRow);
+    }
+}
+
+// ---- deleting and bringing back
+
+RadioViewModel::Removed RadioViewModel::takeRow(radioTreeItem *item)
+{
+    Removed removed;
+    const int position = item->row();
+    switch (item->kind()) {
+    case radioTreeItem::DabEnsemble: {
+        QVector<StationKey> keys;
+        const DabEnsemble &ensemble = list.ensembles().at(position);
+        for (const DabService &service : ensemble.services)
+            keys.append(StationKey::dab(ensemble.frequency, service.serviceId));
+        removed.favourites = takeFavourites(keys);
+        radioTreeItem *section = header(radioTreeItem::DabHeader);
+        beginRemoveRows(indexFor(section), position, position);
+        removed.ensemble = list.takeEnsemble(position);
+        section->removeChild(position);
+        endRemoveRows();
+        dropHeaderIfEmpty(radioTreeItem::DabHeader);
+        break;
+    }
+    case radioTreeItem::DabService: {
+        radioTreeItem *ensembleRow = item->parentItem();
+        const int ensemble = ensembleRow->row();
+        const DabEnsemble &listed = list.ensembles().at(ensemble);
+        removed.favourites = takeFavourites(
+            {StationKey::dab(listed.frequency, listed.services.at(position).serviceId)});
+        removed.ensemble.frequency = listed.frequency;
+        removed.ensemble.label = listed.label;
+        beginRemoveRows(indexFor(ensembleRow), position, position);
+        removed.ensemble.services.append(list.takeService(ensemble, position));
+        ensembleRow->removeChild(position);
+        endRemoveRows();
+        break;
+    }
+    case radioTreeItem::FmStation: {
+        removed.favourites = takeFavourites({StationKey::fmStation(list.stations().at(position).frequency)});
+        radioTreeItem *section = header(radioTreeItem::FmHeader);
+        beginRemoveRows(indexFor(section), position, position);
+        removed.station = list.takeStation(position);
+        section->removeChild(position);
+        endRemoveRows();
+        dropHeaderIfEmpty(radioTreeItem::FmHeader);
+        break;
+    }
+    case radioTreeItem::Favourite:
+        removed.favourites = {{position, list.favourites().at(position)}};
+        removeFavouriteAt(position);
+        break;
+    default:
+        break;
+    }
+    return removed;
+}
+
+RadioViewModel::Removed RadioViewModel::take(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != this)
+        return Removed();
+    radioTreeItem *item = itemFor(index);
+    const radioTreeItem::Kind kind = item->kind();
+    if (kind != radioTreeItem::DabEnsemble && kind != radioTreeItem::DabService
+        && kind != radioTreeItem::FmStation && kind != radioTreeItem::Favourite)
+        return Removed();
+    const int position = item->row();
+    Removed removed = takeRow(item);   // the item is gone from here on
+    removed.kind = kind;
+    removed.position = position;
+    list.save();
+    return removed;
+}
+
+bool RadioViewModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (!parent.isValid() || row < 0 || count <= 0 || row + count > rowCount(parent))
+        return false;
+    radioTreeItem *parentItem = itemFor(parent);
+    // From the last one, so that the rows before keep their places. A heading goes with
+    // its last row, which is the last one taken here.
+    for (int i = row + count - 1; i >= row; --i)
+        takeRow(parentItem->child(i));
+    list.save();
+    return true;
+}
+
+void RadioViewModel::restore(const Removed &removed)
+{
+    switch (removed.kind) {
+    case radioTreeItem::DabEnsemble:
+    case radioTreeItem::DabService: {
+        const int existing = list.ensembleIndex(removed.ensemble.frequency);
+        if (existing < 0) {
+            const int position = removed.kind == radioTreeItem::DabEnsemble ? removed.position : INT_MAX;
+            insertEnsemble(qMin(position, list.ensembles().size()), removed.ensemble);
+            break;
+        }
+        // A scan listed the ensemble again meanwhile: bring back what it lacks.
+        QVector<DabService> missing;
+        for (const DabService &service : removed.ensemble.services)
+            if (list.serviceIndex(existing, service.serviceId) < 0)
+                missing.append(service);
+        const int size = list.ensembles().at(existing).services.size();
+        const int position = removed.kind == radioTreeItem::DabService ? qMin(removed.position, size) : size;
+        insertServices(existing, position, missing);
+        break;
+    }
+    case radioTreeItem::FmStation:
+        if (list.stationIndex(removed.station.frequency) < 0)
+            insertStations(qMin(removed.position, list.stations().size()), {removed.station});
+        break;
+    case radioTreeItem::Favourite:
+        break;
+    default:
+        return;
+    }
+    for (const auto &favourite : removed.favourites)
+        if (list.contains(favourite.second) && !isFavourite(favourite.second))
+            insertFavourite(qMin(favourite.first, list.favourites().size()), favourite.second);
+    list.save();
+}
+
+// ---- the file
 
 QString RadioViewModel::getJSONData()
 {
-    const QByteArray text = StationDocument::build(dabHeaderItem, fmHeaderItem).toJson();
-    const QString path = StationFile::path();
-    qCDebug(lcStations) << "SAVING JSON: " << QString::fromUtf8(text);
-    qCDebug(lcStations) << "saving to " << path;
-    StationFile::write(path, text);
+    list.save();
     return QString();
+}
+
+void RadioViewModel::rebuildTree()
+{
+    delete rootItem;
+    rootItem = new radioTreeItem(radioTreeItem::Root, nullptr);
+    if (!list.favourites().isEmpty()) {
+        rootItem->insertChildren(rootItem->childCount(), 1, radioTreeItem::FavouritesHeader);
+        rootItem->child(rootItem->childCount() - 1)
+            ->insertChildren(0, list.favourites().size(), radioTreeItem::Favourite);
+    }
+    if (!list.ensembles().isEmpty()) {
+        rootItem->insertChildren(rootItem->childCount(), 1, radioTreeItem::DabHeader);
+        radioTreeItem *section = rootItem->child(rootItem->childCount() - 1);
+        section->insertChildren(0, list.ensembles().size(), radioTreeItem::DabEnsemble);
+        for (int i = 0; i < list.ensembles().size(); ++i)
+            section->child(i)->insertChildren(0, list.ensembles().at(i).services.size(),
+                                              radioTreeItem::DabService);
+    }
+    if (!list.stations().isEmpty()) {
+        rootItem->insertChildren(rootItem->childCount(), 1, radioTreeItem::FmHeader);
+        rootItem->child(rootItem->childCount() - 1)
+            ->insertChildren(0, list.stations().size(), radioTreeItem::FmStation);
+    }
 }
 
 void RadioViewModel::loadJSONFromFile()
 {
-    QByteArray text;
-    if (!StationFile::read(StationFile::path(), &text))
-        return;
-    qCDebug(lcStations) << "read json: " << QString::fromUtf8(text);
-
-    StationRecords records = StationDocument::read(text);
-    const QVector<dabtransponder *> ensembles = records.ensembleList();
-    const QVector<fmfrequency *> stations = records.stationList();
-    // The model keeps the records for as long as its rows may point at them.
-    loadedRecords.push_back(std::move(records));
-    setDABData(ensembles);
-    setFMData(stations);
+    beginResetModel();
+    const bool writeBack = list.load();
+    rebuildTree();
+    endResetModel();
+    if (writeBack)
+        list.save();
 }

@@ -1,27 +1,27 @@
-// The JSON document of the station list: built from the station tree for saving, and
-// turned back into scan records on loading.
+// The JSON document of the station list: built from the list's values for saving, and
+// read back into values on loading. What an older reader knows stays where it was: the
+// ensembles under "d" and the FM stations under "r", each entry with its positions. What
+// is new goes where such a reader looks no further: the listener's name of a service at
+// position 5 of its entry, of an FM station at position 1 (the learned name then moves to
+// position 2), and the favourites under a key of their own.
 #pragma once
 
-#include "stations/stationrecords.h"
+#include "stations/stationvalues.h"
 
 #include <QByteArray>
-#include <QJsonDocument>
-
-class radioTreeItem;
 
 namespace StationDocument {
 
-// A service record holds at most this many component ids.
-constexpr int MaxComponents = 10;
-// A service label holds at most this many bytes before its zero byte.
-constexpr int MaxLabelBytes = 16;
+// The indented JSON text of the list.
+QByteArray build(const StationListData &list);
 
-// {"d": ensembles, "r": FM stations}, each key only when it has entries. Either header
-// may be none.
-QJsonDocument build(const radioTreeItem *dabHeader, const radioTreeItem *fmHeader);
+struct ReadResult {
+    StationListData list;
+    bool parsed = false;   // the text was a JSON object
+};
 
-// New records for everything in the text. Text that is not a JSON object, and members
-// of the wrong type, give empty or zero values rather than errors.
-StationRecords read(const QByteArray &jsonText);
+// Text that is not a JSON object, and members of the wrong type, give empty or zero
+// values rather than errors.
+ReadResult read(const QByteArray &jsonText);
 
 } // namespace StationDocument

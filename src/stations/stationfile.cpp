@@ -2,13 +2,14 @@
 
 #include "common/logging.h"
 
-#include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtEndian>
 
-#include <memory>
+#include <cstring>
+
 
 namespace StationFile {
 
@@ -18,49 +19,76 @@ QString path()
         + "/.radio_stations.json";
 }
 
-bool read(const QString &path, QByteArray *jsonText)
+ReadStatus read(const QString &path, QByteArray *jsonText)
 {
     jsonText->clear();
     QFile file(path);
+    if (!file.exists())
+        return ReadStatus::Missing;
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return ReadStatus::Unreadable;
+    if (file.size() == 0)
+        return ReadStatus::Empty;
 
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_4_5);
-    char *bytes = nullptr;
-    uint length = 0;
+    // The container as QDataStream::readBytes reads it, without its copying in steps of
+    // a megabyte, which makes a big list slow to read.
+    uchar countBytes[4];
+    if (file.read(reinterpret_cast<char *>(countBytes), 4) != 4)
+        return ReadStatus::Unreadable;
+    const quint32 count = qFromBigEndian<quint32>(countBytes);
     // A count of 0xFFFFFFFF or a file shorter than its count gives no bytes.
-    in.readBytes(bytes, length);
-    std::unique_ptr<char[]> owned(bytes);
-    if (bytes) {
-        const QByteArray content(bytes, int(length));
-        const int end = content.indexOf('\0');
-        *jsonText = end < 0 ? content : content.left(end);
-    }
-    file.close();
-    return true;
+    if (count == 0 || count == 0xFFFFFFFFu || quint64(file.size()) - 4 < count)
+        return ReadStatus::Unreadable;
+    QByteArray content = file.read(qint64(count));
+    if (content.size() != int(count))
+        return ReadStatus::Unreadable;
+    // memchr: QByteArray::indexOf goes a byte at a time.
+    const void *zero = std::memchr(content.constData(), 0, size_t(content.size()));
+    if (zero)
+        content.truncate(int(static_cast<const char *>(zero) - content.constData()));
+    *jsonText = content;
+    return ReadStatus::Read;
 }
 
-bool write(const QString &path, const QByteArray &jsonText)
+bool write(const QString &path, const QByteArray &jsonText, QString *error)
 {
-    QByteArray container;
-    QDataStream out(&container, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_5);
-    out << jsonText.constData();   // count, text and its terminating zero byte
+    // What QDataStream writes for a zero-terminated string: the count, the text and its
+    // zero byte. Written in three pieces, so that a big list is not copied once more.
+    uchar count[4];
+    qToBigEndian<quint32>(quint32(jsonText.size() + 1), count);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCDebug(lcStations) << "unable to open file for writing";
+        if (error)
+            *error = file.errorString();
         return false;
     }
     // A short write can surface only when the buffer is flushed, so flush before the
     // rename; on any failure the temporary file is dropped with QSaveFile.
-    if (file.write(container) != container.size() || !file.flush() || !file.commit()) {
+    if (file.write(reinterpret_cast<const char *>(count), 4) != 4
+        || file.write(jsonText.constData(), jsonText.size() + 1) != jsonText.size() + 1
+        || !file.flush() || !file.commit()) {
         qCDebug(lcStations) << "unable to write file" << file.errorString();
+        if (error)
+            *error = file.errorString();
         return false;
     }
     qCDebug(lcStations) << "Saved";
     return true;
+}
+
+QString moveAside(const QString &path)
+{
+    QString target = path + ".unreadable";
+    for (int attempt = 2; QFile::exists(target); ++attempt)
+        target = path + ".unreadable-" + QString::number(attempt);
+    if (!QFile::rename(path, target)) {
+        qCDebug(lcStations) << "unable to move aside" << path;
+        return QString();
+    }
+    qCDebug(lcStations) << "moved aside to" << target;
+    return target;
 }
 
 } // namespace StationFile

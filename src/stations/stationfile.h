@@ -11,12 +11,24 @@ namespace StationFile {
 // "<home>/.radio_stations.json", worked out anew at every call.
 QString path();
 
-// The JSON text of the file: the bytes up to the first zero byte. False only when the
-// file cannot be opened; a short or garbled file gives an empty text.
-bool read(const QString &path, QByteArray *jsonText);
+enum class ReadStatus {
+    Missing,     // no file: nothing to load
+    Empty,       // a file of no bytes: nothing to load, nothing to keep
+    Unreadable,  // a file that cannot be opened, or whose container is broken
+    Read,        // the container was whole; the text may still be anything
+};
+
+// The JSON text of the file: the bytes up to the first zero byte. A short or garbled
+// container gives an empty text.
+ReadStatus read(const QString &path, QByteArray *jsonText);
 
 // Replaces the file with the container for jsonText. The new file is written beside the
-// old one and renamed over it, so a failed save leaves the previous file whole.
-bool write(const QString &path, const QByteArray &jsonText);
+// old one and renamed over it, so a failed save leaves the previous file whole. On failure
+// *error (when given) says why.
+bool write(const QString &path, const QByteArray &jsonText, QString *error = nullptr);
+
+// Moves the file at path aside to "<path>.unreadable" (or, when that exists already,
+// "<path>.unreadable-2" and so on) and returns the new path; empty when it could not.
+QString moveAside(const QString &path);
 
 } // namespace StationFile

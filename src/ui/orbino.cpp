@@ -11,6 +11,7 @@
 #include "worker/syncannotations.h"
 #include "worker/worker.h"
 
+#include <QAction>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,6 +21,7 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -92,6 +94,7 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     tunerStatus->setObjectName(QStringLiteral("tunerStatus"));
     tunerStatus->setAccessibleName(tr("Tuner"));
     ui->statusBar->addPermanentWidget(tunerStatus);
+    addStationActions();
     scanWindow->setWorker(worker);
 
     ui->actionSpeaker->setIcon(ActionIcons::speaker());
@@ -301,7 +304,8 @@ void orbino::fmsignalstatsUpdated()
     worker->getFMStat(rssi, snr, third);
     worker->getRDS(name, text);
     radioText->setText(worker->getCompleteRadioText());
-    ui->programLabel->setText(name);
+    // A station that sends no name of its own shows the one from the channel list.
+    ui->programLabel->setText(name.isEmpty() ? fmStationName : name);
     ui->rssiLabel->setText(tr("%1 dBµV").arg(rssi));
     ui->snrLabel->setText(tr("%1 dB").arg(snr));
     showNowPlaying();
@@ -319,6 +323,27 @@ void orbino::updateTime()
         ui->dabdtime->setText(QString::asprintf("%d-%02d-%02d %02d:%02d", dabYear, int(dabMonth),
                                                 int(dabDay), int(dabHour), int(dabMinute)));
     describeValues();
+}
+
+// The channel list's station actions in the Radio menu, its messages in the status bar,
+// and the name it has for the FM station chosen.
+void orbino::addStationActions()
+{
+    connect(scanWindow, &scanwindow::notice, this,
+            [this](const QString& text) { ui->statusBar->showMessage(text, 0); });
+    connect(scanWindow, &scanwindow::fmStationNamed, this, [this](const QString& name) {
+        fmStationName = name;
+        ui->programLabel->setText(name);
+    });
+
+    ui->menuRadio->addSeparator();
+    auto add = [&](const QString& text, const QKeySequence& keys, void (scanwindow::*slot)()) {
+        QAction* action = ui->menuRadio->addAction(text, scanWindow, slot);
+        action->setShortcut(keys);
+    };
+    add(tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right), &scanwindow::tuneNext);
+    add(tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left), &scanwindow::tunePrevious);
+    add(tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &scanwindow::toggleFavourite);
 }
 
 void orbino::setFMStation(QString station)

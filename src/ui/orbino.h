@@ -87,12 +87,14 @@ private:
     void resumeIf(bool retune);
     // Puts the channel list beside the window, on the side where the screen has room.
     void placeChannelList();
+    void addStationActions();
 
     Ui::orbino* ui;
     Worker* worker;
     QTimer timeTimer;
     ScrollingText* labelText;  // the DAB dynamic label in `dls`
     ScrollingText* radioText;  // the FM radio text in `rdsLabel`
+    QString fmStationName;     // the channel list's name of the FM station chosen
     QString signalCaption;     // what the signal bar says, for screen readers
     scanwindow* scanWindow;
     int dabYear = 0;

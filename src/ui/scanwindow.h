@@ -1,12 +1,15 @@
-// The channel list: the station tree, the DAB/FM choice, Scan, and the buttons that move
-// the main window between its DAB and FM pages. A double-click on a station tells the
-// main window what to show and asks the worker to tune it.
+// The channel list: the station tree, the DAB/FM choice, Scan (Stop while a scan runs),
+// Tune, Delete, Rename, Favourite, and the buttons that show the main window's DAB and FM
+// pages. Tuning a station tells the main window what to show and asks the worker to tune.
 #pragma once
+
+#include "stations/stationvalues.h"
 
 #include <QDialog>
 #include <QModelIndex>
 #include <QString>
 
+class QUndoStack;
 class RadioViewModel;
 class Worker;
 
@@ -20,21 +23,46 @@ class scanwindow : public QDialog
 
 public:
     explicit scanwindow(QWidget* parent = nullptr);
+    // Remembers the tree's open branches and selection, and saves an unsaved list.
     ~scanwindow() override;
 
-    // The worker is not owned; its scan signals are connected to this dialog.
+    // The worker is not owned; its scan and tuner signals are connected to this dialog.
     void setWorker(Worker* worker);
+    RadioViewModel* stationModel() const { return model; }
 
-signals:
-    void tuneFMStation(QString station);
-    void tuneDABStation(QString station);
-    void hideWindow();
-    void moveLeft();
-    void moveRight();
+    // The station tuned last (in this run or, before that, in the last one); invalid when
+    // none. Tuning it again is what a fresh start and a returning tuner do.
+    StationKey currentStation() const { return current; }
+    // Tunes a station the list holds; false when it does not hold it.
+    bool tuneStation(const StationKey& key);
 
 public slots:
     void scanFinished();
     void scanFmFinished();
+    void scanningDabChannel(int channelIndex);
+    void scanningFmFrequency(uint frequency);
+    // The worker's tuner report: a tuner's name, or "No device connected".
+    void deviceConnected(const QString& device);
+    // The next or previous favourite (or station, when there are no favourites).
+    void tuneNext();
+    void tunePrevious();
+    // Stars or unstars the station playing.
+    void toggleFavourite();
+
+signals:
+    void tuneFMStation(QString station);   // the frequency's kHz digits
+    void tuneDABStation(QString station);  // the service's name
+    // The name of the FM station just tuned, for the window to show while the station
+    // sends none of its own; empty when it has none.
+    void fmStationNamed(QString name);
+    void hideWindow();
+    void moveLeft();
+    void moveRight();
+    // Something the listener should read in the status bar (a failed save, a moved file).
+    void notice(QString text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void on_scanButton_clicked();
@@ -45,12 +73,33 @@ private slots:
     void on_tuneButton_clicked();
     void on_deleteButton_clicked();
     void on_renameButton_clicked();
+    void on_favouriteButton_clicked();
+    void updateButtons();
+    void fmStatisticsUpdated();
 
 private:
-    // Tunes the station of a row (FM station or DAB service); other rows do nothing.
+    enum class ScanState { Idle, Dab, Fm, Stopping };
+
+    // Tunes the station of a row (an FM station, a DAB service or a favourite) from its
+    // roles; other rows do nothing.
     void tuneRow(const QModelIndex& index);
+    void step(int direction);
+    QModelIndex selectedRow() const;
+    void scanEnded();
+    void showScanState();
+    void restoreTreeState();
+    void saveTreeState();
 
     Ui::scanwindow* ui;
     Worker* worker = nullptr;
     RadioViewModel* model;
+    QUndoStack* undoStack;
+    ScanState scanState = ScanState::Idle;
+    bool tunerPresent = false;
+    StationKey current;
+    bool tunedThisRun = false;
+    // RDS names are learned once per tune, when the same name came several times in a row.
+    QString rdsCandidate;
+    int rdsRepeats = 0;
+    bool rdsLearned = true;
 };

@@ -58,6 +58,7 @@ void Worker::queueCommand(workercmd* command)
 
 void Worker::startDabScan()
 {
+    stopScanRequested = 0;
     auto* command = new workercmd;
     command->type = CommandDabScan;
     queueCommand(command);
@@ -119,6 +120,7 @@ void Worker::enableAudio(bool flag)
 
 void Worker::startFmScan()
 {
+    stopScanRequested = 0;
     auto* command = new workercmd;
     command->type = CommandFmScan;
     queueCommand(command);
@@ -134,6 +136,11 @@ void Worker::setFmFrequency(int frequency)
 }
 
 void Worker::stopDabScan()
+{
+    stopScanRequested = 1;
+}
+
+void Worker::stopFmScan()
 {
     stopScanRequested = 1;
 }

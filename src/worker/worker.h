@@ -73,7 +73,10 @@ public:
     void enableAudio(bool flag);
     void startFmScan();
     void setFmFrequency(int frequency);
+    // Ask a running scan to end; what it found so far is kept. A stop asked for while no
+    // scan runs is forgotten when the next scan is queued.
     void stopDabScan();
+    void stopFmScan();
     // Queues the last tune again (after a scan or a lost tuner); false when there was none.
     bool resumeLastTune();
 
@@ -146,6 +149,8 @@ signals:
     void signalstatsUpdated();
     void fmsignalstatsUpdated();
     void scanningFmFrequency(uint frequency);
+    // The DAB scan reached the channel at this place of dab_frequency_list.
+    void scanningDabChannel(int channelIndex);
     void scanFinished();
     void scanFmFinished();
     void deviceConnected(QString device);

@@ -56,8 +56,10 @@ int Worker::scan_dabfrequencies()
         failures.answered();
 
         const dab_channel* channel = channelAt(status.channelIndex);
-        if (channel && status.channelIndex != lastShownIndex)
+        if (channel && status.channelIndex != lastShownIndex) {
             qCDebug(lcScan) << channel->name;
+            emit scanningDabChannel(status.channelIndex);
+        }
         if (testStop && channel && std::strncmp(channel->name, "6A", 2) == 0) {
             qCDebug(lcScan) << "stopping ... test";
             break;

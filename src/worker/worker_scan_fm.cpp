@@ -39,6 +39,8 @@ int Worker::scan_fmfrequencies()
             // The record still holds the last answer: nothing new to act on.
             if (failures.givesUp())
                 break;
+            if (stopScanRequested.exchange(0))
+                break;
             clock->sleepMs(FmScanBusyPauseMs);
             continue;
         }
@@ -69,6 +71,8 @@ int Worker::scan_fmfrequencies()
             lastReported = frequency;
         }
         if (status.status == quandrel::ScanFinished)
+            break;
+        if (stopScanRequested.exchange(0))
             break;
     }
 

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -114,16 +116,24 @@ private:
     QtMessageHandler previous;
 };
 
-// Points HOME at a fresh empty directory for as long as it exists.
+// Points HOME at a fresh empty directory for as long as it exists; the settings go below
+// it too.
 class TemporaryHome
 {
 public:
     TemporaryHome()
         : savedHome(qgetenv("HOME"))
+        , savedConfig(qgetenv("XDG_CONFIG_HOME"))
     {
         qputenv("HOME", dir.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
     }
-    ~TemporaryHome() { qputenv("HOME", savedHome); }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", savedHome);
+        if (!savedConfig.isNull())
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
 
     QString path() const { return dir.path(); }
     QString stationFile() const { return dir.path() + "/.radio_stations.json"; }
@@ -145,6 +155,7 @@ public:
 private:
     QTemporaryDir dir;
     QByteArray savedHome;
+    QByteArray savedConfig;
 };
 
 // The container the station file uses: big-endian count, text, zero byte.
@@ -182,6 +193,21 @@ inline QString outline(const QAbstractItemModel &model, const QModelIndex &paren
 inline radioTreeItem *itemAt(const QModelIndex &index)
 {
     return static_cast<radioTreeItem *>(index.internalPointer());
+}
+
+// The row at a path of row numbers from the top.
+inline QModelIndex rowAt(const QAbstractItemModel &model, std::initializer_list<int> path)
+{
+    QModelIndex index;
+    for (int row : path)
+        index = model.index(row, 0, index);
+    return index;
+}
+
+// The saved document's top-level object, or an empty one when the file is no container.
+inline QJsonObject documentOf(const QByteArray &fileBytes)
+{
+    return QJsonDocument::fromJson(containerText(fileBytes)).object();
 }
 
 // A model watched by Qt's model tester for its whole life.

@@ -1,7 +1,9 @@
-// The station list model: its rows as a view sees them, how scan results are added,
-// and what it owns. Every model here is watched by Qt's model tester.
+// The station list model: its rows and roles as a view sees them, how scan results are
+// added, deleting (and bringing back), renaming and favourites, each followed by a rescan
+// and a restart. Every model here is watched by Qt's model tester.
 #include "stationtestsupport.h"
 
+#include <QJsonArray>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,18 +28,27 @@ private slots:
     void dabHeaderComesFirst_data();
     void dabHeaderComesFirst();
     void rowsShowTheRecords();
-    void rowsPointAtTheRecords();
+    void rowsHoldCopies();
     void indexBounds();
-    void readOnly();
+    void editableRows();
     void rolesAndHeaders();
-    void emptyFmListChangesNothing();
-    void emptyDabListSavesOnlyOnceListed();
+    void stationRoles_data();
+    void stationRoles();
+    void emptyResultsChangeNothing();
     void repeatedResultsAddNothing();
     void knownEnsembleGetsOnlyNewServices();
     void repeatsWithinOneList();
     void viewsKeepTheirState();
     void destroyingModelKeepsScanRecords();
-    void destroyingModelFreesLoadedRecords();
+
+    void deleteAndUndo_data();
+    void deleteAndUndo();
+    void headingsCannotBeDeleted();
+    void rename_data();
+    void rename();
+    void favourites();
+    void learnedFmName();
+    void tuningOrder();
 
 private:
     std::unique_ptr<TemporaryHome> home;
@@ -83,7 +94,7 @@ void RadioViewModelTest::dabHeaderComesFirst()
         tested.model.setDABData(ensembles);
         tested.model.setFMData(stations);
     }
-    QCOMPARE(outline(tested.model), QString("DAB[Mux],FM[87600]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux],FM[87.6 MHz]"));
     QVERIFY(itemAt(tested.model.index(0, 0))->isDABHeader());
     QVERIFY(itemAt(tested.model.index(1, 0))->isFMHeader());
 }
@@ -98,31 +109,27 @@ void RadioViewModelTest::rowsShowTheRecords()
     tested.model.setFMData({records.station(87600, "name is not shown"), records.station(107950)});
     QCOMPARE(outline(tested.model),
              QString("DAB[Velmora Mux[Radio Eins,DAB Data],Ensemble,Third[0123456789ABCDEF]],"
-                     "FM[87600,107950]"));
+                     "FM[87.6 MHz – name is not shown,107.95 MHz]"));
 }
 
-void RadioViewModelTest::rowsPointAtTheRecords()
+// The rows hold copies: a record changed or freed after a scan changes nothing.
+void RadioViewModelTest::rowsHoldCopies()
 {
-    RecordStore records;
-    dabtransponder *ensemble = records.ensemble(225648, "Mux", {{0xD210, "One"}});
-    fmfrequency *station = records.station(87600);
     TestedModel tested;
-    tested.model.setDABData({ensemble});
-    tested.model.setFMData({station});
-
-    const QModelIndex ensembleIndex = tested.model.index(0, 0, tested.model.index(0, 0));
-    radioTreeItem *ensembleRow = itemAt(ensembleIndex);
-    QVERIFY(ensembleRow->isDABEnsemble());
-    QCOMPARE(ensembleRow->transponder, ensemble);
-
-    radioTreeItem *serviceRow = itemAt(tested.model.index(0, 0, ensembleIndex));
-    QVERIFY(serviceRow->isDABData());
-    QCOMPARE(serviceRow->service, ensemble->services.first());
-    QCOMPARE(serviceRow->transponder, ensemble);
-
-    radioTreeItem *stationRow = itemAt(tested.model.index(0, 0, tested.model.index(1, 0)));
-    QVERIFY(stationRow->isFMData());
-    QCOMPARE(stationRow->fmStation, station);
+    {
+        RecordStore records;
+        dabtransponder *ensemble = records.ensemble(225648, "Mux", {{0xD210, "One", {7}}});
+        tested.model.setDABData({ensemble});
+        tested.model.setFMData({records.station(87600)});
+        ensemble->services.first()->label[0] = 'X';
+        ensemble->frequency = 1;
+    }
+    const QModelIndex service = rowAt(tested.model, {0, 0, 0});
+    QVERIFY(itemAt(service)->isDABData());
+    QCOMPARE(service.data().toString(), QString("One"));
+    QCOMPARE(service.data(RadioViewModel::FrequencyRole).toUInt(), 225648u);
+    QVERIFY(itemAt(rowAt(tested.model, {0, 0}))->isDABEnsemble());
+    QVERIFY(itemAt(rowAt(tested.model, {1, 0}))->isFMData());
 }
 
 void RadioViewModelTest::indexBounds()
@@ -150,23 +157,26 @@ void RadioViewModelTest::indexBounds()
     QCOMPARE(tested.model.columnCount(ensemble), 1);
 }
 
-void RadioViewModelTest::readOnly()
+// Stations can be renamed; headings and ensembles cannot.
+void RadioViewModelTest::editableRows()
 {
     RecordStore records;
     TestedModel tested;
+    tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, "One"}})});
     tested.model.setFMData({records.station(87600)});
-    const QModelIndex station = tested.model.index(0, 0, tested.model.index(0, 0));
-    QCOMPARE(tested.model.flags(station), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    QCOMPARE(tested.model.flags(tested.model.index(0, 0)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    const Qt::ItemFlags plain = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    QCOMPARE(tested.model.flags(rowAt(tested.model, {0})), plain);
+    QCOMPARE(tested.model.flags(rowAt(tested.model, {0, 0})), plain);
+    QCOMPARE(tested.model.flags(rowAt(tested.model, {0, 0, 0})), plain | Qt::ItemIsEditable);
+    QCOMPARE(tested.model.flags(rowAt(tested.model, {1, 0})), plain | Qt::ItemIsEditable);
     QCOMPARE(tested.model.flags(QModelIndex()), Qt::NoItemFlags);
 
     QSignalSpy changed(&tested.model, &QAbstractItemModel::dataChanged);
-    DebugCapture debug;
-    QVERIFY(!tested.model.setData(station, "99000"));
-    QVERIFY(!tested.model.setData(station, "99000", Qt::DisplayRole));
-    QCOMPARE(tested.model.data(station).toString(), QString("87600"));
+    QVERIFY(!tested.model.setData(rowAt(tested.model, {0, 0}), "Other"));
+    QVERIFY(!tested.model.setData(rowAt(tested.model, {0}), "Other"));
+    QVERIFY(!tested.model.setData(rowAt(tested.model, {1, 0}), "Other", Qt::DisplayRole));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(debug.count("setdata request QVariant(QString, \"99000\")"), 2);
+    QCOMPARE(outline(tested.model), QString("DAB[Mux[One]],FM[87.6 MHz]"));
 }
 
 void RadioViewModelTest::rolesAndHeaders()
@@ -176,6 +186,8 @@ void RadioViewModelTest::rolesAndHeaders()
     tested.model.setFMData({records.station(87600)});
     const QModelIndex header = tested.model.index(0, 0);
     QCOMPARE(tested.model.data(header).toString(), QString("FM"));
+    QCOMPARE(tested.model.data(header, RadioViewModel::KindRole).toInt(), int(radioTreeItem::FmHeader));
+    QCOMPARE(tested.model.data(header, RadioViewModel::ModeRole).toInt(), 0);
     QVERIFY(!tested.model.data(header, Qt::EditRole).isValid());
     QVERIFY(!tested.model.data(header, Qt::ToolTipRole).isValid());
     QVERIFY(!tested.model.data(QModelIndex()).isValid());
@@ -184,35 +196,83 @@ void RadioViewModelTest::rolesAndHeaders()
     QVERIFY(!tested.model.headerData(0, Qt::Horizontal, Qt::EditRole).isValid());
 }
 
-void RadioViewModelTest::emptyFmListChangesNothing()
+void RadioViewModelTest::stationRoles_data()
 {
+    QTest::addColumn<QVector<int>>("path");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<uint>("frequency");
+    QTest::addColumn<QVariant>("serviceId");
+    QTest::addColumn<QVariant>("componentId");
+    QTest::addColumn<QString>("name");
+
+    const QVariant none;
+    QTest::newRow("ensemble") << QVector<int>{0, 0} << "Mux" << int(radioTreeItem::DabEnsemble) << 0
+                              << 225648u << none << none << "";
+    QTest::newRow("service") << QVector<int>{0, 0, 0} << "Radio Eins" << int(radioTreeItem::DabService) << 1
+                             << 225648u << QVariant(0xE1C0D210u) << QVariant(0x4321u) << "Radio Eins";
+    QTest::newRow("service without components or name")
+        << QVector<int>{0, 0, 1} << "DAB Data" << int(radioTreeItem::DabService) << 1 << 225648u
+        << QVariant(0xD211u) << none << "DAB Data";
+    QTest::newRow("FM station with a name") << QVector<int>{1, 0} << u8"104.65 MHz – Jazz"
+                                            << int(radioTreeItem::FmStation) << 2 << 104650u << none << none
+                                            << "Jazz";
+    QTest::newRow("FM station without") << QVector<int>{1, 1} << "88.8 MHz" << int(radioTreeItem::FmStation)
+                                        << 2 << 88800u << none << none << "";
+    QTest::newRow("FM station on whole MHz") << QVector<int>{1, 2} << "100.0 MHz"
+                                             << int(radioTreeItem::FmStation) << 2 << 100000u << none << none
+                                             << "";
+}
+
+// What the dialog tunes with comes from roles, not from the row's text.
+void RadioViewModelTest::stationRoles()
+{
+    QFETCH(QVector<int>, path);
+    QFETCH(QString, display);
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(uint, frequency);
+    QFETCH(QVariant, serviceId);
+    QFETCH(QVariant, componentId);
+    QFETCH(QString, name);
+
+    RecordStore records;
+    TestedModel tested;
+    tested.model.setDABData({records.ensemble(
+        225648, "Mux", {{0xE1C0D210, "Radio Eins", {0x4321, 5}}, {0xD211, "", {9}, 0}})});
+    tested.model.setFMData({records.station(104650, "Jazz"), records.station(88800), records.station(100000)});
+    QModelIndex index;
+    for (int row : path)
+        index = tested.model.index(row, 0, index);
+    QCOMPARE(index.data().toString(), display);
+    QCOMPARE(index.data(RadioViewModel::KindRole).toInt(), kind);
+    QCOMPARE(index.data(RadioViewModel::ModeRole).toInt(), mode);
+    QCOMPARE(index.data(RadioViewModel::FrequencyRole).toUInt(), frequency);
+    QCOMPARE(index.data(RadioViewModel::ServiceIdRole), serviceId);
+    QCOMPARE(index.data(RadioViewModel::ComponentIdRole), componentId);
+    QCOMPARE(index.data(RadioViewModel::NameRole).toString(), name);
+}
+
+// A result that adds nothing changes nothing, not even the file.
+void RadioViewModelTest::emptyResultsChangeNothing()
+{
+    RecordStore records;
     TestedModel tested;
     QSignalSpy inserted(&tested.model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&tested.model, &QAbstractItemModel::modelReset);
     DebugCapture debug;
     tested.model.setFMData({});
+    tested.model.setDABData({});
     QCOMPARE(tested.model.rowCount(), 0);
     QCOMPARE(inserted.count() + reset.count(), 0);
     QVERIFY(debug.lines.isEmpty());
     QVERIFY(!home->hasStationFile());
-}
-
-void RadioViewModelTest::emptyDabListSavesOnlyOnceListed()
-{
-    RecordStore records;
-    TestedModel tested;
-    tested.model.setDABData({});
-    QCOMPARE(tested.model.rowCount(), 0);
-    QVERIFY(!home->hasStationFile());
 
     tested.model.setDABData({records.ensemble(225648, "Mux")});
-    const QByteArray saved = home->stationFileBytes();
     QVERIFY(QFile::remove(home->stationFile()));
-
-    QSignalSpy inserted(&tested.model, &QAbstractItemModel::rowsInserted);
     tested.model.setDABData({});
-    QCOMPARE(inserted.count(), 0);
-    QCOMPARE(home->stationFileBytes(), saved);
+    QVERIFY(!home->hasStationFile());
 }
 
 // Every scan hands in all it found so far in the run, and records loaded from the file
@@ -238,13 +298,13 @@ void RadioViewModelTest::repeatedResultsAddNothing()
 
     QCOMPARE(outline(tested.model), before);
     QCOMPARE(inserted.count(), 0);
-    // Each setter still saves, and the file is as before.
-    QCOMPARE(debug.count("Saved"), 4);
+    QCOMPARE(debug.count("Saved"), 0);
     QCOMPARE(home->stationFileBytes(), savedBefore);
 
-    // A new frequency is added after the known ones.
+    // A new frequency is added after the known ones, and saved once.
     tested.model.setFMData({records.station(87600), records.station(99500), records.station(104100)});
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One]],FM[87600,99500,104100]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux[One]],FM[87.6 MHz,99.5 MHz,104.1 MHz]"));
+    QCOMPARE(debug.count("Saved"), 1);
 }
 
 void RadioViewModelTest::knownEnsembleGetsOnlyNewServices()
@@ -260,9 +320,9 @@ void RadioViewModelTest::knownEnsembleGetsOnlyNewServices()
     QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two,Three],Second[Four]]"));
 
     // The new service row tunes on the ensemble of its row.
-    const QModelIndex mux = tested.model.index(0, 0, tested.model.index(0, 0));
-    QCOMPARE(itemAt(tested.model.index(2, 0, mux))->transponder->frequency, 225648u);
-    QCOMPARE(quint32(itemAt(tested.model.index(2, 0, mux))->service->serviceId), 0xD212u);
+    const QModelIndex added = rowAt(tested.model, {0, 0, 2});
+    QCOMPARE(added.data(RadioViewModel::FrequencyRole).toUInt(), 225648u);
+    QCOMPARE(added.data(RadioViewModel::ServiceIdRole).toUInt(), 0xD212u);
 }
 
 void RadioViewModelTest::repeatsWithinOneList()
@@ -273,7 +333,7 @@ void RadioViewModelTest::repeatsWithinOneList()
     tested.model.setFMData({station, records.station(99500), station, records.station(87600)});
     dabtransponder *ensemble = records.ensemble(225648, "Mux", {{0xD210, "One"}});
     tested.model.setDABData({ensemble, ensemble, records.ensemble(225648, "Mux", {{0xD211, "Two"}})});
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two]],FM[87600,99500]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two]],FM[87.6 MHz,99.5 MHz]"));
 }
 
 // Rows are inserted rather than the model reset: an expanded or selected row stays
@@ -294,7 +354,7 @@ void RadioViewModelTest::viewsKeepTheirState()
     QCOMPARE(reset.count(), 0);
     QVERIFY(inserted.count() > 0);
     QVERIFY(station.isValid());
-    QCOMPARE(station.data().toString(), QString("87600"));
+    QCOMPARE(station.data().toString(), QString("87.6 MHz"));
     QCOMPARE(station.parent().row(), 1);
 }
 
@@ -309,7 +369,7 @@ void RadioViewModelTest::destroyingModelKeepsScanRecords()
         TestedModel tested;
         tested.model.setDABData({ensemble, records.ensemble(227360, "Empty")});
         tested.model.setFMData({station, records.station(99500)});
-        QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two],Empty],FM[87600,99500]"));
+        QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two],Empty],FM[87.6 MHz,99.5 MHz]"));
     }
     ensemble->services.last()->label[0] = 'X';
     QCOMPARE(QByteArray(ensemble->services.last()->label), QByteArray("Xwo"));
@@ -317,17 +377,285 @@ void RadioViewModelTest::destroyingModelKeepsScanRecords()
     QCOMPARE(station->frequency, 87600u);
 }
 
-// The records read from the file have no owner but the model: the leak checker of the
-// sanitizer build reports them if the model does not free them.
-void RadioViewModelTest::destroyingModelFreesLoadedRecords()
+namespace {
+
+// Two ensembles and two FM stations; the service One and the station on 99.5 MHz are
+// favourites. The records stay for a rescan.
+struct StarredList {
+    RecordStore records;
+    QVector<dabtransponder *> ensembles{
+        records.ensemble(225648, "Mux", {{0xD210, "One", {1}}, {0xD211, "Two", {2}}}),
+        records.ensemble(227360, "Second", {{0xE1, "Three", {3}}})};
+    QVector<fmfrequency *> stations{records.station(87600), records.station(99500, "Jazz")};
+
+    void fill(RadioViewModel &model)
+    {
+        model.setDABData(ensembles);
+        model.setFMData(stations);
+        model.setFavourite(StationKey::dab(225648, 0xD210), true);
+        model.setFavourite(StationKey::fmStation(99500), true);
+    }
+    void rescan(RadioViewModel &model)
+    {
+        model.setDABData(ensembles);
+        model.setFMData(stations);
+    }
+};
+
+const QString starredRows = QString::fromUtf8(
+    "Favourites[One,99.5 MHz \u2013 Jazz],DAB[Mux[\u2605 One,Two],Second[Three]],"
+    "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]");
+
+QString reloadedOutline()
 {
-    home->writeStationFile(stationContainer(
-        R"({"d":[{"E":"Mux","F":225648,"L":[[0,"d210",1,[2],"One"],[1,"d211",0,[],"Two"]]},)"
-        R"({"E":"Mux","F":225648,"L":[[0,"d210",1,[2],"One"]]}],"r":[[87600,""],[87600,""]]})"));
-    auto *tested = new TestedModel;
-    tested->model.loadJSONFromFile();
-    QCOMPARE(outline(tested->model), QString("DAB[Mux[One,Two]],FM[87600]"));
-    delete tested;
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    return outline(reloaded.model);
+}
+
+} // namespace
+
+void RadioViewModelTest::deleteAndUndo_data()
+{
+    QTest::addColumn<QVector<int>>("path");
+    QTest::addColumn<QString>("afterDelete");
+    QTest::addColumn<QString>("afterRescan");
+    QTest::addColumn<QString>("afterRescanAndUndo");
+
+    QTest::newRow("service")
+        << QVector<int>{1, 0, 0}
+        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[Two],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[Two,One],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[One,99.5 MHz \u2013 Jazz],DAB[Mux[Two,\u2605 One],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]";
+    QTest::newRow("ensemble")
+        << QVector<int>{1, 0}
+        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Second[Three],Mux[One,Two]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[One,99.5 MHz \u2013 Jazz],DAB[Second[Three],Mux[\u2605 One,Two]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]";
+    QTest::newRow("FM station")
+        << QVector<int>{2, 1}
+        << u8"Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]],FM[87.6 MHz]"
+        << u8"Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]],FM[87.6 MHz,99.5 MHz \u2013 Jazz]"
+        << starredRows;
+    QTest::newRow("favourite (the station stays)")
+        << QVector<int>{0, 0}
+        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[One,Two],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[One,Two],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << starredRows;
+}
+
+// A deletion leaves the view and the file at once (one save), comes back where it was,
+// and a rescan lists a deleted station again without listing anything twice.
+void RadioViewModelTest::deleteAndUndo()
+{
+    QFETCH(QVector<int>, path);
+    QFETCH(QString, afterDelete);
+    QFETCH(QString, afterRescan);
+    QFETCH(QString, afterRescanAndUndo);
+
+    StarredList list;
+    TestedModel tested;
+    list.fill(tested.model);
+    QCOMPARE(outline(tested.model), starredRows);
+    const QByteArray savedBefore = home->stationFileBytes();
+
+    auto rowOf = [&] {
+        QModelIndex index;
+        for (int row : path)
+            index = tested.model.index(row, 0, index);
+        return index;
+    };
+    RadioViewModel::Removed removed;
+    {
+        DebugCapture debug;
+        removed = tested.model.take(rowOf());
+        QCOMPARE(debug.count("Saved"), 1);
+    }
+    QVERIFY(removed.isValid());
+    QCOMPARE(outline(tested.model), afterDelete);
+    QCOMPARE(reloadedOutline(), afterDelete);
+
+    tested.model.restore(removed);
+    QCOMPARE(outline(tested.model), starredRows);
+    QCOMPARE(home->stationFileBytes(), savedBefore);
+
+    removed = tested.model.take(rowOf());
+    list.rescan(tested.model);
+    QCOMPARE(outline(tested.model), afterRescan);
+    tested.model.restore(removed);
+    QCOMPARE(outline(tested.model), afterRescanAndUndo);
+    QCOMPARE(reloadedOutline(), afterRescanAndUndo);
+}
+
+void RadioViewModelTest::headingsCannotBeDeleted()
+{
+    StarredList list;
+    TestedModel tested;
+    list.fill(tested.model);
+    for (int row = 0; row < 3; ++row) {
+        QVERIFY(!tested.model.take(rowAt(tested.model, {row})).isValid());
+        QVERIFY(!tested.model.removeRows(row, 1));
+    }
+    QCOMPARE(outline(tested.model), starredRows);
+
+    // Rows go through removeRows too; a heading goes with its last row.
+    DebugCapture debug;
+    QVERIFY(tested.model.removeRows(0, 2, rowAt(tested.model, {2})));
+    QCOMPARE(debug.count("Saved"), 1);
+    QCOMPARE(outline(tested.model), QString("Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]]"));
+    QVERIFY(!tested.model.removeRows(1, 5, rowAt(tested.model, {1, 0})));
+    QCOMPARE(reloadedOutline(), outline(tested.model));
+}
+
+void RadioViewModelTest::rename_data()
+{
+    QTest::addColumn<QVector<int>>("path");
+    QTest::addColumn<QStringList>("names");      // given one after the other
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("entry");          // its entry in the file, compact
+
+    QTest::newRow("service") << QVector<int>{0, 0, 0} << QStringList{"My One"} << "My One"
+                             << R"([0,"d210",1,[1],"One","My One"])";
+    QTest::newRow("service, name cleared") << QVector<int>{0, 0, 0} << QStringList{"My One", ""} << "One"
+                                           << R"([0,"d210",1,[1],"One"])";
+    QTest::newRow("service, the broadcast name again") << QVector<int>{0, 0, 0} << QStringList{"X", " One "}
+                                                       << "One" << R"([0,"d210",1,[1],"One"])";
+    QTest::newRow("service, long name") << QVector<int>{0, 0, 1} << QStringList{"Zweites Programm Nord"}
+                                        << "Zweites Programm Nord"
+                                        << R"([0,"d211",1,[2],"Two","Zweites Programm Nord"])";
+    QTest::newRow("FM station without a name") << QVector<int>{1, 0} << QStringList{"Kiss"}
+                                               << u8"87.6 MHz \u2013 Kiss" << R"([87600,"Kiss",""])";
+    QTest::newRow("FM station with one") << QVector<int>{1, 1} << QStringList{"Mine"}
+                                         << u8"99.5 MHz \u2013 Mine" << R"([99500,"Mine","Jazz"])";
+    QTest::newRow("FM station, name cleared") << QVector<int>{1, 1} << QStringList{"Mine", ""}
+                                              << u8"99.5 MHz \u2013 Jazz" << R"([99500,"Jazz"])";
+}
+
+// A new name shows at once, is saved once, and survives a restart and a rescan.
+void RadioViewModelTest::rename()
+{
+    QFETCH(QVector<int>, path);
+    QFETCH(QStringList, names);
+    QFETCH(QString, shown);
+    QFETCH(QString, entry);
+
+    RecordStore records;
+    const QVector<dabtransponder *> ensembles{
+        records.ensemble(225648, "Mux", {{0xD210, "One", {1}}, {0xD211, "Two", {2}}})};
+    const QVector<fmfrequency *> stations{records.station(87600), records.station(99500, "Jazz")};
+    TestedModel tested;
+    tested.model.setDABData(ensembles);
+    tested.model.setFMData(stations);
+    QModelIndex index;
+    for (int row : path)
+        index = tested.model.index(row, 0, index);
+
+    QSignalSpy changed(&tested.model, &QAbstractItemModel::dataChanged);
+    DebugCapture debug;
+    for (const QString &name : names)
+        QVERIFY(tested.model.setData(index, name));
+    QCOMPARE(debug.count("Saved"), names.size());
+    QCOMPARE(changed.count(), names.size());
+    QCOMPARE(changed.last().at(0).toModelIndex(), index);
+    QCOMPARE(index.data().toString(), shown);
+
+    const QJsonObject document = documentOf(home->stationFileBytes());
+    const QJsonArray saved = path.size() == 3
+        ? document["d"].toArray()[0].toObject()["L"].toArray()[path[2]].toArray()
+        : document["r"].toArray()[path[1]].toArray();
+    QCOMPARE(QString::fromUtf8(QJsonDocument(saved).toJson(QJsonDocument::Compact)), entry);
+
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    reloaded.model.setDABData(ensembles);
+    reloaded.model.setFMData(stations);
+    QModelIndex again;
+    for (int row : path)
+        again = reloaded.model.index(row, 0, again);
+    QCOMPARE(again.data().toString(), shown);
+    QCOMPARE(outline(reloaded.model), outline(tested.model));
+}
+
+void RadioViewModelTest::favourites()
+{
+    StarredList list;
+    TestedModel tested;
+    list.rescan(tested.model);
+    QCOMPARE(tested.model.rowCount(), 2);
+
+    // In the order starred, under a heading at the top.
+    DebugCapture debug;
+    QVERIFY(tested.model.setFavourite(StationKey::fmStation(99500), true));
+    QVERIFY(tested.model.setFavourite(StationKey::dab(227360, 0xE1), true));
+    QVERIFY(tested.model.setFavourite(StationKey::dab(225648, 0xD210), true));
+    QVERIFY(!tested.model.setFavourite(StationKey::dab(225648, 0xD210), true));
+    QVERIFY(!tested.model.setFavourite(StationKey::fmStation(101000), true));
+    QCOMPARE(debug.count("Saved"), 3);
+    const QString starred = QString::fromUtf8(
+        "Favourites[99.5 MHz \u2013 Jazz,Three,One],DAB[Mux[\u2605 One,Two],Second[\u2605 Three]],"
+        "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]");
+    QCOMPARE(outline(tested.model), starred);
+
+    // A favourite row tunes as its station's row does.
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex favourite = rowAt(tested.model, {0, row});
+        const QModelIndex station = tested.model.indexOf(tested.model.keyAt(favourite));
+        QVERIFY(station.isValid());
+        for (int role : {int(RadioViewModel::ModeRole), int(RadioViewModel::FrequencyRole),
+                         int(RadioViewModel::ServiceIdRole), int(RadioViewModel::ComponentIdRole),
+                         int(RadioViewModel::NameRole), int(RadioViewModel::FavouriteRole)})
+            QCOMPARE(favourite.data(role), station.data(role));
+        QCOMPARE(favourite.data(RadioViewModel::KindRole).toInt(), int(radioTreeItem::Favourite));
+    }
+
+    list.rescan(tested.model);
+    QCOMPARE(outline(tested.model), starred);
+    QCOMPARE(reloadedOutline(), starred);
+
+    QVERIFY(tested.model.setFavourite(StationKey::fmStation(99500), false));
+    QVERIFY(tested.model.setFavourite(StationKey::dab(227360, 0xE1), false));
+    QVERIFY(tested.model.setFavourite(StationKey::dab(225648, 0xD210), false));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two],Second[Three]],FM[87.6 MHz,99.5 MHz \u2013 Jazz]"));
+    QVERIFY(!documentOf(home->stationFileBytes()).contains("favourites"));
+}
+
+// The name an FM station sends is kept as its name; the listener's own name goes first.
+void RadioViewModelTest::learnedFmName()
+{
+    RecordStore records;
+    TestedModel tested;
+    tested.model.setFMData({records.station(87600)});
+    const QModelIndex station = rowAt(tested.model, {0, 0});
+
+    DebugCapture debug;
+    tested.model.setLearnedName(87600, "Radio X");
+    tested.model.setLearnedName(87600, "Radio X");
+    tested.model.setLearnedName(87600, "");
+    tested.model.setLearnedName(91000, "Elsewhere");
+    QCOMPARE(debug.count("Saved"), 1);
+    QCOMPARE(station.data().toString(), QString("87.6 MHz \u2013 Radio X"));
+
+    QVERIFY(tested.model.setData(station, "Mine"));
+    tested.model.setLearnedName(87600, "Radio Y");
+    QCOMPARE(station.data(RadioViewModel::NameRole).toString(), QString("Mine"));
+    QVERIFY(tested.model.setData(station, ""));
+    QCOMPARE(station.data(RadioViewModel::NameRole).toString(), QString("Radio Y"));
+    QCOMPARE(reloadedOutline(), QString("FM[87.6 MHz \u2013 Radio Y]"));
+}
+
+void RadioViewModelTest::tuningOrder()
+{
+    StarredList list;
+    TestedModel tested;
+    list.rescan(tested.model);
+    QCOMPARE(tested.model.tuningOrder(),
+             (QVector<StationKey>{StationKey::dab(225648, 0xD210), StationKey::dab(225648, 0xD211),
+                                  StationKey::dab(227360, 0xE1), StationKey::fmStation(87600),
+                                  StationKey::fmStation(99500)}));
+    tested.model.setFavourite(StationKey::fmStation(99500), true);
+    tested.model.setFavourite(StationKey::dab(225648, 0xD211), true);
+    QCOMPARE(tested.model.tuningOrder(),
+             (QVector<StationKey>{StationKey::fmStation(99500), StationKey::dab(225648, 0xD211)}));
 }
 
 QTEST_GUILESS_MAIN(RadioViewModelTest)

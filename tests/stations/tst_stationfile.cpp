@@ -1,11 +1,16 @@
 // The station list file: the exact bytes written, what the reader makes of good and bad
-// files, how often a load writes, and that a failed save never costs the saved list.
+// files, that a file stays readable both ways between this version and a reader of the
+// first format, how often a load writes, that an unreadable file is kept aside, and that a
+// failed save never costs the saved list and is told.
 #include "stationtestsupport.h"
+
+#include "stations/stationdocument.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <csignal>
@@ -30,22 +35,29 @@ private slots:
     void invalidUtf8Label_data();
     void invalidUtf8Label();
     void saveAndLoadLogTheirSteps();
+    void textIsTheIndentedDocument_data();
+    void textIsTheIndentedDocument();
 
     void readerTolerance_data();
     void readerTolerance();
     void readerFillsServiceRecord_data();
     void readerFillsServiceRecord();
-    void loadWritesDabPartFirst();
+    void loadWritesAtMostOnce_data();
+    void loadWritesAtMostOnce();
+    void newFileReadsAsTheFirstFormat();
+    void unreadableFileIsKeptAside_data();
+    void unreadableFileIsKeptAside();
     void restartKeepsFileByteForByte();
 
-    void failedWriteKeepsPreviousFile();
+    void failedWriteKeepsPreviousFileAndTells();
+    void unsavedListIsSavedAtTheEnd();
     void unopenableFileIsLogged();
     void unwritableDirectoryKeepsPreviousFile();
 
 private:
     // The document of the saved file; fails the test when it is no container.
     QJsonObject savedDocument();
-    dab_service *loadedService(const RadioViewModel &model, int ensembleRow, int serviceRow);
+    const DabService *loadedService(RadioViewModel &model, int ensembleRow, int serviceRow);
 
     std::unique_ptr<TemporaryHome> home;
 };
@@ -70,12 +82,13 @@ QJsonObject StationFileTest::savedDocument()
     return document.object();
 }
 
-dab_service *StationFileTest::loadedService(const RadioViewModel &model, int ensembleRow,
-                                            int serviceRow)
+const DabService *StationFileTest::loadedService(RadioViewModel &model, int ensembleRow,
+                                                int serviceRow)
 {
-    const QModelIndex ensemble = model.index(ensembleRow, 0, model.index(0, 0));
-    radioTreeItem *row = itemAt(model.index(serviceRow, 0, ensemble));
-    return row && row->isDABData() ? row->service : nullptr;
+    const QVector<DabEnsemble> &ensembles = model.stations()->ensembles();
+    if (ensembleRow >= ensembles.size() || serviceRow >= ensembles[ensembleRow].services.size())
+        return nullptr;
+    return &ensembles[ensembleRow].services[serviceRow];
 }
 
 void StationFileTest::writtenBytes()
@@ -193,7 +206,7 @@ void StationFileTest::serviceIdInHex()
     }
     TestedModel reloaded;
     reloaded.model.loadJSONFromFile();
-    dab_service *service = loadedService(reloaded.model, 0, 0);
+    const DabService *service = loadedService(reloaded.model, 0, 0);
     QVERIFY(service);
     QCOMPARE(quint32(service->serviceId), serviceId);
 }
@@ -239,7 +252,7 @@ void StationFileTest::componentArrays()
     }
     TestedModel reloaded;
     reloaded.model.loadJSONFromFile();
-    dab_service *service = loadedService(reloaded.model, 0, 0);
+    const DabService *service = loadedService(reloaded.model, 0, 0);
     QVERIFY(service);
     QCOMPARE(int(service->componentCount), writtenCount);
     for (int i = 0; i < writtenIds.size(); ++i)
@@ -275,10 +288,9 @@ void StationFileTest::invalidUtf8Label()
     }
     TestedModel reloaded;
     reloaded.model.loadJSONFromFile();
-    dab_service *service = loadedService(reloaded.model, 0, 0);
+    const DabService *service = loadedService(reloaded.model, 0, 0);
     QVERIFY(service);
-    QCOMPARE(QByteArray(service->label), reloadedBytes);
-    QCOMPARE(service->label[reloadedBytes.size()], '\0');
+    QCOMPARE(service->label.toUtf8(), reloadedBytes);
 }
 
 void StationFileTest::saveAndLoadLogTheirSteps()
@@ -289,10 +301,9 @@ void StationFileTest::saveAndLoadLogTheirSteps()
         tested.model.setFMData({records.station(87600)});
         DebugCapture debug;
         tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, "One", {2}}})});
-        QCOMPARE(debug.lines.filter(QRegularExpression("^(appendchild|SAVING|saving to|Saved|there|iterating|saving frequency)"))
+        QCOMPARE(debug.lines.filter(QRegularExpression("^(SAVING|saving to|Saved|there|iterating|saving frequency)"))
                      .replaceInStrings(QRegularExpression("^(SAVING JSON: |saving to ) .*"), "\\1"),
-                 QStringList({"appendchild:  1", "appendchild:  1",
-                              "saving frequency 87600", "there are Ensembles:  1", "iterating:  0",
+                 QStringList({"saving frequency 87600", "there are Ensembles:  1", "iterating:  0",
                               "SAVING JSON: ", "saving to ", "Saved"}));
         QCOMPARE(debug.startingWith("saving to ").value(0),
                  QString("saving to  \"%1\"").arg(home->stationFile()));
@@ -304,9 +315,66 @@ void StationFileTest::saveAndLoadLogTheirSteps()
     for (const char *line : {"adding fm station", "setting \"Mux\"",
                                 "loaded Ensemble QJsonValue(string, \"Mux\")", "ID:  \"\" SID:  \"\"",
                                 "new service: ", "ItemID:  0", "serviceID:  \"d210\"", "ncomp:  \"\" 1",
-                                "Station Name:  \"One\"", "received setFMData request",
-                                "adding radio frequency 87600", "leaving setFmdata"})
+                                "Station Name:  \"One\""})
         QVERIFY2(debug.count(line) == 1, qPrintable(line));
+}
+
+void StationFileTest::textIsTheIndentedDocument_data()
+{
+    QTest::addColumn<QString>("name");   // given to every station as the listener's name
+    QTest::addColumn<bool>("withDab");
+    QTest::addColumn<bool>("withFm");
+    QTest::addColumn<bool>("withFavourites");
+    QTest::newRow("nothing") << QString() << false << false << false;
+    QTest::newRow("DAB only") << QString("A") << true << false << false;
+    QTest::newRow("FM only") << QString("B") << false << true << false;
+    QTest::newRow("favourites and FM") << QString() << false << true << true;
+    QTest::newRow("all") << QString() << true << true << true;
+    QTest::newRow("quotes and backslashes") << QString("\"a\\b\"/") << true << true << true;
+    QTest::newRow("control characters")
+        << QString::fromUtf8("tab\tline\nret\rbell\x07" "del\x7f" "nul") + QChar(0) << true << true << false;
+    QTest::newRow("beyond ASCII") << QString::fromUtf8(u8"Ä€\u2028😀") << true << true << true;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" + QChar(0xDC00) << true << true << false;
+}
+
+// The writer makes the text an entry at a time; it is still exactly the indented form
+// QJsonDocument writes for the document it holds.
+void StationFileTest::textIsTheIndentedDocument()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withDab);
+    QFETCH(bool, withFm);
+    QFETCH(bool, withFavourites);
+    StationListData list;
+    if (withDab) {
+        DabEnsemble ensemble;
+        ensemble.frequency = 225648;
+        ensemble.label = name + "Mux";
+        for (quint32 id : {0xD210u, 0xD211u}) {
+            DabService service;
+            service.serviceId = id;
+            service.componentCount = 1;
+            service.componentIds[0] = 7;
+            service.label = name.left(4);   // a broadcast label holds at most 16 bytes
+            service.userName = name;
+            ensemble.services.append(service);
+        }
+        list.ensembles = {ensemble, DabEnsemble()};
+    }
+    if (withFm)
+        list.stations = {FmStation{87600, name, QString()}, FmStation{99500, "Jazz", name}};
+    if (withFavourites)
+        list.favourites = {StationKey::fmStation(99500), StationKey::dab(225648, 0xD211)};
+
+    const QByteArray text = StationDocument::build(list);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(text, document.toJson(QJsonDocument::Indented));
+    // And it reads back into the same list.
+    const StationDocument::ReadResult read = StationDocument::read(text);
+    QVERIFY(read.parsed);
+    QCOMPARE(StationDocument::build(read.list), text);
 }
 
 void StationFileTest::readerTolerance_data()
@@ -329,31 +397,31 @@ void StationFileTest::readerTolerance_data()
     QTest::newRow("not JSON") << true << stationContainer("radio stations") << "" << 0;
     QTest::newRow("top level array") << true << stationContainer("[[87600,\"\"]]") << "" << 0;
     QTest::newRow("lists of the wrong type") << true << stationContainer(R"({"d":"x","r":{}})") << "" << 0;
-    QTest::newRow("text ends at the zero byte") << true << afterZero << "FM[87600]" << 1;
-    QTest::newRow("FM entry not an array") << true << stationContainer(R"({"r":[5]})") << "FM[0]" << 1;
+    QTest::newRow("text ends at the zero byte") << true << afterZero << "FM[87.6 MHz]" << 0;
+    QTest::newRow("FM entry not an array") << true << stationContainer(R"({"r":[5]})") << "FM[0.0 MHz]" << 0;
     QTest::newRow("FM entry of wrong types")
-        << true << stationContainer(R"({"r":[["87600",5]]})") << "FM[0]" << 1;
+        << true << stationContainer(R"({"r":[["87600",5]]})") << "FM[0.0 MHz]" << 0;
     QTest::newRow("FM entries") << true << stationContainer(R"({"r":[[87600,"Jazz",1],[99500]]})")
-                                << "FM[87600,99500]" << 1;
-    QTest::newRow("ensemble not an object") << true << stationContainer(R"({"d":[7]})") << "DAB[Ensemble]" << 1;
+                                << u8"FM[87.6 MHz \u2013 Jazz,99.5 MHz]" << 0;
+    QTest::newRow("ensemble not an object") << true << stationContainer(R"({"d":[7]})") << "DAB[Ensemble]" << 0;
     QTest::newRow("ensemble without members")
-        << true << stationContainer(R"({"d":[{"F":225648,"L":[]}]})") << "DAB[Ensemble]" << 1;
+        << true << stationContainer(R"({"d":[{"F":225648,"L":[]}]})") << "DAB[Ensemble]" << 0;
     QTest::newRow("service entry not an array")
-        << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[3]}]})") << "DAB[Mux[DAB Data]]" << 1;
+        << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[3]}]})") << "DAB[Mux[DAB Data]]" << 0;
     QTest::newRow("long name cut to 16 bytes")
         << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"1",0,[],"ABCDEFGHIJKLMNOPQRS"]]}]})")
-        << "DAB[Mux[ABCDEFGHIJKLMNOP]]" << 1;
+        << "DAB[Mux[ABCDEFGHIJKLMNOP]]" << 0;
     QTest::newRow("long name cut between characters")
         << true << stationContainer(u8R"({"d":[{"E":"Mux","F":1,"L":[[0,"1",0,[],"AÄÄÄÄÄÄÄÄ"]]}]})")
-        << u8"DAB[Mux[AÄÄÄÄÄÄÄ]]" << 1;
+        << u8"DAB[Mux[AÄÄÄÄÄÄÄ]]" << 0;
     QTest::newRow("both parts") << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[]}],"r":[[87600,""]]})")
-                                << "DAB[Mux],FM[87600]" << 2;
+                                << "DAB[Mux],FM[87.6 MHz]" << 0;
     QTest::newRow("repeats of an older version")
         << true
         << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]},)"
                             R"({"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]}],)"
                             R"("r":[[87600,""],[99500,""],[87600,""]]})")
-        << "DAB[Mux[A,B]],FM[87600,99500]" << 2;
+        << "DAB[Mux[A,B]],FM[87.6 MHz,99.5 MHz]" << 1;
 }
 
 void StationFileTest::readerTolerance()
@@ -424,7 +492,7 @@ void StationFileTest::readerFillsServiceRecord()
     home->writeStationFile(stationContainer(R"({"d":[{"E":"Mux","F":225648,"L":[)" + entry + "]}]}"));
     TestedModel tested;
     tested.model.loadJSONFromFile();
-    dab_service *service = loadedService(tested.model, 0, 0);
+    const DabService *service = loadedService(tested.model, 0, 0);
     QVERIFY(service);
     QCOMPARE(int(service->index), index);
     QCOMPARE(quint32(service->serviceId), serviceId);
@@ -433,21 +501,45 @@ void StationFileTest::readerFillsServiceRecord()
     for (int i = 0; i < 10; ++i)
         ids.append(service->componentIds[i]);
     QCOMPARE(ids, componentIds);
-    QCOMPARE(QByteArray(service->label), label);
+    QCOMPARE(service->label.toUtf8(), label);
 }
 
-// Both setters save: a file with both parts is written with the DAB part first.
-void StationFileTest::loadWritesDabPartFirst()
+// Loading writes the file back only when it merged repeats, and then once, with all it
+// holds: a file that holds the list as it is stays untouched.
+void StationFileTest::loadWritesAtMostOnce_data()
 {
-    home->writeStationFile(stationContainer(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}]})"));
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("both parts") << QByteArray(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}]})") << 0
+                                << "DAB[Mux],FM[87.6 MHz]";
+    QTest::newRow("repeated station") << QByteArray(R"({"r":[[87600,""],[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}]})")
+                                      << 1 << "DAB[Mux],FM[87.6 MHz]";
+    QTest::newRow("repeated service") << QByteArray(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[[0,"a"],[1,"a"]]}]})")
+                                      << 1 << "DAB[Mux[DAB Data]],FM[87.6 MHz]";
+    QTest::newRow("favourite of a station not listed")
+        << QByteArray(R"({"favourites":[[99500]],"r":[[87600,""]]})") << 1 << "FM[87.6 MHz]";
+}
+
+void StationFileTest::loadWritesAtMostOnce()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, saves);
+    QFETCH(QString, rows);
+    const QByteArray bytes = stationContainer(text);
+    home->writeStationFile(bytes);
     DebugCapture debug;
     TestedModel tested;
     tested.model.loadJSONFromFile();
-    const QStringList saved = debug.startingWith("SAVING JSON: ");
-    QCOMPARE(saved.size(), 2);
-    QVERIFY(saved.at(0).contains("\\\"d\\\"") && !saved.at(0).contains("\\\"r\\\""));
-    QVERIFY(saved.at(1).contains("\\\"d\\\"") && saved.at(1).contains("\\\"r\\\""));
-    QCOMPARE(savedDocument().keys(), QStringList({"d", "r"}));
+    QCOMPARE(outline(tested.model), rows);
+    QCOMPARE(debug.count("Saved"), saves);
+    if (saves == 0) {
+        QCOMPARE(home->stationFileBytes(), bytes);
+    } else {
+        TestedModel reloaded;
+        reloaded.model.loadJSONFromFile();
+        QCOMPARE(outline(reloaded.model), rows);
+    }
 }
 
 // What a run saves, the next run loads into the same rows and saves unchanged.
@@ -472,9 +564,9 @@ void StationFileTest::restartKeepsFileByteForByte()
     QCOMPARE(home->stationFileBytes(), saved);
 }
 
-// A save that fails while writing, as on a full disk, leaves the previous list whole, and
-// the next change saves everything.
-void StationFileTest::failedWriteKeepsPreviousFile()
+// A save that fails while writing, as on a full disk, leaves the previous list whole, tells
+// the listener once, keeps the list, and the next change saves everything.
+void StationFileTest::failedWriteKeepsPreviousFileAndTells()
 {
     RecordStore records;
     TestedModel tested;
@@ -489,19 +581,48 @@ void StationFileTest::failedWriteKeepsPreviousFile()
     small.rlim_cur = rlim_t(previous.size());
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     DebugCapture debug;
+    QSignalSpy notices(tested.model.stations(), &StationList::notice);
     tested.model.setFMData({records.station(99500)});
+    tested.model.setFMData({records.station(99600)});
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.first().first().toString().contains("could not be saved"));
+    QVERIFY(tested.model.stations()->hasUnsavedChanges());
     QCOMPARE(debug.count("Saved"), 0);
-    QCOMPARE(debug.startingWith("unable to write file").size(), 1);
+    QCOMPARE(debug.startingWith("unable to write file").size(), 2);
     QCOMPARE(home->stationFileBytes(), previous);
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({".radio_stations.json"}));
-    QCOMPARE(outline(tested.model), QString("FM[87600,99500]"));
+    QCOMPARE(outline(tested.model), QString("FM[87.6 MHz,99.5 MHz,99.6 MHz]"));
 
     tested.model.setFMData({records.station(104100)});
-    QCOMPARE(savedDocument()["r"].toArray().size(), 3);
+    QCOMPARE(savedDocument()["r"].toArray().size(), 4);
+    QCOMPARE(notices.count(), 2);
+    QVERIFY(!tested.model.stations()->hasUnsavedChanges());
+}
+
+// The list that could not be saved is saved when the program ends.
+void StationFileTest::unsavedListIsSavedAtTheEnd()
+{
+    RecordStore records;
+    auto *tested = new TestedModel;
+    tested->model.setFMData({records.station(87600)});
+    const QByteArray previous = home->stationFileBytes();
+    struct rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = rlim_t(previous.size());
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    tested->model.setFMData({records.station(99500)});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QCOMPARE(home->stationFileBytes(), previous);
+
+    delete tested;
+    QCOMPARE(savedDocument()["r"].toArray().size(), 2);
 }
 
 void StationFileTest::unopenableFileIsLogged()
@@ -522,7 +643,7 @@ void StationFileTest::unopenableFileIsLogged()
 
     QCOMPARE(debug.count("unable to open file for writing"), 1);
     QCOMPARE(debug.count("Saved"), 0);
-    QCOMPARE(outline(tested.model), QString("FM[87600]"));
+    QCOMPARE(outline(tested.model), QString("FM[87.6 MHz]"));
 }
 
 void StationFileTest::unwritableDirectoryKeepsPreviousFile()
@@ -542,6 +663,109 @@ void StationFileTest::unwritableDirectoryKeepsPreviousFile()
 
     QCOMPARE(debug.count("unable to open file for writing"), 1);
     QCOMPARE(home->stationFileBytes(), previous);
+}
+
+namespace {
+
+// What a reader of the first format makes of a file: ensembles with their services by
+// the positions 0 to 4, stations by the positions 0 and 1; other keys and positions are
+// not looked at.
+QStringList firstFormatReading(const QByteArray &fileBytes)
+{
+    QStringList lines;
+    const QJsonObject document = documentOf(fileBytes);
+    for (const QJsonValue ensembleValue : document["d"].toArray()) {
+        const QJsonObject ensemble = ensembleValue.toObject();
+        lines << QString("%1 %2").arg(ensemble["F"].toInt()).arg(ensemble["E"].toString());
+        for (const QJsonValue serviceValue : ensemble["L"].toArray()) {
+            const QJsonArray entry = serviceValue.toArray();
+            QStringList ids;
+            for (const QJsonValue id : entry[3].toArray())
+                ids << QString::number(id.toInt());
+            lines << QString("  %1 %2 %3 [%4] %5")
+                         .arg(entry[0].toInt())
+                         .arg(entry[1].toString())
+                         .arg(entry[2].toInt())
+                         .arg(ids.join(","))
+                         .arg(entry[4].toString());
+        }
+    }
+    for (const QJsonValue stationValue : document["r"].toArray()) {
+        const QJsonArray entry = stationValue.toArray();
+        lines << QString("fm %1 %2").arg(entry[0].toInt()).arg(entry[1].toString());
+    }
+    return lines;
+}
+
+} // namespace
+
+// A file that this version writes, with names of the listener's, a learned FM name and
+// favourites, reads in a reader of the first format as the same ensembles, services and
+// stations: the broadcast labels, and the FM names the listener sees.
+void StationFileTest::newFileReadsAsTheFirstFormat()
+{
+    RecordStore records;
+    TestedModel tested;
+    tested.model.setDABData({records.ensemble(225648, "Mux", {{0xD210, "One", {2, 0x4321}}, {0xA, "", {}, 0, 1}})});
+    tested.model.setFMData({records.station(87600), records.station(99500, "Jazz"), records.station(104650)});
+    QVERIFY(tested.model.setData(tested.model.indexOf(StationKey::dab(225648, 0xD210)), "Meine Eins mit langem Namen"));
+    QVERIFY(tested.model.setData(tested.model.indexOf(StationKey::fmStation(99500)), "My Jazz"));
+    tested.model.setLearnedName(104650, "RADIO X");
+    tested.model.setFavourite(StationKey::fmStation(87600), true);
+    tested.model.setFavourite(StationKey::dab(225648, 0xA), true);
+
+    QCOMPARE(firstFormatReading(home->stationFileBytes()),
+             QStringList({"225648 Mux", "  0 d210 2 [2,17185] One", "  1 a 0 [] ", "fm 87600 ",
+                          "fm 99500 My Jazz", "fm 104650 RADIO X"}));
+    // And this version reads it back whole.
+    const QString rows = outline(tested.model);
+    TestedModel reloaded;
+    reloaded.model.loadJSONFromFile();
+    QCOMPARE(outline(reloaded.model), rows);
+}
+
+void StationFileTest::unreadableFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray truncated = stationContainer(R"({"r":[[87600,""]]})");
+    truncated.chop(5);
+    QTest::newRow("not JSON") << stationContainer("radio stations");
+    QTest::newRow("bare JSON") << QByteArray(R"({"r":[[87600,""]]})");
+    QTest::newRow("truncated") << truncated;
+    QTest::newRow("top level array") << stationContainer("[[87600,\"\"]]");
+    QTest::newRow("count of all ones") << QByteArray("\xff\xff\xff\xff{}", 6);
+}
+
+// A file that cannot be read is left alone at the start, moved aside before the first
+// save over it, and the listener is told once where it went.
+void StationFileTest::unreadableFileIsKeptAside()
+{
+    QFETCH(QByteArray, bytes);
+    home->writeStationFile(bytes);
+    // A file kept aside earlier stays as it is.
+    QFile earlier(home->stationFile() + ".unreadable");
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+
+    RecordStore records;
+    TestedModel tested;
+    QSignalSpy notices(tested.model.stations(), &StationList::notice);
+    tested.model.loadJSONFromFile();
+    QCOMPARE(tested.model.rowCount(), 0);
+    QCOMPARE(home->stationFileBytes(), bytes);
+
+    tested.model.setFMData({records.station(99500)});
+    tested.model.setFMData({records.station(101000)});
+    const QString aside = home->stationFile() + ".unreadable-2";
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.first().first().toString().contains(aside));
+    QCOMPARE(savedDocument()["r"].toArray().size(), 2);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
 }
 
 QTEST_GUILESS_MAIN(StationFileTest)

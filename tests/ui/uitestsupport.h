@@ -64,6 +64,7 @@ public:
         AnnotatedMutexLocker lock(&w.dataMutex);
         w.fmResults.append(station);
     }
+    static bool stopScanRequested(const Worker& w) { return w.stopScanRequested.load() != 0; }
     // The commands queued so far, oldest first; the queue is emptied.
     static QVector<workercmd> takeQueued(Worker& w)
     {

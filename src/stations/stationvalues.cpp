@@ -1,0 +1,94 @@
+#include "stations/stationvalues.h"
+
+#include <QStringList>
+
+#include <cstring>
+
+QString DabService::shownName() const
+{
+    if (!userName.isEmpty())
+        return userName;
+    return label.isEmpty() ? QStringLiteral("DAB Data") : label;
+}
+
+DabService DabService::fromRecord(const dab_service &record)
+{
+    DabService service;
+    service.index = record.index;
+    service.componentCount = record.componentCount;
+    service.serviceId = record.serviceId;
+    // The record is packed: the ids are copied out rather than bound to.
+    std::memcpy(service.componentIds.data(), record.componentIds, sizeof record.componentIds);
+    service.label = QString::fromUtf8(record.label, int(qstrnlen(record.label, MaxLabelBytes)));
+    return service;
+}
+
+DabEnsemble DabEnsemble::fromRecord(const dabtransponder &record)
+{
+    DabEnsemble ensemble;
+    ensemble.frequency = record.frequency;
+    ensemble.label = record.label;
+    ensemble.services.reserve(record.services.size());
+    for (const dab_service *service : record.services)
+        ensemble.services.append(DabService::fromRecord(*service));
+    return ensemble;
+}
+
+FmStation FmStation::fromRecord(const fmfrequency &record)
+{
+    FmStation station;
+    station.frequency = record.frequency;
+    station.name = record.name;
+    return station;
+}
+
+QString fmFrequencyText(quint32 kHz)
+{
+    QString digits = QString::number(kHz % 1000).rightJustified(3, QLatin1Char('0'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    return QStringLiteral("%1.%2 MHz").arg(kHz / 1000).arg(digits);
+}
+
+QString StationKey::toText() const
+{
+    if (fm)
+        return QStringLiteral("fm:%1").arg(frequency);
+    return QStringLiteral("dab:%1:%2").arg(frequency).arg(serviceId, 0, 16);
+}
+
+StationKey StationKey::fromText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    bool frequencyOk = false;
+    bool idOk = false;
+    if (parts.size() == 2 && parts[0] == QLatin1String("fm")) {
+        const uint frequency = parts[1].toUInt(&frequencyOk);
+        if (frequencyOk)
+            return fmStation(frequency);
+    } else if (parts.size() == 3 && parts[0] == QLatin1String("dab")) {
+        const uint frequency = parts[1].toUInt(&frequencyOk);
+        const uint serviceId = parts[2].toUInt(&idOk, 16);
+        if (frequencyOk && idOk)
+            return dab(frequency, serviceId);
+    }
+    return StationKey();
+}
+
+QVector<DabEnsemble> copyScanResults(const QVector<dabtransponder *> &records)
+{
+    QVector<DabEnsemble> ensembles;
+    ensembles.reserve(records.size());
+    for (const dabtransponder *record : records)
+        ensembles.append(DabEnsemble::fromRecord(*record));
+    return ensembles;
+}
+
+QVector<FmStation> copyScanResults(const QVector<fmfrequency *> &records)
+{
+    QVector<FmStation> stations;
+    stations.reserve(records.size());
+    for (const fmfrequency *record : records)
+        stations.append(FmStation::fromRecord(*record));
+    return stations;
+}

@@ -1,0 +1,91 @@
+// The station list's own values: DAB ensembles with their services, FM stations, and the
+// key that names one station. They are copied out of a scan's records, so nothing here
+// points into what the worker owns.
+#pragma once
+
+#include "worker/scanrecords.h"
+
+#include <QHashFunctions>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+// A service record holds at most this many component ids.
+constexpr int MaxComponentIds = 10;
+// A service label holds at most this many bytes of UTF-8.
+constexpr int MaxLabelBytes = 16;
+
+struct DabService {
+    quint8 index = 0;              // position in its ensemble's listing
+    qint8 componentCount = 0;      // 0 or below: no component id to tune with
+    quint32 serviceId = 0;
+    std::array<quint16, MaxComponentIds> componentIds{};
+    QString label;                 // as broadcast
+    QString userName;              // the listener's own name; empty: none
+
+    bool hasComponentId() const { return componentCount > 0; }
+    // What the list and the DAB page show: the listener's name, else the broadcast one,
+    // else "DAB Data".
+    QString shownName() const;
+
+    static DabService fromRecord(const dab_service &record);
+};
+
+struct DabEnsemble {
+    quint32 frequency = 0;         // kHz
+    QString label;
+    QVector<DabService> services;
+
+    static DabEnsemble fromRecord(const dabtransponder &record);
+};
+
+struct FmStation {
+    quint32 frequency = 0;         // kHz
+    QString name;                  // the name learned from RDS (or an older file's name)
+    QString userName;              // the listener's own name; empty: none
+
+    // The listener's name, else the learned one; may be empty.
+    QString shownName() const { return userName.isEmpty() ? name : userName; }
+
+    static FmStation fromRecord(const fmfrequency &record);
+};
+
+// "88.8 MHz", "104.65 MHz": as many decimals as the frequency needs, at least one.
+QString fmFrequencyText(quint32 kHz);
+
+// One station: a DAB service (its ensemble's frequency and its service id) or an FM
+// station (its frequency).
+struct StationKey {
+    bool fm = false;
+    quint32 frequency = 0;
+    quint32 serviceId = 0;         // DAB only
+
+    static StationKey dab(quint32 ensembleFrequency, quint32 serviceId) { return {false, ensembleFrequency, serviceId}; }
+    static StationKey fmStation(quint32 frequency) { return {true, frequency, 0}; }
+    bool isValid() const { return frequency != 0; }
+    bool operator==(const StationKey &other) const
+    {
+        return fm == other.fm && frequency == other.frequency && serviceId == other.serviceId;
+    }
+    bool operator!=(const StationKey &other) const { return !(*this == other); }
+
+    // "dab:225648:d210" or "fm:87600", for settings; an unknown text gives an invalid key.
+    QString toText() const;
+    static StationKey fromText(const QString &text);
+};
+
+inline uint qHash(const StationKey &key, uint seed = 0)
+{
+    return ::qHash((quint64(key.frequency) << 32) ^ key.serviceId ^ (key.fm ? 1u << 31 : 0u), seed);
+}
+
+// Everything the station list file holds.
+struct StationListData {
+    QVector<DabEnsemble> ensembles;
+    QVector<FmStation> stations;
+    QVector<StationKey> favourites;  // in the order starred
+};
+
+QVector<DabEnsemble> copyScanResults(const QVector<dabtransponder *> &records);
+QVector<FmStation> copyScanResults(const QVector<fmfrequency *> &records);

@@ -1,0 +1,128 @@
+// Stopping a band scan half way, for both bands: the scan ends at its next poll, keeps
+// what it found, reports its end once and its progress on the way; a stop asked for
+// after a scan ended does not cut the next one short.
+#include "scanfixture.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const QVector<AiredEnsemble> twoEnsembles = {
+    {2, "Alpha", {{"One", 0xD201, {1}}}},
+    {20, "Bravo", {{"Two", 0xD202, {2}}}},
+};
+
+// FM: a station on 88.1, then the search goes on up the band for ever.
+const QVector<FmScanStep> endlessBand = {
+    {87500, quandrel::ScanBusy}, {88100, quandrel::ScanLocked}, {90000, quandrel::ScanBusy},
+    {92000, quandrel::ScanBusy}, {94000, quandrel::ScanBusy},
+};
+
+} // namespace
+
+class ScanStopTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LogCapture> capture;
+
+private slots:
+    void init()
+    {
+        LogCapture::lines().clear();
+        capture = std::make_unique<LogCapture>();
+    }
+    void cleanup() { capture.reset(); }
+
+    void stopDabScanHalfWay()
+    {
+        ScanFixture f;
+        FakeDabTuner tuner(f.library);
+        tuner.ensembles = twoEnsembles;
+        tuner.steps = bandScanSteps(twoEnsembles);
+        QSignalSpy channels(&f.worker, &Worker::scanningDabChannel);
+        QSignalSpy finished(&f.worker, &Worker::scanFinished);
+        int stoppedAt = 0;
+        tuner.onPoll = [&](int poll) {
+            // Past the first ensemble (channel 2), before the second (channel 20).
+            if (tuner.answered > 0 && tuner.steps.at(tuner.answered - 1).channelIndex == 10 && !stoppedAt) {
+                stoppedAt = poll;
+                f.worker.stopDabScan();
+            }
+        };
+
+        f.worker.scan_dabfrequencies();
+
+        QVERIFY(stoppedAt > 0);
+        QCOMPARE(tuner.polls, stoppedAt);
+        QCOMPARE(finished.count(), 1);
+        const QVector<dabtransponder*> found = f.worker.dabResultsSnapshot();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->label, QString("Alpha"));
+        QVector<int> reported;
+        for (const QList<QVariant>& arguments : channels)
+            reported.append(arguments.at(0).toInt());
+        // Each channel once, up to the one the poll that carried the stop answered.
+        QVector<int> expected;
+        for (int channel = 0; channel <= 11; ++channel)
+            expected.append(channel);
+        QCOMPARE(reported, expected);
+    }
+
+    void stopFmScanHalfWay()
+    {
+        ScanFixture f;
+        FakeFmTuner tuner(f.library);
+        tuner.steps = endlessBand;
+        QSignalSpy finished(&f.worker, &Worker::scanFmFinished);
+        tuner.onPoll = [&](int poll) {
+            if (poll == 4)
+                f.worker.stopFmScan();
+        };
+
+        std::fflush(stdout);
+        f.worker.scan_fmfrequencies();
+
+        QCOMPARE(tuner.polls, 4);
+        QCOMPARE(finished.count(), 1);
+        const QVector<fmfrequency*> found = f.worker.fmResultsSnapshot();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->frequency, 88100u);
+    }
+
+    void lateStopIsForgotten_data()
+    {
+        QTest::addColumn<bool>("fm");
+        QTest::newRow("DAB") << false;
+        QTest::newRow("FM") << true;
+    }
+
+    void lateStopIsForgotten()
+    {
+        QFETCH(bool, fm);
+        ScanFixture f;
+        FakeDabTuner dab(f.library);
+        dab.steps = bandScanSteps({});
+        FakeFmTuner fmTuner(f.library);
+        fmTuner.steps = {{87500, quandrel::ScanBusy}, {108000, quandrel::ScanFinished}};
+        // The listener pressed Stop as the last scan ended, then Scan again.
+        if (fm) {
+            f.worker.stopFmScan();
+            f.worker.startFmScan();
+            f.worker.scan_fmfrequencies();
+            QCOMPARE(fmTuner.polls, 2);
+        } else {
+            f.worker.stopDabScan();
+            f.worker.startDabScan();
+            f.worker.scan_dabfrequencies();
+            QCOMPARE(dab.polls, dab.steps.size());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ScanStopTest)
+#include "tst_scanstop.moc"
