@@ -3,6 +3,7 @@
 #include "ui_orbino.h"
 
 #include "common/logging.h"
+#include "desktop/mprisservice.h"
 #include "ui/about.h"
 #include "ui/actionicons.h"
 #include "ui/scanwindow.h"
@@ -106,6 +107,31 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
 
+    mediaControls = new MprisService(this);
+    // Pausing and playing from the desktop mute and unmute as the speaker button does.
+    connect(mediaControls, &MprisService::pauseRequested, this, [this] {
+        if (!ui->actionSpeaker->isChecked())
+            ui->actionSpeaker->trigger();
+    });
+    connect(mediaControls, &MprisService::playRequested, this, [this] {
+        if (ui->actionSpeaker->isChecked())
+            ui->actionSpeaker->trigger();
+    });
+    connect(mediaControls, &MprisService::nextRequested, this, [this] {
+        if (QAction* next = namedAction("actionNextStation"))
+            next->trigger();
+    });
+    connect(mediaControls, &MprisService::previousRequested, this, [this] {
+        if (QAction* previous = namedAction("actionPreviousStation"))
+            previous->trigger();
+    });
+    connect(mediaControls, &MprisService::raiseRequested, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    connect(mediaControls, &MprisService::quitRequested, ui->actionQuit, &QAction::trigger);
+
     dabYear = 0;
     dabMonth = 0;
     dabDay = 0;
@@ -205,6 +231,8 @@ void orbino::update()
     // The view does not own its scenes: the one it showed before goes now.
     delete slideScene;
     slideScene = scene;
+    slidePath = path;
+    showOnDesktop();
 }
 
 QPixmap orbino::loadSlide(const QString& path)
@@ -231,6 +259,7 @@ void orbino::updateDLS()
     }
     labelText->setText(worker->getDLS());
     describeValues();
+    showOnDesktop();
 }
 
 void orbino::updateSignalstatistics()
@@ -366,6 +395,7 @@ void orbino::serviceReachable(bool reachable)
 void orbino::tunerMuted(bool muted)
 {
     ui->actionSpeaker->setChecked(muted);
+    showOnDesktop();
 }
 
 void orbino::scanStarted()
@@ -397,6 +427,40 @@ void orbino::showNowPlaying()
     showFmPage();
     tunerStatus->setText(nowPlaying.tunerText());
     describeValues();
+    showOnDesktop();
+}
+
+void orbino::showOnDesktop()
+{
+    const Band band = nowPlaying.band();
+    const bool live = band != Band::None && nowPlaying.pageIsLive(band);
+    QString station;
+    QString text;
+    if (live && band == Band::Dab) {
+        station = nowPlaying.station();
+        text = labelText->text();
+    } else if (live) {
+        // An FM station by its programme name once the tuner has it, by frequency before.
+        const QString name = ui->programLabel->text().trimmed();
+        station = name.isEmpty() ? ui->frequencyLabel->text() : name;
+        text = radioText->text();
+    }
+    mediaControls->setStation(station);
+    mediaControls->setTrack(QString(), text);
+    mediaControls->setPicture(live && band == Band::Dab ? slidePath : QString());
+    using Playback = MprisService::Playback;
+    mediaControls->setPlayback(!live ? Playback::Stopped
+                                     : ui->actionSpeaker->isChecked() ? Playback::Paused
+                                                                      : Playback::Playing);
+    const QAction* next = namedAction("actionNextStation");
+    const QAction* previous = namedAction("actionPreviousStation");
+    mediaControls->setCanGoNext(next && next->isEnabled());
+    mediaControls->setCanGoPrevious(previous && previous->isEnabled());
+}
+
+QAction* orbino::namedAction(const char* name) const
+{
+    return findChild<QAction*>(QLatin1String(name));
 }
 
 namespace {
@@ -463,6 +527,7 @@ void orbino::clearDabValues()
         delete slideScene;
         slideScene = nullptr;
     }
+    slidePath.clear();
 }
 
 void orbino::clearFmValues()
