@@ -19,7 +19,7 @@ esac
 # for readable reports) build and run the fuzz targets; desktop-file-utils and appstream
 # validate the launcher entry and the metainfo.
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
-          libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm)
+          libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm dbus)
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

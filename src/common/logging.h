@@ -8,3 +8,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcWorker)    // velmora.worker: loop, devices, mode, 
 Q_DECLARE_LOGGING_CATEGORY(lcScan)      // velmora.scan: DAB and FM band scans
 Q_DECLARE_LOGGING_CATEGORY(lcStations)  // velmora.stations: station list, model and file
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // velmora.ui: window, channel list, dialogs
+Q_DECLARE_LOGGING_CATEGORY(lcDesktop)   // velmora.desktop: media controls on the session bus

@@ -3,6 +3,7 @@
 #include "ui_orbino.h"
 
 #include "common/logging.h"
+#include "desktop/mprisservice.h"
 #include "ui/about.h"
 #include "ui/actionicons.h"
 #include "ui/scanwindow.h"
@@ -109,6 +110,31 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
 
+    mediaControls = new MprisService(this);
+    // Pausing and playing from the desktop mute and unmute as the speaker button does.
+    connect(mediaControls, &MprisService::pauseRequested, this, [this] {
+        if (!ui->actionSpeaker->isChecked())
+            ui->actionSpeaker->trigger();
+    });
+    connect(mediaControls, &MprisService::playRequested, this, [this] {
+        if (ui->actionSpeaker->isChecked())
+            ui->actionSpeaker->trigger();
+    });
+    connect(mediaControls, &MprisService::nextRequested, this, [this] {
+        if (QAction* next = namedAction("actionNextStation"))
+            next->trigger();
+    });
+    connect(mediaControls, &MprisService::previousRequested, this, [this] {
+        if (QAction* previous = namedAction("actionPreviousStation"))
+            previous->trigger();
+    });
+    connect(mediaControls, &MprisService::raiseRequested, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    connect(mediaControls, &MprisService::quitRequested, ui->actionQuit, &QAction::trigger);
+
     dabYear = 0;
     dabMonth = 0;
     dabDay = 0;
@@ -208,6 +234,8 @@ void orbino::update()
     // The view does not own its scenes: the one it showed before goes now.
     delete slideScene;
     slideScene = scene;
+    slidePath = path;
+    showOnDesktop();
 }
 
 QPixmap orbino::loadSlide(const QString& path)
@@ -234,6 +262,7 @@ void orbino::updateDLS()
     }
     labelText->setText(worker->getDLS());
     describeValues();
+    showOnDesktop();
 }
 
 void orbino::updateSignalstatistics()
@@ -337,13 +366,19 @@ void orbino::addStationActions()
     });
 
     ui->menuRadio->addSeparator();
-    auto add = [&](const QString& text, const QKeySequence& keys, void (scanwindow::*slot)()) {
+    // Named, so that the desktop's media controls find the next and previous station actions.
+    auto add = [&](const char* name, const QString& text, const QKeySequence& keys,
+                   void (scanwindow::*slot)()) {
         QAction* action = ui->menuRadio->addAction(text, scanWindow, slot);
+        action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
     };
-    add(tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right), &scanwindow::tuneNext);
-    add(tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left), &scanwindow::tunePrevious);
-    add(tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &scanwindow::toggleFavourite);
+    add("actionNextStation", tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right),
+        &scanwindow::tuneNext);
+    add("actionPreviousStation", tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left),
+        &scanwindow::tunePrevious);
+    add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        &scanwindow::toggleFavourite);
 }
 
 void orbino::setFMStation(QString station)
@@ -391,6 +426,7 @@ void orbino::serviceReachable(bool reachable)
 void orbino::tunerMuted(bool muted)
 {
     ui->actionSpeaker->setChecked(muted);
+    showOnDesktop();
 }
 
 void orbino::scanStarted()
@@ -422,6 +458,40 @@ void orbino::showNowPlaying()
     showFmPage();
     tunerStatus->setText(nowPlaying.tunerText());
     describeValues();
+    showOnDesktop();
+}
+
+void orbino::showOnDesktop()
+{
+    const Band band = nowPlaying.band();
+    const bool live = band != Band::None && nowPlaying.pageIsLive(band);
+    QString station;
+    QString text;
+    if (live && band == Band::Dab) {
+        station = nowPlaying.station();
+        text = labelText->text();
+    } else if (live) {
+        // An FM station by its programme name once the tuner has it, by frequency before.
+        const QString name = ui->programLabel->text().trimmed();
+        station = name.isEmpty() ? ui->frequencyLabel->text() : name;
+        text = radioText->text();
+    }
+    mediaControls->setStation(station);
+    mediaControls->setTrack(QString(), text);
+    mediaControls->setPicture(live && band == Band::Dab ? slidePath : QString());
+    using Playback = MprisService::Playback;
+    mediaControls->setPlayback(!live ? Playback::Stopped
+                                     : ui->actionSpeaker->isChecked() ? Playback::Paused
+                                                                      : Playback::Playing);
+    const QAction* next = namedAction("actionNextStation");
+    const QAction* previous = namedAction("actionPreviousStation");
+    mediaControls->setCanGoNext(next && next->isEnabled());
+    mediaControls->setCanGoPrevious(previous && previous->isEnabled());
+}
+
+QAction* orbino::namedAction(const char* name) const
+{
+    return findChild<QAction*>(QLatin1String(name));
 }
 
 namespace {
@@ -488,6 +558,7 @@ void orbino::clearDabValues()
         delete slideScene;
         slideScene = nullptr;
     }
+    slidePath.clear();
 }
 
 void orbino::clearFmValues()

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 class about;
+class MprisService;
+class QAction;
 class QGraphicsScene;
 class QLabel;
 class QThread;
@@ -88,6 +90,10 @@ private:
     // Puts the channel list beside the window, on the side where the screen has room.
     void placeChannelList();
     void addStationActions();
+    // Tells the desktop's media controls what plays, from what the window shows.
+    void showOnDesktop();
+    // The window's action of that object name, when the window has one.
+    QAction* namedAction(const char* name) const;
 
     Ui::orbino* ui;
     Worker* worker;
@@ -110,6 +116,8 @@ private:
     QLabel* tunerStatus = nullptr;          // the status bar's lasting field: the tuner
     bool channelListPlaced = false;         // placed once; then where the user leaves it
     QList<QPointer<about>> aboutBoxes;      // open about boxes, closed with the window
+    MprisService* mediaControls = nullptr;  // the radio on the desktop's media controls
+    QString slidePath;                      // the picture dabView shows
 
     friend class OrbinoTestAccess;  // tests read the scroll state through this
 };
