@@ -105,7 +105,11 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
                             static_cast<QWidget*>(ui->frequencyLabel),
                             static_cast<QWidget*>(ui->programLabel),
                             static_cast<QWidget*>(ui->rdsLabel), static_cast<QWidget*>(ui->rssiLabel),
-                            static_cast<QWidget*>(ui->snrLabel) })
+                            static_cast<QWidget*>(ui->snrLabel),
+                            static_cast<QWidget*>(ui->dabItemLabel),
+                            static_cast<QWidget*>(ui->programmeTypeLabel),
+                            static_cast<QWidget*>(ui->fmItemLabel),
+                            static_cast<QWidget*>(ui->rdsTimeLabel) })
         value->setFocusPolicy(Qt::TabFocus);
 
     dabYear = 0;
@@ -122,6 +126,7 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     if (workerThread)
         connect(workerThread, SIGNAL(started()), worker, SLOT(process()));
     connect(worker, SIGNAL(dlsUpdated()), this, SLOT(updateDLS()));
+    connect(worker, SIGNAL(nowPlayingChanged()), this, SLOT(updateNowPlaying()));
     connect(worker, SIGNAL(signalstatsUpdated()), this, SLOT(updateSignalstatistics()));
     connect(worker, SIGNAL(fmsignalstatsUpdated()), this, SLOT(fmsignalstatsUpdated()));
     connect(worker, SIGNAL(deviceConnected(QString)), this, SLOT(deviceConnected(QString)));
@@ -232,6 +237,33 @@ void orbino::updateDLS()
         return;
     }
     labelText->setText(worker->getDLS());
+    describeValues();
+}
+
+namespace {
+
+// Sets a label only when its text changes: an unchanged label is not repainted.
+void setLabelText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+void orbino::updateNowPlaying()
+{
+    const NowPlaying decoded = worker->getNowPlaying();
+    if (nowPlaying.pageIsLive(Band::Dab))
+        setLabelText(ui->dabItemLabel, decoded.item.itemText());
+    if (nowPlaying.pageIsLive(Band::Fm)) {
+        // Type 0 says only that the station names no type.
+        setLabelText(ui->programmeTypeLabel, decoded.programmeType > 0 ? decoded.programmeTypeName : QString());
+        setLabelText(ui->rdsTimeLabel, decoded.clockTime.isValid()
+                                           ? decoded.clockTime.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                           : QString());
+        setLabelText(ui->fmItemLabel, decoded.item.itemText());
+    }
     describeValues();
 }
 
@@ -428,6 +460,10 @@ void orbino::describeValues()
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
     describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
+    describe(ui->dabItemLabel, tr("Artist and title"), ui->dabItemLabel->text());
+    describe(ui->programmeTypeLabel, tr("Programme type"), ui->programmeTypeLabel->text());
+    describe(ui->fmItemLabel, tr("Artist and title"), ui->fmItemLabel->text());
+    describe(ui->rdsTimeLabel, tr("Station time"), ui->rdsTimeLabel->text());
     describe(tunerStatus, tr("Tuner"), tunerStatus->text());
 }
 
@@ -460,6 +496,7 @@ void orbino::clearDabValues()
     clearLabel(ui->dabsignal);
     signalCaption.clear();
     clearLabel(ui->dabdtime);
+    clearLabel(ui->dabItemLabel);
     if (slideScene) {
         ui->dabView->setScene(nullptr);
         delete slideScene;
@@ -473,6 +510,9 @@ void orbino::clearFmValues()
     clearLabel(ui->programLabel);
     clearLabel(ui->rssiLabel);
     clearLabel(ui->snrLabel);
+    clearLabel(ui->programmeTypeLabel);
+    clearLabel(ui->fmItemLabel);
+    clearLabel(ui->rdsTimeLabel);
 }
 
 void orbino::stopLabel()

@@ -46,6 +46,8 @@ public slots:
     // the worker's finished() signal is connected to it by signature.
     void update();
     void updateDLS();
+    // Programme type, station clock and the tagged item, from the worker's decoders.
+    void updateNowPlaying();
     void updateSignalstatistics();
     void fmsignalstatsUpdated();
     void updateTime();
