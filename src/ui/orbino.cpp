@@ -106,7 +106,8 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     // The values can be reached with Tab, so that a screen reader reads them one by one.
     const QList<QWidget*> values { ui->stationLabel, ui->dls, ui->dabsignal, ui->dabdtime,
                                    ui->frequencyLabel, ui->programLabel, ui->rdsLabel,
-                                   ui->rssiLabel, ui->snrLabel };
+                                   ui->rssiLabel, ui->snrLabel, ui->dabItemLabel,
+                                   ui->programmeTypeLabel, ui->fmItemLabel, ui->rdsTimeLabel };
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
 
@@ -149,6 +150,7 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
     if (workerThread)
         connect(workerThread, SIGNAL(started()), worker, SLOT(process()));
     connect(worker, SIGNAL(dlsUpdated()), this, SLOT(updateDLS()));
+    connect(worker, SIGNAL(nowPlayingChanged()), this, SLOT(updateNowPlaying()));
     connect(worker, SIGNAL(signalstatsUpdated()), this, SLOT(updateSignalstatistics()));
     connect(worker, SIGNAL(fmsignalstatsUpdated()), this, SLOT(fmsignalstatsUpdated()));
     connect(worker, SIGNAL(deviceConnected(QString)), this, SLOT(deviceConnected(QString)));
@@ -261,6 +263,36 @@ void orbino::updateDLS()
         return;
     }
     labelText->setText(worker->getDLS());
+    describeValues();
+    showOnDesktop();
+}
+
+namespace {
+
+// Sets a label only when its text changes: an unchanged label is not repainted.
+void setLabelText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+void orbino::updateNowPlaying()
+{
+    const NowPlaying decoded = worker->getNowPlaying();
+    if (nowPlaying.pageIsLive(Band::Dab))
+        setLabelText(ui->dabItemLabel, decoded.item.itemText());
+    if (nowPlaying.pageIsLive(Band::Fm)) {
+        // Type 0 says only that the station names no type.
+        setLabelText(ui->programmeTypeLabel, decoded.programmeType > 0 ? decoded.programmeTypeName : QString());
+        setLabelText(ui->rdsTimeLabel, decoded.clockTime.isValid()
+                                           ? decoded.clockTime.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                                           : QString());
+        setLabelText(ui->fmItemLabel, decoded.item.itemText());
+    }
+    taggedArtist = decoded.item.artist;
+    taggedTitle = decoded.item.title;
     describeValues();
     showOnDesktop();
 }
@@ -477,7 +509,11 @@ void orbino::showOnDesktop()
         text = radioText->text();
     }
     mediaControls->setStation(station);
-    mediaControls->setTrack(QString(), text);
+    // Artist and title where the station tags them, else the label or radio text as the title.
+    if (live && !taggedTitle.isEmpty())
+        mediaControls->setTrack(taggedArtist, taggedTitle);
+    else
+        mediaControls->setTrack(QString(), text);
     mediaControls->setPicture(live && band == Band::Dab ? slidePath : QString());
     using Playback = MprisService::Playback;
     mediaControls->setPlayback(!live ? Playback::Stopped
@@ -521,6 +557,10 @@ void orbino::describeValues()
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
     describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
+    describe(ui->dabItemLabel, tr("Artist and title"), ui->dabItemLabel->text());
+    describe(ui->programmeTypeLabel, tr("Programme type"), ui->programmeTypeLabel->text());
+    describe(ui->fmItemLabel, tr("Artist and title"), ui->fmItemLabel->text());
+    describe(ui->rdsTimeLabel, tr("Station time"), ui->rdsTimeLabel->text());
     describe(tunerStatus, tr("Tuner"), tunerStatus->text());
 }
 
@@ -553,6 +593,7 @@ void orbino::clearDabValues()
     clearLabel(ui->dabsignal);
     signalCaption.clear();
     clearLabel(ui->dabdtime);
+    clearLabel(ui->dabItemLabel);
     if (slideScene) {
         ui->dabView->setScene(nullptr);
         delete slideScene;
@@ -567,6 +608,9 @@ void orbino::clearFmValues()
     clearLabel(ui->programLabel);
     clearLabel(ui->rssiLabel);
     clearLabel(ui->snrLabel);
+    clearLabel(ui->programmeTypeLabel);
+    clearLabel(ui->fmItemLabel);
+    clearLabel(ui->rdsTimeLabel);
 }
 
 void orbino::stopLabel()

@@ -48,6 +48,8 @@ public slots:
     // the worker's finished() signal is connected to it by signature.
     void update();
     void updateDLS();
+    // Programme type, station clock and the tagged item, from the worker's decoders.
+    void updateNowPlaying();
     void updateSignalstatistics();
     void fmsignalstatsUpdated();
     void updateTime();
@@ -92,6 +94,8 @@ private:
     void addStationActions();
     // Tells the desktop's media controls what plays, from what the window shows.
     void showOnDesktop();
+    QString taggedArtist;   // of the item the station tags now, if any
+    QString taggedTitle;
     // The window's action of that object name, when the window has one.
     QAction* namedAction(const char* name) const;
 

@@ -5,6 +5,9 @@
 
 #include "device/devicelibrary.h"
 #include "device/requests.h"
+#include "worker/dynamiclabel.h"
+#include "worker/nowplaying.h"
+#include "worker/rdsdecoder.h"
 #include "worker/rdsreadpacer.h"
 #include "worker/scanrecords.h"
 #include "worker/workerclock.h"
@@ -90,6 +93,8 @@ public:
     // far as it has come.
     QString getCompleteRadioText();
     QString getDLS();
+    // What the station being played sends about itself, decoded (RDS or the dynamic label).
+    NowPlaying getNowPlaying();
     QString getFinishedContentName();
     // Copies of the scan result lists, taken under the data lock so that a copy never
     // overlaps an append by a running scan.
@@ -160,6 +165,8 @@ signals:
     void scanStarted();
     // Whether the driver service answers; emitted when that changes (and first at start).
     void serviceReachable(bool reachable);
+    // The decoded values of the station being played changed (see getNowPlaying()).
+    void nowPlayingChanged();
 
 public slots:
     void process();
@@ -185,9 +192,8 @@ private:
     // Waits up to `ms` (no limit when negative) for a queued command or a hot-plug message.
     void waitForWork(qint64 ms);
     void storeDynamicLabel(const unsigned char* payload, int length);
-    void completeRepeatedRadioText(int charactersPerSegment);
-    void noteRadioTextSegment(int segment, int charactersPerSegment);
-    void publishRadioText(int length);
+    // Publishes the decoders' values; emits nowPlayingChanged() when they changed.
+    void publishNowPlaying();
     void noteServiceReachable(bool reachable);
     void keepFinishedPicture(const QByteArray& path);
     void discardUnfinishedPicture();
@@ -216,8 +222,7 @@ private:
     qint64 mscFileBytes = 0;         // bytes written to the open picture file
     QVector<QByteArray> keptPictures;  // finished pictures on disk, oldest first
 
-    // Dynamic label (guarded by dataMutex) and the DAB data fetch buffer.
-    QString dynamicLabel;
+    // The DAB data fetch buffer.
     std::unique_ptr<unsigned char[]> dabDataBuffer; // 10005 bytes, allocated once
     PassTimer labelTimer;
     PassTimer statusTimer;
@@ -248,19 +253,14 @@ private:
 
     // FM statistics and RDS.
     quint8 fmStats[quandrel::FmStatisticsKept] = {};  // guarded by dataMutex
-    char radioTextBuffer[64] = {};
-    quint8 radioTextAB = 0;
-    char psBuffer[9] = {};
-    char psShown[9] = {};
     quint8 lastRdsGroup[8] = {};
-    QString psName;                  // guarded by dataMutex
-    QString radioText;               // guarded by dataMutex
-    // Which segments of the radio text arrived since the text began or was last complete.
-    quint16 radioTextSegments = 0;
-    int radioTextEndSegment = -1;    // the segment holding the end code 0x0D; -1: none seen
-    QString completeRadioText;       // guarded by dataMutex
-    bool radioTextCompleted = false; // guarded by dataMutex
     RdsReadPacer rdsPacer;
+
+    // The decoders (worker thread only) and what they decoded, as the other threads read it.
+    RdsDecoder rdsDecoder;
+    DynamicLabel labelDecoder;
+    bool playingFm = false;          // which decoder's item tags are the station's
+    NowPlaying nowPlaying;           // guarded by dataMutex
 
     QMutex dataMutex;
 

@@ -28,10 +28,9 @@ int Worker::set_dab_channel(unsigned int frequency, unsigned int serviceId, unsi
     library->ioctl(radioFD, quandrel::RequestDabTune, &tune);
 
     reset_msc();
-    {
-        AnnotatedMutexLocker lock(&dataMutex);
-        dynamicLabel.clear();
-    }
+    labelDecoder.reset();
+    playingFm = false;
+    publishNowPlaying();
     emit dlsUpdated();
     return 0;
 }

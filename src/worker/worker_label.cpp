@@ -1,7 +1,6 @@
 // The DAB data poll (request 119) and the dynamic label: label segments become the label
 // text, MSC data groups go to the slideshow.
 #include "worker/annotatedmutexlocker.h"
-#include "worker/ebulatin.h"
 #include "worker/worker.h"
 
 #include <cstring>
@@ -9,7 +8,6 @@
 namespace {
 
 constexpr int DabDataHeadSize = int(sizeof(quandrel::dab_data_request));
-constexpr quint8 LabelCommandFlag = 0x10;  // prefix bit: a command segment, no text
 
 } // namespace
 
@@ -53,20 +51,47 @@ bool Worker::pollDabData()
     return fetched;
 }
 
+// A text segment is stored (and announced) even when the text is the same; command segments
+// with DL Plus tag the label's item.
 void Worker::storeDynamicLabel(const unsigned char* payload, int length)
 {
-    if (length <= 2 || (payload[0] & LabelCommandFlag))
+    const int change = labelDecoder.handlePayload(payload, length);
+    if (change == DynamicLabel::NoChange)
         return;
-    const QString text = ebuLatinToQString(payload + 1, length - 1);
-    {
-        AnnotatedMutexLocker lock(&dataMutex);
-        dynamicLabel = text;
-    }
-    emit dlsUpdated();
+    publishNowPlaying();
+    if (change & DynamicLabel::TextStored)
+        emit dlsUpdated();
 }
 
 QString Worker::getDLS()
 {
     AnnotatedMutexLocker lock(&dataMutex);
-    return dynamicLabel;
+    return nowPlaying.dynamicLabel;
+}
+
+NowPlaying Worker::getNowPlaying()
+{
+    AnnotatedMutexLocker lock(&dataMutex);
+    return nowPlaying;
+}
+
+// Both decoders' fields stay until their band is tuned again; the item tags are those of the
+// band tuned last.
+void Worker::publishNowPlaying()
+{
+    NowPlaying next;
+    if (playingFm) {
+        labelDecoder.writeTo(next);
+        rdsDecoder.writeTo(next);
+    } else {
+        rdsDecoder.writeTo(next);
+        labelDecoder.writeTo(next);
+    }
+    {
+        AnnotatedMutexLocker lock(&dataMutex);
+        if (next == nowPlaying)
+            return;
+        nowPlaying = next;
+    }
+    emit nowPlayingChanged();
 }

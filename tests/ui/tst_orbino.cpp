@@ -35,6 +35,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(NowPlaying)
+
 namespace {
 
 constexpr int WaitMs = 5000;
@@ -159,6 +161,8 @@ private slots:
     void signalBar();
     void dateAndTime();
     void fmValues();
+    void decodedValues_data();
+    void decodedValues();
     void deviceText();
 
     void slideshowPicture_data();
@@ -246,6 +250,12 @@ void TestOrbino::formLayout_data()
     row("rssiLabel", "fmStack", QRect(100, 220, 67, 17), "", 0);
     row("label_10", "fmStack", QRect(240, 220, 41, 17), "SNR:", 0);
     row("snrLabel", "fmStack", QRect(290, 220, 181, 17), "", 0);
+    // Beside them: the tagged item on both pages, programme type and station clock on FM.
+    row("dabItemLabel", "dabStack", QRect(350, 234, 381, 21), "", 0);
+    row("programmeTypeLabel", "fmStack", QRect(350, 92, 381, 17), "", 0);
+    row("fmItemLabel", "fmStack", QRect(50, 202, 681, 18), "", 0);
+    row("label_time", "fmStack", QRect(490, 220, 41, 17), "Time:", 0);
+    row("rdsTimeLabel", "fmStack", QRect(530, 220, 201, 17), "", 0);
 }
 
 void TestOrbino::formLayout()
@@ -417,6 +427,74 @@ void TestOrbino::fmValues()
              QStringLiteral("Vega Kväll – jazz until midnight"));
     QCOMPARE(rig.label("rssiLabel")->text(), QString("-40 dBµV"));
     QCOMPARE(rig.label("snrLabel")->text(), QString("25 dB"));
+}
+
+namespace {
+
+NowPlaying taggedStation(int programmeType, const QString& artist, const QString& title)
+{
+    NowPlaying decoded;
+    decoded.programmeType = programmeType;
+    decoded.programmeTypeName = RdsDecoder::programmeTypeName(programmeType);
+    decoded.clockTime = QDateTime(QDate(2026, 12, 17), QTime(7, 5), Qt::OffsetFromUTC, 3600);
+    decoded.item.artist = artist;
+    decoded.item.title = title;
+    decoded.item.running = !artist.isEmpty() || !title.isEmpty();
+    return decoded;
+}
+
+} // namespace
+
+// The decoded values go to the page of the band that plays, and only there; a station
+// change clears them.
+void TestOrbino::decodedValues_data()
+{
+    QTest::addColumn<bool>("fm");
+    QTest::addColumn<NowPlaying>("decoded");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("programmeType");
+    QTest::addColumn<QString>("time");
+
+    const NowPlaying tagged = taggedStation(10, QStringLiteral("Kerstin Ahl"), QStringLiteral("Nordlicht"));
+    QTest::newRow("FM, tagged") << true << tagged << QStringLiteral("Kerstin Ahl – Nordlicht")
+                                << QStringLiteral("Pop Music") << QStringLiteral("2026-12-17 07:05");
+    QTest::newRow("FM, title only, type 0") << true << taggedStation(0, QString(), QStringLiteral("Nordlicht"))
+                                            << QStringLiteral("Nordlicht") << QString()
+                                            << QStringLiteral("2026-12-17 07:05");
+    QTest::newRow("FM, nothing decoded") << true << NowPlaying() << QString() << QString() << QString();
+    QTest::newRow("DAB, tagged") << false << tagged << QStringLiteral("Kerstin Ahl – Nordlicht")
+                                 << QString() << QString();
+    QTest::newRow("DAB, untagged") << false << taggedStation(10, QString(), QString()) << QString()
+                                   << QString() << QString();
+}
+
+void TestOrbino::decodedValues()
+{
+    QFETCH(bool, fm);
+    QFETCH(NowPlaying, decoded);
+    QFETCH(QString, item);
+    QFETCH(QString, programmeType);
+    QFETCH(QString, time);
+
+    WindowRig rig;
+    if (fm)
+        rig.playFm();
+    else
+        rig.playDab();
+    WorkerTestAccess::setNowPlaying(rig.worker, decoded);
+    emit rig.worker.nowPlayingChanged();
+
+    QCOMPARE(rig.label(fm ? "fmItemLabel" : "dabItemLabel")->text(), item);
+    QCOMPARE(rig.label(fm ? "dabItemLabel" : "fmItemLabel")->text(), QString());
+    QCOMPARE(rig.label("programmeTypeLabel")->text(), programmeType);
+    QCOMPARE(rig.label("rdsTimeLabel")->text(), time);
+
+    if (fm)
+        emit rig.channelList()->tuneFMStation("99100");
+    else
+        emit rig.channelList()->tuneDABStation("Radio Zwei");
+    for (const char* name : { "fmItemLabel", "dabItemLabel", "programmeTypeLabel", "rdsTimeLabel" })
+        QCOMPARE(rig.label(name)->text(), QString());
 }
 
 void TestOrbino::deviceText()
@@ -928,6 +1006,12 @@ void TestOrbino::screenReaderNames()
     QCOMPARE(name(rig.label("rdsLabel")), QString("Radio text: Bach"));
     QCOMPARE(name(rig.label("rssiLabel")), QStringLiteral("RSSI: -40 dBµV"));
     QCOMPARE(name(rig.label("snrLabel")), QString("SNR: 25 dB"));
+    QCOMPARE(name(rig.label("programmeTypeLabel")), QString("Programme type: none"));
+    WorkerTestAccess::setNowPlaying(rig.worker, taggedStation(24, QStringLiteral("Ella"), QStringLiteral("Summertime")));
+    emit rig.worker.nowPlayingChanged();
+    QCOMPARE(name(rig.label("programmeTypeLabel")), QString("Programme type: Jazz Music"));
+    QCOMPARE(name(rig.label("fmItemLabel")), QStringLiteral("Artist and title: Ella – Summertime"));
+    QCOMPARE(name(rig.label("rdsTimeLabel")), QString("Station time: 2026-12-17 07:05"));
     // The DAB page no longer plays, and says so to a screen reader too.
     QCOMPARE(name(rig.label("stationLabel")), QString("Station: Not playing"));
     QCOMPARE(description(rig.label("dls")), QString("none"));

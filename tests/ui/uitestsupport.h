@@ -30,7 +30,12 @@ public:
     static void setDynamicLabel(Worker& w, const QString& text)
     {
         AnnotatedMutexLocker lock(&w.dataMutex);
-        w.dynamicLabel = text;
+        w.nowPlaying.dynamicLabel = text;
+    }
+    static void setNowPlaying(Worker& w, const NowPlaying& decoded)
+    {
+        AnnotatedMutexLocker lock(&w.dataMutex);
+        w.nowPlaying = decoded;
     }
     static void setFinishedPath(Worker& w, const QString& path)
     {
@@ -51,8 +56,9 @@ public:
         AnnotatedMutexLocker lock(&w.dataMutex);
         w.fmStats[0] = quint8(rssi);
         w.fmStats[1] = quint8(snr);
-        w.psName = name;
-        w.radioText = text;
+        w.nowPlaying.programmeServiceName = name;
+        w.nowPlaying.radioText = text;
+        w.nowPlaying.completeRadioText = text.trimmed();
     }
     static void addScanResult(Worker& w, dabtransponder* ensemble)
     {

@@ -108,7 +108,8 @@ void WorkerFmTest::tuneClearsRds()
     rig.worker.runPass();
     QCOMPARE(publishedName(rig.worker), QString());
     QCOMPARE(publishedText(rig.worker), QString());
-    QCOMPARE(WorkerTestAccess::radioTextBuffer(rig.worker), QByteArray(64, '\0'));
+    QCOMPARE(WorkerTestAccess::receivedRadioText(rig.worker), QString());
+    QCOMPARE(rig.worker.getCompleteRadioText(), QString());
 }
 
 void WorkerFmTest::failedStatisticsKeepValues()

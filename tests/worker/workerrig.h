@@ -19,7 +19,7 @@ public:
     static int notificationFD(const Worker& w) { return w.notificationFD; }
     static int queuedCommands(Worker& w) { return w.commandQueue.size(); }
     static void setDabLock(Worker& w, quint8 lock) { w.dabLock = lock; }
-    static void setDynamicLabel(Worker& w, const QString& text) { w.dynamicLabel = text; }
+    static void setDynamicLabel(Worker& w, const QString& text) { w.nowPlaying.dynamicLabel = text; }
     static void queueRaw(Worker& w, int type)
     {
         auto* command = new workercmd;
@@ -38,10 +38,7 @@ public:
         return ids;
     }
     static const deviceManager* device(const Worker& w, int index) { return w.devices.value(index); }
-    static QByteArray radioTextBuffer(const Worker& w)
-    {
-        return QByteArray(w.radioTextBuffer, int(sizeof w.radioTextBuffer));
-    }
+    static QString receivedRadioText(const Worker& w) { return w.rdsDecoder.radioText(); }
     static void addScanResults(Worker& w)
     {
         auto* ensemble = new dabtransponder;
