@@ -232,18 +232,19 @@ void TestMpris::mediaControlsFollowTheRadio()
     QVERIFY(!speaker->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(heardChange(mark, "PlaybackStatus", "Playing"), WaitMs);
 
-    // Next and Previous go to the window's station actions, once the window has them.
-    QCOMPARE(property(PlayerInterface, "CanGoNext").toBool(), false);
-    auto* next = new QAction(&window);
-    next->setObjectName("actionNextStation");
+    // Next and Previous go to the window's next and previous station actions.
+    auto* next = window.findChild<QAction*>("actionNextStation");
+    auto* previous = window.findChild<QAction*>("actionPreviousStation");
+    QVERIFY(next && previous);
+    QVERIFY(property(PlayerInterface, "CanGoNext").toBool());
+    QVERIFY(property(PlayerInterface, "CanGoPrevious").toBool());
     QSignalSpy nextTriggered(next, &QAction::triggered);
-    QTRY_VERIFY_WITH_TIMEOUT(property(PlayerInterface, "CanGoNext").toBool(), WaitMs);
-    QVERIFY(heardChange(0, "CanGoNext", true));
-    QCOMPARE(property(PlayerInterface, "CanGoPrevious").toBool(), false);
+    QSignalSpy previousTriggered(previous, &QAction::triggered);
     QCOMPARE(call(PlayerInterface, "Next").type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE_WITH_TIMEOUT(nextTriggered.count(), 1, WaitMs);
+    QCOMPARE(previousTriggered.count(), 0);
     QCOMPARE(call(PlayerInterface, "Previous").type(), QDBusMessage::ReplyMessage);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(previousTriggered.count(), 1, WaitMs);
     QCOMPARE(nextTriggered.count(), 1);
 
     // Raise brings a hidden window back.
