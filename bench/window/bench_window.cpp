@@ -14,7 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMainWindow>
-#include <QStatusBar>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,10 +71,9 @@ int main(int argc, char** argv)
 
     orbino window;
     window.show();
-    if (!QTest::qWaitFor([&] {
-            const QString text = window.statusBar()->currentMessage();
-            return !text.isEmpty() && text != QLatin1String("No device connected");
-        }, 20000)) {
+    // The status bar's lasting field names the tuner once the worker has found it.
+    const QLabel* tunerField = window.findChild<QLabel*>(QStringLiteral("tunerStatus"));
+    if (!tunerField || !QTest::qWaitFor([&] { return tunerField->text().startsWith(QLatin1String("Velmora")); }, 20000)) {
         std::fprintf(stderr, "bench_window: no tuner found\n");
         return 1;
     }
