@@ -20,7 +20,7 @@ namespace {
 
 Scenario scenario;
 ListeningSocket listening;
-const std::string socketPath = "/tmp/run/quandrel/driver.sock";
+std::string socketPath;  // in the private run folder, set at start
 
 int connectClient()
 {
@@ -47,6 +47,7 @@ enum Step : uint8_t { RawBytes, Request, Reconnect, StepCount };
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzsupport::enterPrivateFolders();
+    socketPath = fuzzsupport::privateRoot() + "/run/quandrel/driver.sock";
     std::freopen("/dev/null", "w", stdout);  // the service's plug messages
     std::string error;
     std::vector<std::string> warnings;

@@ -1,7 +1,9 @@
-// Gives a fuzz target folders of its own: a fresh, empty /tmp (a small tmpfs in a mount
-// namespace that only this process sees), and HOME and XDG_RUNTIME_DIR inside it. Files
-// named by the input can then never touch the machine's shared /tmp or a real home, and
-// vanish with the process. Called once, from LLVMFuzzerInitialize, before any thread starts.
+// Gives a fuzz target folders of its own: a fresh, empty folder (a small tmpfs in a mount
+// namespace that only this process sees, mounted on a new folder of the shared /tmp, so
+// that nothing of /tmp, a corpus there included, is hidden), with TMPDIR, HOME and
+// XDG_RUNTIME_DIR inside it. Files named by the input can then never touch the machine's
+// shared /tmp or a real home, and vanish with the process; the empty mount point stays.
+// Called once, from LLVMFuzzerInitialize, before any thread starts.
 #pragma once
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <ftw.h>
+#include <string>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -38,36 +41,50 @@ inline bool mapOwnUser(uid_t uid, gid_t gid)
     return writeFile("/proc/self/gid_map", line);
 }
 
+inline std::string& privateRoot()
+{
+    static std::string root;
+    return root;
+}
+
 inline void makeHomeFolders()
 {
-    mkdir("/tmp/home", 0700);
-    mkdir("/tmp/run", 0700);
+    mkdir((privateRoot() + "/home").c_str(), 0700);
+    mkdir((privateRoot() + "/run").c_str(), 0700);
 }
 
 inline void enterPrivateFolders()
 {
     const uid_t uid = getuid();
     const gid_t gid = getgid();
+    char mountPoint[] = "/tmp/velmora-fuzz-XXXXXX";
+    if (!mkdtemp(mountPoint)) {
+        std::fprintf(stderr, "fuzz target: no private folder (%s); giving up\n", std::strerror(errno));
+        std::exit(1);
+    }
+    privateRoot() = mountPoint;
     bool separate = unshare(CLONE_NEWNS) == 0;
     if (!separate && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0)
         separate = mapOwnUser(uid, gid);
     if (!separate || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || mount("fuzz-tmp", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "size=256m,mode=1777") != 0) {
+        || mount("fuzz-tmp", mountPoint, "tmpfs", MS_NOSUID | MS_NODEV, "size=256m,mode=0700") != 0) {
         // Refuse rather than let input-named files loose in the shared /tmp.
         std::fprintf(stderr, "fuzz target: no private /tmp (%s); giving up\n", std::strerror(errno));
         std::exit(1);
     }
     makeHomeFolders();
-    setenv("HOME", "/tmp/home", 1);
-    setenv("XDG_RUNTIME_DIR", "/tmp/run", 1);
-    setenv("TMPDIR", "/tmp", 1);
+    setenv("HOME", (privateRoot() + "/home").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (privateRoot() + "/run").c_str(), 1);
+    setenv("TMPDIR", privateRoot().c_str(), 1);
 }
 
 // Removes everything the last input left in the private /tmp, so that one input cannot
 // change what the next one meets.
 inline void emptyPrivateFolders()
 {
-    nftw("/tmp", [](const char* path, const struct stat*, int, FTW* place) {
+    if (privateRoot().empty())
+        return;
+    nftw(privateRoot().c_str(), [](const char* path, const struct stat*, int, FTW* place) {
             if (place->level > 0)
                 remove(path);
             return 0;
