@@ -415,8 +415,8 @@ void RdsDecoderTest::radioTextPlusCapture()
     QVERIFY(item.running);
 }
 
-// The tags are composed from the RadioText Plus specification's example layout: item toggle
-// and running bits in block B, two tags over blocks B to D.
+// The tags are composed in the RadioText Plus tag group's layout: item toggle and running
+// bits in block B, two tags over blocks B to D.
 void RdsDecoderTest::radioTextPlusItems_data()
 {
     QTest::addColumn<Groups>("groups");
