@@ -140,6 +140,7 @@ void scanwindow::setWorker(Worker* worker)
     connect(worker, SIGNAL(scanningDabChannel(int)), this, SLOT(scanningDabChannel(int)));
     connect(worker, SIGNAL(scanningFmFrequency(uint)), this, SLOT(scanningFmFrequency(uint)));
     connect(worker, SIGNAL(deviceConnected(QString)), this, SLOT(deviceConnected(QString)));
+    connect(worker, SIGNAL(serviceReachable(bool)), this, SLOT(serviceReachable(bool)));
     connect(worker, SIGNAL(fmsignalstatsUpdated()), this, SLOT(fmStatisticsUpdated()));
     if (current.isValid() && !tunerPresent) {
         const QModelIndex row = model->indexOf(current);
@@ -164,7 +165,7 @@ void scanwindow::on_scanButton_clicked()
         showScanState();
         return;
     }
-    if (scanState != ScanState::Idle || !tunerPresent)
+    if (scanState != ScanState::Idle || !canScan())
         return;
     if (ui->fmMode->isChecked()) {
         qCDebug(lcUi) << "start fm scan request";
@@ -185,7 +186,7 @@ void scanwindow::showScanState()
     const bool scanning = scanState != ScanState::Idle;
     ui->scanButton->setText(scanning ? tr("Stop") : tr("Scan"));
     ui->scanButton->setEnabled(scanState == ScanState::Dab || scanState == ScanState::Fm
-                               || (scanState == ScanState::Idle && tunerPresent));
+                               || (scanState == ScanState::Idle && canScan()));
     ui->dabMode->setEnabled(!scanning);
     ui->fmMode->setEnabled(!scanning);
     ui->progressBar->setVisible(scanning);
@@ -197,7 +198,10 @@ void scanwindow::showScanState()
         ui->scanFreqLabel->setText(tr("Stopping.."));
     if (!scanning) {
         ui->progressBar->reset();
-        ui->scanFreqLabel->setText(tunerPresent ? QString() : tr("No tuner connected"));
+        if (!serviceUp)
+            ui->scanFreqLabel->setText(tr("Tuner service not running"));
+        else
+            ui->scanFreqLabel->setText(tunerPresent ? QString() : tr("No tuner connected"));
     }
 }
 
@@ -255,6 +259,14 @@ void scanwindow::deviceConnected(const QString& device)
     // Later the window tunes again what it was playing when a tuner comes back.
     if (tunerPresent && !wasPresent && !tunedThisRun && current.isValid())
         tuneStation(current);
+}
+
+void scanwindow::serviceReachable(bool reachable)
+{
+    // A scan that runs when the service goes ends by itself (the worker gives up and
+    // reports its end); until then Stop stays, so only an idle dialog changes here.
+    serviceUp = reachable;
+    showScanState();
 }
 
 // ---- tuning

@@ -43,6 +43,8 @@ public slots:
     void scanningFmFrequency(uint frequency);
     // The worker's tuner report: a tuner's name, or "No device connected".
     void deviceConnected(const QString& device);
+    // Whether the driver service answers: without it no scan can run, tuner or not.
+    void serviceReachable(bool reachable);
     // The next or previous favourite (or station, when there are no favourites).
     void tuneNext();
     void tunePrevious();
@@ -87,6 +89,7 @@ private:
     QModelIndex selectedRow() const;
     void scanEnded();
     void showScanState();
+    bool canScan() const { return tunerPresent && serviceUp; }
     void restoreTreeState();
     void saveTreeState();
 
@@ -96,6 +99,7 @@ private:
     QUndoStack* undoStack;
     ScanState scanState = ScanState::Idle;
     bool tunerPresent = false;
+    bool serviceUp = true;
     StationKey current;
     bool tunedThisRun = false;
     // RDS names are learned once per tune, when the same name came several times in a row.

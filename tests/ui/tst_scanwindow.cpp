@@ -525,8 +525,23 @@ void TestScanWindow::scanWithoutTuner()
     emit rig.worker.deviceConnected(TunerName);
     QVERIFY(rig.button("scanButton")->isEnabled());
     QCOMPARE(rig.scanText(), QString());
+
+    // The service gone without a detach: the tuner is still listed, but nothing can scan.
+    emit rig.worker.serviceReachable(false);
+    QVERIFY(!rig.button("scanButton")->isEnabled());
+    QCOMPARE(rig.scanText(), QString("Tuner service not running"));
+    rig.click("scanButton");
+    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).isEmpty());
+    emit rig.worker.serviceReachable(true);
+    QVERIFY(rig.button("scanButton")->isEnabled());
+    QCOMPARE(rig.scanText(), QString());
+
     rig.click("scanButton");
     QCOMPARE(rig.button("scanButton")->text(), QString("Stop"));
+    // A service lost mid-scan leaves Stop until the worker reports the scan's end.
+    emit rig.worker.serviceReachable(false);
+    QCOMPARE(rig.button("scanButton")->text(), QString("Stop"));
+    emit rig.worker.serviceReachable(true);
 
     // Unplugged mid-scan: nothing left to stop.
     emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
