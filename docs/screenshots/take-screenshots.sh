@@ -1,5 +1,5 @@
 #!/bin/sh
-# Takes docs/screenshots/dab.png and fm.png from the running program: starts the virtual
+# Takes docs/screenshots/dab.png, fm.png and channels.png from the running program: starts the virtual
 # driver service with the default scenario on a private socket and runs the screenshot
 # tool (tests/ui/screenshots.cpp) on a virtual display. Needs xvfb-run.
 #

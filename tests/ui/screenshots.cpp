@@ -1,7 +1,8 @@
 // Takes the screenshots of the radio for the documentation: runs the program's window
 // against the driver service that QUANDREL_SOCKET names, scans DAB, tunes a service and
 // grabs the DAB page once its picture, label and time are there; then scans FM, tunes a
-// station with RDS and grabs the FM page.
+// station with RDS and grabs the FM page; last, stars two stations and grabs the channel
+// list with its favourites.
 //
 //   velmora-screenshots OUTPUT_DIRECTORY      (needs a display, e.g. under xvfb-run)
 #include "uitestsupport.h"
@@ -33,6 +34,15 @@ bool waitFor(const char* what, const std::function<bool()>& done, int timeoutMs)
     return false;
 }
 
+QModelIndex headingRow(scanwindow* list, const QString& heading)
+{
+    QAbstractItemModel* model = list->findChild<QTreeView*>("radioTreeView")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString() == heading)
+            return model->index(row, 0);
+    return {};
+}
+
 // Scans the band chosen by the radio button and returns the heading row of its stations.
 QModelIndex scan(scanwindow* list, const char* band, const QString& heading)
 {
@@ -41,11 +51,7 @@ QModelIndex scan(scanwindow* list, const char* band, const QString& heading)
     auto* scanText = list->findChild<QLabel*>("scanFreqLabel");
     if (!waitFor("the scan", [&] { return scanText->text().isEmpty(); }, 300000))
         return {};
-    QAbstractItemModel* model = list->findChild<QTreeView*>("radioTreeView")->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, 0).data().toString() == heading)
-            return model->index(row, 0);
-    return {};
+    return headingRow(list, heading);
 }
 
 void choose(scanwindow* list, const QModelIndex& station)
@@ -119,14 +125,36 @@ int main(int argc, char** argv)
         return 1;
     auto* name = window.findChild<QLabel*>("programLabel");
     ScrollingText* text = OrbinoTestAccess::radioText(window);
-    for (int row = 0; row < fm.model()->rowCount(fm); ++row) {
+    bool fmTaken = false;
+    for (int row = 0; row < fm.model()->rowCount(fm) && !fmTaken; ++row) {
         choose(list, fm.model()->index(row, 0, fm));
         if (QTest::qWaitFor([&] { return !name->text().isEmpty() && !text->text().isEmpty(); },
                             30000)) {
             QTest::qWait(3000);  // the whole radio text and the page at rest
-            return save(window, output.filePath("fm.png")) ? 0 : 1;
+            if (!save(window, output.filePath("fm.png")))
+                return 1;
+            fmTaken = true;
         }
     }
-    std::fprintf(stderr, "velmora-screenshots: no FM station with RDS\n");
-    return 1;
+    if (!fmTaken) {
+        std::fprintf(stderr, "velmora-screenshots: no FM station with RDS\n");
+        return 1;
+    }
+
+    // The channel list with two favourites: the FM station playing and a DAB service.
+    auto* view = list->findChild<QTreeView*>("radioTreeView");
+    auto* favourite = list->findChild<QPushButton*>("favouriteButton");
+    QTest::mouseClick(favourite, Qt::LeftButton);
+    const QModelIndex dabHeading = headingRow(list, QStringLiteral("DAB"));
+    const QModelIndex ensemble = dabHeading.model()->index(0, 0, dabHeading);
+    view->setCurrentIndex(ensemble.model()->index(1, 0, ensemble));
+    QTest::mouseClick(favourite, Qt::LeftButton);
+    view->collapseAll();
+    const QModelIndex favourites = headingRow(list, QStringLiteral("Favourites"));
+    view->expand(favourites);
+    view->expand(dabHeading);
+    view->expand(ensemble);
+    view->setCurrentIndex(favourites.model()->index(0, 0, favourites));
+    QTest::qWait(500);
+    return save(*list, output.filePath("channels.png")) ? 0 : 1;
 }
