@@ -304,10 +304,7 @@ void RadioViewModel::dropHeaderIfEmpty(radioTreeItem::Kind kind)
     radioTreeItem *existing = header(kind);
     if (!existing || existing->childCount() > 0)
         return;
-    const int row = existing->row();
-    beginRemoveRows(QModelIndex(), row, row);
-    rootItem->removeChild(row);
-    endRemoveRows();
+    removeRow(existing, [] {});
 }
 
 // ---- adding
@@ -396,13 +393,9 @@ void RadioViewModel::insertFavourite(int position, const StationKey &key)
 
 void RadioViewModel::removeFavouriteAt(int position)
 {
-    radioTreeItem *section = header(radioTreeItem::FavouritesHeader);
     const StationKey key = list.favourites().at(position);
-    beginRemoveRows(indexFor(section), position, position);
-    list.removeFavourite(position);
-    section->removeChild(position);
-    endRemoveRows();
-    dropHeaderIfEmpty(radioTreeItem::FavouritesHeader);
+    removeRow(header(radioTreeItem::FavouritesHeader)->child(position),
+              [&] { list.removeFavourite(position); });
     rowChanged(key);
 }
 
@@ -471,54 +464,53 @@ void RadioViewModel::rowChanged(const StationKey &key)
 
 // ---- deleting and bringing back
 
+// The stations that go with a row: an ensemble's services, or the row's own station.
+QVector<StationKey> RadioViewModel::stationKeysOf(const radioTreeItem *item) const
+{
+    if (!item->isDABEnsemble())
+        return {keyOf(item)};
+    QVector<StationKey> keys;
+    const DabEnsemble &ensemble = list.ensembles().at(item->row());
+    for (const DabService &service : ensemble.services)
+        keys.append(StationKey::dab(ensemble.frequency, service.serviceId));
+    return keys;
+}
+
+void RadioViewModel::removeRow(radioTreeItem *item, const std::function<void()> &takeEntry)
+{
+    radioTreeItem *parentRow = item->parentItem();
+    const int position = item->row();
+    beginRemoveRows(indexFor(parentRow), position, position);
+    takeEntry();
+    parentRow->removeChild(position);
+    endRemoveRows();
+    if (parentRow->isFavouritesHeader() || parentRow->isDABHeader() || parentRow->isFMHeader())
+        dropHeaderIfEmpty(parentRow->kind());
+}
+
 RadioViewModel::Removed RadioViewModel::takeRow(radioTreeItem *item)
 {
     Removed removed;
+    const radioTreeItem::Kind kind = item->kind();
     const int position = item->row();
-    switch (item->kind()) {
-    case radioTreeItem::DabEnsemble: {
-        QVector<StationKey> keys;
-        const DabEnsemble &ensemble = list.ensembles().at(position);
-        for (const DabService &service : ensemble.services)
-            keys.append(StationKey::dab(ensemble.frequency, service.serviceId));
-        removed.favourites = takeFavourites(keys);
-        radioTreeItem *section = header(radioTreeItem::DabHeader);
-        beginRemoveRows(indexFor(section), position, position);
-        removed.ensemble = list.takeEnsemble(position);
-        section->removeChild(position);
-        endRemoveRows();
-        dropHeaderIfEmpty(radioTreeItem::DabHeader);
+    // A favourite row goes here, with its place; any other row's stations leave the
+    // favourites before the row itself goes.
+    removed.favourites = takeFavourites(stationKeysOf(item));
+    switch (kind) {
+    case radioTreeItem::DabEnsemble:
+        removeRow(item, [&] { removed.ensemble = list.takeEnsemble(position); });
         break;
-    }
     case radioTreeItem::DabService: {
-        radioTreeItem *ensembleRow = item->parentItem();
-        const int ensemble = ensembleRow->row();
-        const DabEnsemble &listed = list.ensembles().at(ensemble);
-        removed.favourites = takeFavourites(
-            {StationKey::dab(listed.frequency, listed.services.at(position).serviceId)});
-        removed.ensemble.frequency = listed.frequency;
-        removed.ensemble.label = listed.label;
-        beginRemoveRows(indexFor(ensembleRow), position, position);
-        removed.ensemble.services.append(list.takeService(ensemble, position));
-        ensembleRow->removeChild(position);
-        endRemoveRows();
+        const int ensemble = item->parentItem()->row();
+        removed.ensemble.frequency = list.ensembles().at(ensemble).frequency;
+        removed.ensemble.label = list.ensembles().at(ensemble).label;
+        removeRow(item, [&] { removed.ensemble.services.append(list.takeService(ensemble, position)); });
         break;
     }
-    case radioTreeItem::FmStation: {
-        removed.favourites = takeFavourites({StationKey::fmStation(list.stations().at(position).frequency)});
-        radioTreeItem *section = header(radioTreeItem::FmHeader);
-        beginRemoveRows(indexFor(section), position, position);
-        removed.station = list.takeStation(position);
-        section->removeChild(position);
-        endRemoveRows();
-        dropHeaderIfEmpty(radioTreeItem::FmHeader);
+    case radioTreeItem::FmStation:
+        removeRow(item, [&] { removed.station = list.takeStation(position); });
         break;
-    }
-    case radioTreeItem::Favourite:
-        removed.favourites = {{position, list.favourites().at(position)}};
-        removeFavouriteAt(position);
-        break;
-    default:
+    default:   // a favourite row: gone with the favourites above
         break;
     }
     return removed;

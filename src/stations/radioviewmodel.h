@@ -11,6 +11,8 @@
 #include <QPair>
 #include <QVector>
 
+#include <functional>
+
 class RadioViewModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -111,6 +113,10 @@ private:
     void removeFavouriteAt(int position);
     // Takes the favourites of stations about to go, remembering their places.
     QVector<QPair<int, StationKey>> takeFavourites(const QVector<StationKey> &keys);
+    QVector<StationKey> stationKeysOf(const radioTreeItem *item) const;
+    // Takes a row out of the tree; takeEntry takes its entry out of the list between the
+    // row signals. A heading goes with the last row of its section.
+    void removeRow(radioTreeItem *item, const std::function<void()> &takeEntry);
     Removed takeRow(radioTreeItem *item);
     void rowChanged(const StationKey &key);
     void rebuildTree();
