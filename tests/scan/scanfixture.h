@@ -1,6 +1,7 @@
 // What the scan tests share: a worker on the scripted device double and the manual clock
 // with its DAB node open, small band models that answer the scan requests the way a tuner
-// does, and a capture of the worker's debug lines.
+// does, a capture of the worker's debug lines, and scans of either band set up from a band
+// model or a script of status answers.
 #pragma once
 
 #include "support/fakedevicelibrary.h"
@@ -8,6 +9,7 @@
 #include "support/manualclock.h"
 #include "worker/worker.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 #include <QVector>
 
@@ -192,8 +194,10 @@ public:
     }
 };
 
-// A worker with its node open on the double, driven by the manual clock.
+// A worker with its node open on the double, driven by the manual clock; the worker's
+// debug lines are captured while it exists.
 struct ScanFixture {
+    LogCapture capture;
     FakeDeviceLibrary library;
     ManualClock clock;
     Worker worker{&library, &clock};
@@ -204,4 +208,64 @@ struct ScanFixture {
         // Never stop at 6A because of the machine the tests run on.
         WorkerTestAccess::setTestMarkerPath(worker, QStringLiteral("/nonexistent/velmora-test-marker"));
     }
+};
+
+// A DAB band scan over the given ensembles: the tuner answers a whole pass of the band.
+struct DabScanFixture : ScanFixture {
+    FakeDabTuner tuner{library};
+    QSignalSpy finished{&worker, &Worker::scanFinished};
+
+    explicit DabScanFixture(const QVector<AiredEnsemble>& ensembles = {})
+    {
+        tuner.ensembles = ensembles;
+        tuner.steps = bandScanSteps(ensembles);
+    }
+    // The listener presses Stop while status poll n (1-based) is on its way.
+    void stopAtPoll(int n)
+    {
+        tuner.onPoll = [this, n](int poll) {
+            if (poll == n)
+                worker.stopDabScan();
+        };
+    }
+};
+
+// An FM band scan over a script of status answers.
+struct FmScanFixture : ScanFixture {
+    FakeFmTuner tuner{library};
+    QSignalSpy finished{&worker, &Worker::scanFmFinished};
+
+    explicit FmScanFixture(const QVector<FmScanStep>& steps) { tuner.steps = steps; }
+    void stopAtPoll(int n)
+    {
+        tuner.onPoll = [this, n](int poll) {
+            if (poll == n)
+                worker.stopFmScan();
+        };
+    }
+};
+
+// The tuner stops answering status polls from poll fromPoll on, for forMs of the clock's
+// time or, with -1, for good (unplugged, or the driver service went away).
+class TunerOutage
+{
+public:
+    qint64 since = -1;    // the clock's time when it began; -1: not yet
+    int failedPolls = 0;  // polls that failed
+
+    template <typename Tuner>
+    TunerOutage(Tuner& tuner, const ManualClock& clock, int fromPoll, int forMs)
+    {
+        tuner.onPoll = [this, &clock, fromPoll](int poll) {
+            if (poll == fromPoll)
+                since = clock.now;
+        };
+        tuner.failing = [this, &clock, forMs] {
+            const bool failing = since >= 0 && (forMs < 0 || clock.now - since < forMs);
+            failedPolls += failing;
+            return failing;
+        };
+    }
+    TunerOutage(const TunerOutage&) = delete;
+    TunerOutage& operator=(const TunerOutage&) = delete;
 };

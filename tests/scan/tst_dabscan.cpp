@@ -56,18 +56,7 @@ class DabScanTest : public QObject
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<LogCapture> capture;
-
 private slots:
-    // Every test collects the worker's debug lines instead of printing them.
-    void init()
-    {
-        LogCapture::lines().clear();
-        capture = std::make_unique<LogCapture>();
-    }
-    void cleanup() { capture.reset(); }
-
     // The driver service keeps a table of its own (it shares no code with the program): the
     // index a tuner reports must name the same channel and frequency on both sides.
     void channelPlanMatchesTheDriverService()
@@ -81,24 +70,20 @@ private slots:
 
     void findsEnsemblesWithTheirServices()
     {
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = twoEnsembleBand();
-        tuner.steps = bandScanSteps(tuner.ensembles);
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
+        DabScanFixture f(twoEnsembleBand());
 
         QCOMPARE(f.worker.scan_dabfrequencies(), 0);
 
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.finished.count(), 1);
         const QVector<dabtransponder*> results = f.worker.dabResultsSnapshot();
         QCOMPARE(results.size(), 2);
         QCOMPARE(results.at(0)->frequency, 178352u);
         QCOMPARE(results.at(1)->frequency, 222064u);
-        compareServices(results.at(0), tuner.ensembles.at(0));
-        compareServices(results.at(1), tuner.ensembles.at(1));
+        compareServices(results.at(0), f.tuner.ensembles.at(0));
+        compareServices(results.at(1), f.tuner.ensembles.at(1));
 
         // Every poll of the band was made, each channel named once, in order.
-        QCOMPARE(tuner.polls, tuner.steps.size());
+        QCOMPARE(f.tuner.polls, f.tuner.steps.size());
         QStringList allChannels;
         for (const dab_channel& channel : dab_frequency_list)
             allChannels.append(QLatin1String(channel.name));
@@ -135,15 +120,12 @@ private slots:
         QFETCH(AiredEnsemble, ensemble);
         QFETCH(int, expectedServices);
         QFETCH(int, serviceRequests);
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = {ensemble};
-        tuner.steps = bandScanSteps(tuner.ensembles);
+        DabScanFixture f({ensemble});
         // Guards the test against a listing that wraps around and never ends.
         int requests = 0;
-        tuner.onServiceRequest = [&] {
+        f.tuner.onServiceRequest = [&] {
             if (++requests > 1000)
-                tuner.failing = [] { return true; };
+                f.tuner.failing = [] { return true; };
         };
 
         f.worker.scan_dabfrequencies();
@@ -162,18 +144,14 @@ private slots:
 
     void secondScanAddsNothing()
     {
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = twoEnsembleBand();
-        tuner.steps = bandScanSteps(tuner.ensembles);
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
+        DabScanFixture f(twoEnsembleBand());
 
         f.worker.scan_dabfrequencies();
         const QVector<dabtransponder*> first = f.worker.dabResultsSnapshot();
         const int listingsAfterFirst = f.library.requestsOf(quandrel::RequestDabService).size();
         f.worker.scan_dabfrequencies();
 
-        QCOMPARE(finished.count(), 2);
+        QCOMPARE(f.finished.count(), 2);
         QCOMPARE(f.worker.dabResultsSnapshot(), first);
         QCOMPARE(first.at(0)->services.size(), 3);
         QCOMPARE(f.library.requestsOf(quandrel::RequestDabService).size(), listingsAfterFirst);
@@ -196,13 +174,9 @@ private slots:
         const QString marker = dir.filePath("velmora");
         if (markerPresent)
             QVERIFY(QDir().mkdir(marker));
-        ScanFixture f;
-        WorkerTestAccess::setTestMarkerPath(f.worker, marker);
-        FakeDabTuner tuner(f.library);
         // 5B, 5D, 6A and 7A carry ensembles.
-        tuner.ensembles = {{1, "B", {}}, {3, "D", {}}, {4, "6A", {}}, {8, "7A", {}}};
-        tuner.steps = bandScanSteps(tuner.ensembles);
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
+        DabScanFixture f({{1, "B", {}}, {3, "D", {}}, {4, "6A", {}}, {8, "7A", {}}});
+        WorkerTestAccess::setTestMarkerPath(f.worker, marker);
 
         f.worker.scan_dabfrequencies();
 
@@ -210,10 +184,10 @@ private slots:
         for (const dabtransponder* ensemble : f.worker.dabResultsSnapshot())
             found.append(ensemble->frequency);
         QCOMPARE(found, expectedFrequencies);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.finished.count(), 1);
         if (markerPresent) {
             // The first poll on 6A ends the scan: 5A to 5D took 4 busy and 4 locked polls.
-            QCOMPARE(tuner.polls, 9);
+            QCOMPARE(f.tuner.polls, 9);
             QVERIFY(LogCapture::lines().contains("stopping ... test"));
         }
     }
@@ -222,23 +196,20 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir().mkdir(dir.filePath("velmora")));
-        ScanFixture f;
+        DabScanFixture f({{2, "Velmora Nord", {{"Alpha Radio", 50001, {16385}}}}});
         WorkerTestAccess::setTestMarkerPath(f.worker, dir.filePath("velmora"));
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = {{2, "Velmora Nord", {{"Alpha Radio", 50001, {16385}}}}};
-        tuner.steps = {{0, 38, quandrel::ScanBusy},
-                       {0, 200, 0},
-                       {0, 255, quandrel::ScanBusy},
-                       {178352, 2, quandrel::ScanLocked},
-                       {0, 38, quandrel::ScanFinished}};
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
+        f.tuner.steps = {{0, 38, quandrel::ScanBusy},
+                         {0, 200, 0},
+                         {0, 255, quandrel::ScanBusy},
+                         {178352, 2, quandrel::ScanLocked},
+                         {0, 38, quandrel::ScanFinished}};
 
         f.worker.scan_dabfrequencies();
 
-        QCOMPARE(tuner.polls, 5);  // none of them taken for 6A
+        QCOMPARE(f.tuner.polls, 5);  // none of them taken for 6A
         QCOMPARE(f.worker.dabResultsSnapshot().size(), 1);
         QCOMPARE(channelNamesLogged(), QStringList{"5C"});
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.finished.count(), 1);
     }
 
     void stopRequest_data()
@@ -256,23 +227,16 @@ private slots:
     {
         QFETCH(int, stopBeforePoll);
         QFETCH(int, expectedEnsembles);
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = twoEnsembleBand();
-        tuner.steps = bandScanSteps(tuner.ensembles);
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
+        DabScanFixture f(twoEnsembleBand());
         if (stopBeforePoll == 0)
             f.worker.stopDabScan();
         else
-            tuner.onPoll = [&](int poll) {
-                if (poll == stopBeforePoll)
-                    f.worker.stopDabScan();
-            };
+            f.stopAtPoll(stopBeforePoll);
 
         f.worker.scan_dabfrequencies();
 
-        QCOMPARE(tuner.polls, qMax(stopBeforePoll, 1));
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.tuner.polls, qMax(stopBeforePoll, 1));
+        QCOMPARE(f.finished.count(), 1);
         QCOMPARE(WorkerTestAccess::stopScanRequested(f.worker), 0);
         QCOMPARE(f.worker.dabResultsSnapshot().size(), expectedEnsembles);
         if (expectedEnsembles)
@@ -292,14 +256,13 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QVector<int>, expectedSleeps);
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.steps = QVector<DabScanStep>(25, {174928, 0, quint8(status)});
-        tuner.steps.append({239200, 37, quandrel::ScanFinished});
+        DabScanFixture f;
+        f.tuner.steps = QVector<DabScanStep>(25, {174928, 0, quint8(status)});
+        f.tuner.steps.append({239200, 37, quandrel::ScanFinished});
 
         f.worker.scan_dabfrequencies();
 
-        QCOMPARE(tuner.polls, 26);
+        QCOMPARE(f.tuner.polls, 26);
         QCOMPARE(f.clock.sleeps, expectedSleeps);
     }
 
@@ -321,22 +284,8 @@ private slots:
         QFETCH(int, failForMs);
         QFETCH(int, expectedEnsembles);
         QFETCH(bool, endedByFailures);
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = twoEnsembleBand();
-        tuner.steps = bandScanSteps(tuner.ensembles);
-        qint64 failingSince = -1;
-        int failedPolls = 0;
-        tuner.onPoll = [&](int poll) {
-            if (poll == failFromPoll)
-                failingSince = f.clock.now;
-        };
-        tuner.failing = [&] {
-            const bool failing = failingSince >= 0
-                                 && (failForMs < 0 || f.clock.now - failingSince < failForMs);
-            failedPolls += failing;
-            return failing;
-        };
+        DabScanFixture f(twoEnsembleBand());
+        const TunerOutage outage(f.tuner, f.clock, failFromPoll, failForMs);
         qint64 endedAt = -1;
         connect(&f.worker, &Worker::scanFinished, this, [&] { endedAt = f.clock.now; });
 
@@ -345,42 +294,37 @@ private slots:
         QVERIFY(endedAt >= 0);
         QCOMPARE(f.worker.dabResultsSnapshot().size(), expectedEnsembles);
         if (endedByFailures) {
-            QVERIFY(endedAt - failingSince >= 2000);
-            QVERIFY(endedAt - failingSince <= 2100);
+            QVERIFY(endedAt - outage.since >= 2000);
+            QVERIFY(endedAt - outage.since <= 2100);
             // Failed polls are paced, not hammered.
-            QVERIFY(failedPolls <= 2000 / 10 + 2);
+            QVERIFY(outage.failedPolls <= 2000 / 10 + 2);
         } else {
-            QCOMPARE(tuner.answered, tuner.steps.size());
+            QCOMPARE(f.tuner.answered, f.tuner.steps.size());
         }
     }
 
     void quittingEndsTheScan()
     {
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.steps = {{174928, 0, quandrel::ScanBusy}};  // busy for ever
-        tuner.onPoll = [&](int poll) {
+        DabScanFixture f;
+        f.tuner.steps = {{174928, 0, quandrel::ScanBusy}};  // busy for ever
+        f.tuner.onPoll = [&](int poll) {
             if (poll == 3)
                 f.worker.requestStop();
         };
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
 
         f.worker.scan_dabfrequencies();
 
-        QCOMPARE(tuner.polls, 3);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.tuner.polls, 3);
+        QCOMPARE(f.finished.count(), 1);
     }
 
     // The GUI thread may copy the results while a later scan runs: an ensemble whose
     // services are still being listed must not be in a copy yet.
     void copiesNeverHoldAHalfListedEnsemble()
     {
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = twoEnsembleBand();
-        tuner.steps = bandScanSteps(tuner.ensembles);
+        DabScanFixture f(twoEnsembleBand());
         bool halfListedSeen = false;
-        tuner.onServiceRequest = [&] {
+        f.tuner.onServiceRequest = [&] {
             for (const dabtransponder* ensemble : f.worker.dabResultsSnapshot())
                 halfListedSeen = halfListedSeen || ensemble->label.isEmpty();
         };

@@ -60,25 +60,11 @@ class FmScanTest : public QObject
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<LogCapture> capture;
-
 private slots:
-    // Every test collects the worker's debug lines instead of printing them.
-    void init()
-    {
-        LogCapture::lines().clear();
-        capture = std::make_unique<LogCapture>();
-    }
-    void cleanup() { capture.reset(); }
-
     void recordsEveryLockAndReportsEachNewFrequency()
     {
-        ScanFixture f;
-        FakeFmTuner tuner(f.library);
-        tuner.steps = twoStationBand;
+        FmScanFixture f(twoStationBand);
         QSignalSpy passing(&f.worker, &Worker::scanningFmFrequency);
-        QSignalSpy finished(&f.worker, &Worker::scanFmFinished);
 
         const QByteArray output = standardOutputOf([&] { QCOMPARE(f.worker.scan_fmfrequencies(), 0); });
 
@@ -86,8 +72,8 @@ private slots:
         QCOMPARE(frequenciesOf(f.worker.fmResultsSnapshot()), (QVector<quint32>{88100, 101300}));
         // No report for the first frequency 0; the final poll's frequency is reported.
         QCOMPARE(reportedFrequencies(passing), (QVector<uint>{87500, 88100, 95000, 101300, 108000}));
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(tuner.polls, twoStationBand.size());
+        QCOMPARE(f.finished.count(), 1);
+        QCOMPARE(f.tuner.polls, twoStationBand.size());
         QCOMPARE(f.library.requestsOf(quandrel::RequestFmScanStart).size(), 1);
         const QStringList& log = LogCapture::lines();
         QVERIFY(log.contains("Locked Frequency:  88100"));
@@ -97,10 +83,7 @@ private slots:
 
     void secondScanDoublesTheRecords()
     {
-        ScanFixture f;
-        FakeFmTuner tuner(f.library);
-        tuner.steps = twoStationBand;
-        QSignalSpy finished(&f.worker, &Worker::scanFmFinished);
+        FmScanFixture f(twoStationBand);
 
         f.worker.scan_fmfrequencies();
         const QVector<fmfrequency*> first = f.worker.fmResultsSnapshot();
@@ -109,7 +92,7 @@ private slots:
         const QVector<fmfrequency*> both = f.worker.fmResultsSnapshot();
         QCOMPARE(frequenciesOf(both), (QVector<quint32>{88100, 101300, 88100, 101300}));
         QCOMPARE(both.mid(0, 2), first);  // earlier records stay as they were
-        QCOMPARE(finished.count(), 2);
+        QCOMPARE(f.finished.count(), 2);
     }
 
     void pacing_data()
@@ -125,14 +108,13 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QVector<int>, expectedSleeps);
-        ScanFixture f;
-        FakeFmTuner tuner(f.library);
-        tuner.steps = QVector<FmScanStep>(25, {87500, quint8(status)});
-        tuner.steps.append({108000, quandrel::ScanFinished});
+        QVector<FmScanStep> steps(25, {87500, quint8(status)});
+        steps.append({108000, quandrel::ScanFinished});
+        FmScanFixture f(steps);
 
         standardOutputOf([&] { f.worker.scan_fmfrequencies(); });
 
-        QCOMPARE(tuner.polls, 26);
+        QCOMPARE(f.tuner.polls, 26);
         QCOMPARE(f.clock.sleeps, expectedSleeps);
     }
 
@@ -154,21 +136,8 @@ private slots:
         QFETCH(int, failForMs);
         QFETCH(QVector<quint32>, expectedStations);
         QFETCH(bool, endedByFailures);
-        ScanFixture f;
-        FakeFmTuner tuner(f.library);
-        tuner.steps = twoStationBand;
-        qint64 failingSince = -1;
-        int failedPolls = 0;
-        tuner.onPoll = [&](int poll) {
-            if (poll == failFromPoll)
-                failingSince = f.clock.now;
-        };
-        tuner.failing = [&] {
-            const bool failing = failingSince >= 0
-                                 && (failForMs < 0 || f.clock.now - failingSince < failForMs);
-            failedPolls += failing;
-            return failing;
-        };
+        FmScanFixture f(twoStationBand);
+        const TunerOutage outage(f.tuner, f.clock, failFromPoll, failForMs);
         qint64 endedAt = -1;
         connect(&f.worker, &Worker::scanFmFinished, this, [&] { endedAt = f.clock.now; });
 
@@ -177,29 +146,26 @@ private slots:
         QVERIFY(endedAt >= 0);
         QCOMPARE(frequenciesOf(f.worker.fmResultsSnapshot()), expectedStations);
         if (endedByFailures) {
-            QVERIFY(endedAt - failingSince >= 2000);
-            QVERIFY(endedAt - failingSince <= 2100);
-            QVERIFY(failedPolls <= 2000 / 40 + 2);  // paced, not hammered
+            QVERIFY(endedAt - outage.since >= 2000);
+            QVERIFY(endedAt - outage.since <= 2100);
+            QVERIFY(outage.failedPolls <= 2000 / 40 + 2);  // paced, not hammered
         } else {
-            QCOMPARE(tuner.answered, twoStationBand.size());
+            QCOMPARE(f.tuner.answered, twoStationBand.size());
         }
     }
 
     void quittingEndsTheScan()
     {
-        ScanFixture f;
-        FakeFmTuner tuner(f.library);
-        tuner.steps = {{87500, quandrel::ScanBusy}};  // busy for ever
-        tuner.onPoll = [&](int poll) {
+        FmScanFixture f({{87500, quandrel::ScanBusy}});  // busy for ever
+        f.tuner.onPoll = [&](int poll) {
             if (poll == 3)
                 f.worker.requestStop();
         };
-        QSignalSpy finished(&f.worker, &Worker::scanFmFinished);
 
         standardOutputOf([&] { f.worker.scan_fmfrequencies(); });
 
-        QCOMPARE(tuner.polls, 3);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.tuner.polls, 3);
+        QCOMPARE(f.finished.count(), 1);
     }
 };
 

@@ -27,29 +27,15 @@ class ScanStopTest : public QObject
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<LogCapture> capture;
-
 private slots:
-    void init()
-    {
-        LogCapture::lines().clear();
-        capture = std::make_unique<LogCapture>();
-    }
-    void cleanup() { capture.reset(); }
-
     void stopDabScanHalfWay()
     {
-        ScanFixture f;
-        FakeDabTuner tuner(f.library);
-        tuner.ensembles = twoEnsembles;
-        tuner.steps = bandScanSteps(twoEnsembles);
+        DabScanFixture f(twoEnsembles);
         QSignalSpy channels(&f.worker, &Worker::scanningDabChannel);
-        QSignalSpy finished(&f.worker, &Worker::scanFinished);
         int stoppedAt = 0;
-        tuner.onPoll = [&](int poll) {
+        f.tuner.onPoll = [&](int poll) {
             // Past the first ensemble (channel 2), before the second (channel 20).
-            if (tuner.answered > 0 && tuner.steps.at(tuner.answered - 1).channelIndex == 10 && !stoppedAt) {
+            if (f.tuner.answered > 0 && f.tuner.steps.at(f.tuner.answered - 1).channelIndex == 10 && !stoppedAt) {
                 stoppedAt = poll;
                 f.worker.stopDabScan();
             }
@@ -58,8 +44,8 @@ private slots:
         f.worker.scan_dabfrequencies();
 
         QVERIFY(stoppedAt > 0);
-        QCOMPARE(tuner.polls, stoppedAt);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.tuner.polls, stoppedAt);
+        QCOMPARE(f.finished.count(), 1);
         const QVector<dabtransponder*> found = f.worker.dabResultsSnapshot();
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first()->label, QString("Alpha"));
@@ -75,20 +61,14 @@ private slots:
 
     void stopFmScanHalfWay()
     {
-        ScanFixture f;
-        FakeFmTuner tuner(f.library);
-        tuner.steps = endlessBand;
-        QSignalSpy finished(&f.worker, &Worker::scanFmFinished);
-        tuner.onPoll = [&](int poll) {
-            if (poll == 4)
-                f.worker.stopFmScan();
-        };
+        FmScanFixture f(endlessBand);
+        f.stopAtPoll(4);
 
         std::fflush(stdout);
         f.worker.scan_fmfrequencies();
 
-        QCOMPARE(tuner.polls, 4);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.tuner.polls, 4);
+        QCOMPARE(f.finished.count(), 1);
         const QVector<fmfrequency*> found = f.worker.fmResultsSnapshot();
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first()->frequency, 88100u);
@@ -104,22 +84,19 @@ private slots:
     void lateStopIsForgotten()
     {
         QFETCH(bool, fm);
-        ScanFixture f;
-        FakeDabTuner dab(f.library);
-        dab.steps = bandScanSteps({});
-        FakeFmTuner fmTuner(f.library);
-        fmTuner.steps = {{87500, quandrel::ScanBusy}, {108000, quandrel::ScanFinished}};
         // The listener pressed Stop as the last scan ended, then Scan again.
         if (fm) {
+            FmScanFixture f({{87500, quandrel::ScanBusy}, {108000, quandrel::ScanFinished}});
             f.worker.stopFmScan();
             f.worker.startFmScan();
             f.worker.scan_fmfrequencies();
-            QCOMPARE(fmTuner.polls, 2);
+            QCOMPARE(f.tuner.polls, 2);
         } else {
+            DabScanFixture f;
             f.worker.stopDabScan();
             f.worker.startDabScan();
             f.worker.scan_dabfrequencies();
-            QCOMPARE(dab.polls, dab.steps.size());
+            QCOMPARE(f.tuner.polls, f.tuner.steps.size());
         }
     }
 };
