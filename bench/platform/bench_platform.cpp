@@ -6,36 +6,21 @@
 #include "device/quandrel.h"
 #include "device/requests.h"
 #include "support/driverservice.h"
+#include "support/processcpu.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int RoundTrips = 20000;
 constexpr int IdleSeconds = 5;
-
-// User and system CPU time of process `pid` in clock ticks, or -1.
-long long cpuTicks(qint64 pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // Fields after the command name (which is in parentheses): utime is the 14th field.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields[11].toLongLong() + fields[12].toLongLong();
-}
 
 } // namespace
 
@@ -78,14 +63,14 @@ int main(int argc, char** argv)
     std::printf("net_ioctl round trip (request 68), %d calls: median %.1f us, 99th percentile %.1f us\n",
                 RoundTrips, micros[micros.size() / 2], micros[micros.size() * 99 / 100]);
 
-    const long long before = cpuTicks(service.processId());
+    const double before = processCpuSeconds(service.processId());
     QThread::sleep(IdleSeconds);
-    const long long after = cpuTicks(service.processId());
+    const double after = processCpuSeconds(service.processId());
     if (before < 0 || after < 0) {
         std::fprintf(stderr, "bench_platform: cannot read the service's CPU time\n");
         return 1;
     }
-    const double seconds = double(after - before) / double(sysconf(_SC_CLK_TCK));
+    const double seconds = after - before;
     std::printf("quandreld idle for %d s with a subscribed connection and an open node: %.3f s CPU (%.2f %%)\n",
                 IdleSeconds, seconds, 100.0 * seconds / IdleSeconds);
 

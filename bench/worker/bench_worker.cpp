@@ -14,12 +14,12 @@
 #include "device/devicelibrary.h"
 #include "device/requests.h"
 #include "support/driverservice.h"
+#include "support/processcpu.h"
 #include "worker/worker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QThread>
 #include <QTimer>
 
@@ -48,19 +48,6 @@ double threadCpuSeconds(pthread_t thread)
     if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &ts) != 0)
         return 0;
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-// utime + stime of another process, from /proc/<pid>/stat.
-double otherProcessCpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
 void runEvents(int ms)
@@ -210,7 +197,7 @@ int main(int argc, char** argv)
         const double workerStart = threadCpuSeconds(workerThread);
         const qint64 wakesStart = bench::threadContextSwitches(workerTid);
         const double processStart = bench::processCpuSeconds();
-        const double serviceStart = otherProcessCpuSeconds(service.processId());
+        const double serviceStart = processCpuSeconds(service.processId());
         QElapsedTimer wall;
         wall.start();
         runEvents(windowMs);
@@ -218,7 +205,7 @@ int main(int argc, char** argv)
         const double workerCpu = threadCpuSeconds(workerThread) - workerStart;
         const double wakes = double(bench::threadContextSwitches(workerTid) - wakesStart);
         const double processCpu = bench::processCpuSeconds() - processStart;
-        const double serviceCpu = otherProcessCpuSeconds(service.processId()) - serviceStart;
+        const double serviceCpu = processCpuSeconds(service.processId()) - serviceStart;
         const std::vector<Clock::time_point> groups = library.takeGroups();
 
         QByteArray rds = "-";

@@ -1,6 +1,7 @@
 // The virtual driver service out of descriptors: the connections it cannot accept wait
 // without making it spin, and it takes them on once clients have gone.
 #include "support/driverservice.h"
+#include "support/processcpu.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -15,19 +16,6 @@
 #include <vector>
 
 namespace {
-
-// utime + stime of a process in seconds, from /proc/<pid>/stat.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
 
 int connectTo(const QString& path)
 {
@@ -84,9 +72,9 @@ private slots:
             clients.push_back(fd);
         }
         QTest::qWait(300);
-        const double before = cpuSeconds(service.processId());
+        const double before = processCpuSeconds(service.processId());
         QTest::qWait(1000);
-        const double used = cpuSeconds(service.processId()) - before;
+        const double used = processCpuSeconds(service.processId()) - before;
         // A spinning service burns most of a core; one that waits, next to nothing.
         QVERIFY2(used < 0.1, qPrintable(QString::number(used)));
         output += service.readAll();
