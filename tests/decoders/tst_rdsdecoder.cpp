@@ -1,15 +1,14 @@
-// The RDS decoder: the programme service name and the radio text as the worker publishes
-// them, the last complete radio text, programme type, traffic flags, clock time and
-// RadioText Plus, from composed groups, captured groups and the stand-in's encoder.
-#include "rdsgroups.h"
-
+// The RDS decoder: the programme service name and the radio text as received, the last
+// complete radio text, programme type, traffic flags, clock time and RadioText Plus, from
+// composed groups, captured groups and the stand-in's encoder; and the rules every group
+// leaves standing.
 #include "broadcast.h"
-#include "support/fakedevicelibrary.h"
-#include "support/manualclock.h"
+#include "support/rdsfixture.h"
+#include "support/rdsgroups.h"
+#include "support/rdsrules.h"
+#include "support/rdstextcases.h"
 #include "worker/nowplaying.h"
 #include "worker/rdsdecoder.h"
-#include "worker/rdsfixture.h"
-#include "worker/worker.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -29,14 +28,6 @@ NowPlaying decoded(const RdsDecoder& decoder)
     NowPlaying now;
     decoder.writeTo(now);
     return now;
-}
-
-Groups fixture(const QVector<const char*>& hexGroups)
-{
-    Groups result;
-    for (const char* hex : hexGroups)
-        result.append(QByteArray::fromHex(hex));
-    return result;
 }
 
 // The capture of Radio Gioconda: RadioText Plus announced for 12A, tags whose lengths are
@@ -86,7 +77,7 @@ private slots:
     void programmeServiceName();
     void radioText_data();
     void radioText();
-    void sameResultsAsTheWorker();
+    void everyGroupKeepsTheRules();
     void completeRadioText_data();
     void completeRadioText();
     void capturedTextEndings_data();
@@ -106,21 +97,7 @@ private slots:
 
 void RdsDecoderTest::programmeServiceName_data()
 {
-    QTest::addColumn<Groups>("groups");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("first segment") << Groups{ps(0, "KV")} << "KV";
-    QTest::newRow("later segment alone") << Groups{ps(1, "LL")} << "";
-    QTest::newRow("all four in any order")
-        << Groups{ps(2, "L "), ps(0, "KV"), ps(3, "FM"), ps(1, "\xd1L")} << QStringLiteral("KV\u00c4LL FM");
-    QTest::newRow("missing segment ends the name") << Groups{ps(0, "KV"), ps(2, "L ")} << "KV";
-    QTest::newRow("version B") << Groups{ps(0, "P4", true), ps(1, " G", true)} << "P4 G";
-    QTest::newRow("control code first") << Groups{ps(0, "\x0d" "A"), ps(1, "BC")} << "";
-    QTest::newRow("0x19 is not a table character") << Groups{ps(0, "\x19" "A")} << "";
-    QTest::newRow("published name kept when the first segment turns bad")
-        << Groups{ps(0, "AB"), ps(1, "CD"), ps(0, "\x01\x02")} << "ABCD";
-    QTest::newRow("later segments follow the published name")
-        << Groups{ps(0, "AB"), ps(1, "CD"), ps(0, "XY")} << "XYCD";
+    addProgrammeServiceNameCases();
 }
 
 void RdsDecoderTest::programmeServiceName()
@@ -134,20 +111,7 @@ void RdsDecoderTest::programmeServiceName()
 
 void RdsDecoderTest::radioText_data()
 {
-    QTest::addColumn<Groups>("groups");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("buffer order") << Groups{textA(1, "EFGH"), textA(0, "ABCD")} << "ABCDEFGH";
-    QTest::newRow("gaps close up") << Groups{textA(0, "ABCD"), textA(15, "WXYZ")} << "ABCDWXYZ";
-    QTest::newRow("flag change clears")
-        << Groups{textA(0, "ABCD"), textA(1, "EFGH"), textA(0, "WXYZ", true)} << "WXYZ";
-    QTest::newRow("0x19 becomes u umlaut") << Groups{textA(0, "Gr\x19n")} << QStringLiteral("Gr\u00fcn");
-    QTest::newRow("control codes left out") << Groups{textA(0, "A\x0a" "B\x0d")} << "AB";
-    QTest::newRow("version B: two characters from block D")
-        << Groups{textB(1, "CD"), textB(0, "AB"), textB(15, "YZ")} << "ABCDYZ";
-    QTest::newRow("other group types change nothing")
-        << Groups{textA(0, "ABCD"), composed(4, false, 1, 0xd85c, 0xa784), composed(1, false, 0, 0x20e4, 0)}
-        << "ABCD";
+    addRadioTextCases();
 }
 
 void RdsDecoderTest::radioText()
@@ -159,16 +123,12 @@ void RdsDecoderTest::radioText()
     QCOMPARE(decoder.radioText(), text);
 }
 
-// The worker can hand its groups to the decoder: name and text after every group are the
-// worker's own, for the station fixture and for random groups of the types it decodes.
-void RdsDecoderTest::sameResultsAsTheWorker()
+// The station fixture, the captures and random groups, mostly of the types that carry the
+// name and the text: after every group the decoded values keep the rules of RDS, and the
+// same group read again changes nothing. A new station starts from nothing.
+void RdsDecoderTest::everyGroupKeepsTheRules()
 {
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker(&library, &clock);
-    RdsDecoder decoder;
-
-    Groups sequence = fixture(kvallfm::FirstText) + fixture(kvallfm::SecondText);
+    Groups sequence = groups(kvallfm::FirstText) + groups(kvallfm::SecondText) + Gioconda;
     QRandomGenerator random(1234);
     for (int i = 0; i < 3000; ++i) {
         QByteArray blocks(8, '\0');
@@ -179,17 +139,21 @@ void RdsDecoderTest::sameResultsAsTheWorker()
         blocks[2] = char((type << 4) | (blocks[2] & 0x0F));
         sequence.append(blocks);
     }
+    RdsDecoder decoder;
     for (int i = 0; i < sequence.size(); ++i) {
         const auto* blocks = reinterpret_cast<const quint8*>(sequence.at(i).constData());
-        worker.handleRdsGroup(blocks);
         decoder.handleGroup(blocks);
-        QString name, text;
-        worker.getRDS(name, text);
-        QCOMPARE(decoder.programmeServiceName(), name);
-        QCOMPARE(decoder.radioText(), text);
+        const NowPlaying now = decoded(decoder);
+        const QString broken = brokenRule(blocks, now);
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("group %1: %2").arg(i).arg(broken)));
+
+        RdsDecoder readAgain = decoder;
+        readAgain.handleGroup(blocks);
+        QCOMPARE(decoded(readAgain), now);
+
         if (i == 200) {
-            worker.reset_rds();
             decoder.reset();
+            QCOMPARE(decoded(decoder), NowPlaying());
         }
     }
 }
@@ -302,13 +266,12 @@ void RdsDecoderTest::capturedTextEndings()
 void RdsDecoderTest::stationFixture()
 {
     RdsDecoder decoder;
-    feed(decoder, fixture(kvallfm::FirstText));
+    feed(decoder, groups(kvallfm::FirstText));
     NowPlaying now = decoded(decoder);
     QVERIFY(now.hasProgrammeIdentification);
     QCOMPARE(now.programmeIdentification, quint16(0x9E04));
-    QCOMPARE(now.programmeServiceName, QStringLiteral("KV\u00c4LL FM"));
-    const QString firstText = QStringLiteral("Vega Kv\u00e4ll: Nattsv\u00e4rmare med \u00c5sa \u00d6berg!");
-    QCOMPARE(now.completeRadioText, firstText);
+    QCOMPARE(now.programmeServiceName, kvallfm::Name);
+    QCOMPARE(now.completeRadioText, kvallfm::FirstTextDecoded);
     QCOMPARE(now.programmeType, 10);
     QCOMPARE(now.programmeTypeName, QStringLiteral("Pop Music"));
     QCOMPARE(now.trafficProgramme, false);
@@ -316,11 +279,11 @@ void RdsDecoderTest::stationFixture()
     QCOMPARE(now.clockTime.offsetFromUtc(), 7200);
 
     // The second text (2B, flag B) shows only when its last segment has arrived.
-    const Groups second = fixture(kvallfm::SecondText);
+    const Groups second = groups(kvallfm::SecondText);
     feed(decoder, second.mid(0, second.size() - 2));
-    QCOMPARE(decoder.completeRadioText(), firstText);
+    QCOMPARE(decoder.completeRadioText(), kvallfm::FirstTextDecoded);
     feed(decoder, second.mid(second.size() - 2));
-    QCOMPARE(decoder.completeRadioText(), QStringLiteral("Nu: Gr\u00fcn - Sommarregn"));
+    QCOMPARE(decoder.completeRadioText(), kvallfm::SecondTextDecoded);
 }
 
 void RdsDecoderTest::programmeTypeAndTraffic_data()

@@ -1,41 +1,16 @@
 // FM tuning, statistics and RDS: the programme service name and the radio text decoded
 // with the RDS basic character set.
-#include "rdsfixture.h"
 #include "workerrig.h"
 
+#include "support/rdsfixture.h"
+#include "support/rdsgroups.h"
+#include "support/rdstextcases.h"
 #include "worker/rdscharset.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// One RDS group: type, version B, the low five bits of block B, blocks C and D as bytes.
-QByteArray group(int type, bool versionB, int lowBits, const QByteArray& c, const QByteArray& d)
-{
-    QByteArray blocks = QByteArray::fromHex("9e04");
-    blocks.append(char((type << 4) | (versionB ? 0x08 : 0) | 0x01));  // PTY 10
-    blocks.append(char(0x40 | lowBits));
-    blocks.append(versionB ? QByteArray::fromHex("9e04") : c);
-    blocks.append(d);
-    Q_ASSERT(blocks.size() == 8);
-    return blocks;
-}
-
-QByteArray ps(int segment, const QByteArray& two, bool versionB = false)
-{
-    return group(0, versionB, 0x08 | segment, QByteArray::fromHex("e10b"), two);
-}
-
-QByteArray textA(int segment, const QByteArray& four, bool flagB = false)
-{
-    return group(2, false, (flagB ? 0x10 : 0) | segment, four.left(2), four.mid(2, 2));
-}
-
-QByteArray textB(int segment, const QByteArray& two, bool flagB = false)
-{
-    return group(2, true, (flagB ? 0x10 : 0) | segment, QByteArray(), two);
-}
 
 QString publishedName(Worker& worker)
 {
@@ -59,7 +34,7 @@ void feed(Worker& worker, const QVector<QByteArray>& groups)
 
 } // namespace
 
-using Groups = QVector<QByteArray>;
+using namespace rds;
 
 class WorkerFmTest : public QObject
 {
@@ -179,26 +154,7 @@ void WorkerFmTest::charsetTable()
 
 void WorkerFmTest::programmeServiceName_data()
 {
-    QTest::addColumn<Groups>("groups");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("first segment") << Groups{ps(0, "KV")} << "KV";
-    QTest::newRow("later segment alone") << Groups{ps(1, "LL")} << "";
-    QTest::newRow("all four in any order")
-        << Groups{ps(2, "L "), ps(0, "KV"), ps(3, "FM"), ps(1, "\xd1L")} << QStringLiteral("KV\u00c4LL FM");
-    QTest::newRow("missing segment ends the name") << Groups{ps(0, "KV"), ps(2, "L ")} << "KV";
-    QTest::newRow("version B") << Groups{ps(0, "P4", true), ps(1, " G", true)} << "P4 G";
-    QTest::newRow("letter above 0x7F first") << Groups{ps(0, "\xd7r"), ps(1, "e ")} << QStringLiteral("\u00d6re ");
-    QTest::newRow("control code first") << Groups{ps(0, "\x0d" "A"), ps(1, "BC")} << "";
-    QTest::newRow("control code second") << Groups{ps(0, "A\x01"), ps(1, "BC")} << "";
-    QTest::newRow("0x19 is not a table character") << Groups{ps(0, "\x19" "A")} << "";
-    QTest::newRow("code without character") << Groups{ps(0, "\xff" "A")} << "";
-    QTest::newRow("control codes later are left out")
-        << Groups{ps(0, "AB"), ps(1, "\x0a" "C"), ps(2, "DE"), ps(3, "FG")} << "ABCDEFG";
-    QTest::newRow("published name kept when the first segment turns bad")
-        << Groups{ps(0, "AB"), ps(1, "CD"), ps(0, "\x01\x02")} << "ABCD";
-    QTest::newRow("later segments follow the published name")
-        << Groups{ps(0, "AB"), ps(1, "CD"), ps(0, "XY")} << "XYCD";
+    addProgrammeServiceNameCases();
 }
 
 void WorkerFmTest::programmeServiceName()
@@ -212,30 +168,7 @@ void WorkerFmTest::programmeServiceName()
 
 void WorkerFmTest::radioText_data()
 {
-    QTest::addColumn<Groups>("groups");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("buffer order") << Groups{textA(1, "EFGH"), textA(0, "ABCD")} << "ABCDEFGH";
-    QTest::newRow("gaps close up") << Groups{textA(0, "ABCD"), textA(15, "WXYZ")} << "ABCDWXYZ";
-    QTest::newRow("segment sent again") << Groups{textA(0, "ABCD"), textA(0, "abcd")} << "abcd";
-    QTest::newRow("flag change clears")
-        << Groups{textA(0, "ABCD"), textA(1, "EFGH"), textA(0, "WXYZ", true)} << "WXYZ";
-    QTest::newRow("same flag keeps") << Groups{textA(0, "ABCD", true), textA(1, "EFGH", true)} << "ABCDEFGH";
-    QTest::newRow("0x19 becomes u umlaut") << Groups{textA(0, "Gr\x19n")} << QStringLiteral("Gr\u00fcn");
-    QTest::newRow("codes above 0x7F")
-        << Groups{textA(0, "Kv\x91l"), textA(1, "l \xa9\x8d")} << QStringLiteral("Kv\u00e4ll \u20ac\u03b2");
-    QTest::newRow("RDS differs from ASCII") << Groups{textA(0, "$^`~")}
-                                            << QStringLiteral("\u00a4\u2015\u2016\u00af");
-    QTest::newRow("control codes left out") << Groups{textA(0, "A\x0a" "B\x0d")} << "AB";
-    QTest::newRow("version B: two characters from block D")
-        << Groups{textB(1, "CD"), textB(0, "AB"), textB(15, "YZ")} << "ABCDYZ";
-    QTest::newRow("version B ignores block C") << Groups{textB(0, "Hi")} << "Hi";
-    QTest::newRow("version B flag change clears")
-        << Groups{textB(0, "AB"), textB(1, "CD"), textB(0, "XY", true)} << "XY";
-    QTest::newRow("other group types change nothing")
-        << Groups{textA(0, "ABCD"), group(4, false, 1, QByteArray::fromHex("d85c"), QByteArray::fromHex("a784")),
-                  group(1, false, 0, QByteArray::fromHex("20e4"), QByteArray(2, '\0'))}
-        << "ABCD";
+    addRadioTextCases();
 }
 
 void WorkerFmTest::radioText()
@@ -283,10 +216,8 @@ void WorkerFmTest::stationFixture()
         return 0;
     });
     auto play = [&](const QVector<const char*>& hexGroups) {
-        groups.clear();
+        groups = rds::groups(hexGroups);
         next = 0;
-        for (const char* hex : hexGroups)
-            groups.append(QByteArray::fromHex(hex));
         for (int pass = 0; pass < 10 * groups.size() && next < groups.size(); ++pass)
             rig.worker.runPass();
     };
@@ -294,12 +225,12 @@ void WorkerFmTest::stationFixture()
     play(kvallfm::FirstText.mid(0, 1));
     QCOMPARE(publishedName(rig.worker), QStringLiteral("KV"));
     play(kvallfm::FirstText.mid(1));
-    QCOMPARE(publishedName(rig.worker), QStringLiteral("KV\u00c4LL FM"));
-    QCOMPARE(publishedText(rig.worker), QStringLiteral("Vega Kv\u00e4ll: Nattsv\u00e4rmare med \u00c5sa \u00d6berg!"));
+    QCOMPARE(publishedName(rig.worker), kvallfm::Name);
+    QCOMPARE(publishedText(rig.worker), kvallfm::FirstTextDecoded);
 
     play(kvallfm::SecondText);
-    QCOMPARE(publishedName(rig.worker), QStringLiteral("KV\u00c4LL FM"));
-    QCOMPARE(publishedText(rig.worker), QStringLiteral("Nu: Gr\u00fcn - Sommarregn"));
+    QCOMPARE(publishedName(rig.worker), kvallfm::Name);
+    QCOMPARE(publishedText(rig.worker), kvallfm::SecondTextDecoded);
 }
 
 QTEST_GUILESS_MAIN(WorkerFmTest)

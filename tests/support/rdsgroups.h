@@ -1,5 +1,5 @@
-// RDS groups for the decoder tests: written as four hex words (blocks A to D, as the
-// captures list them) or composed from their fields.
+// RDS groups for the tests of their decoding: written as four hex words (blocks A to D, as
+// the captures list them) or composed from their fields.
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +18,14 @@ inline QByteArray group(const char* words)
 }
 
 inline Groups groups(std::initializer_list<const char*> words)
+{
+    Groups result;
+    for (const char* w : words)
+        result.append(group(w));
+    return result;
+}
+
+inline Groups groups(const QVector<const char*>& words)
 {
     Groups result;
     for (const char* w : words)
@@ -60,7 +68,7 @@ inline QByteArray textB(int segment, const QByteArray& two, bool flagB = false)
 
 // The 2A groups of `text` (RDS bytes) padded with spaces to whole segments, in the order of
 // `segments` (all of them in order when empty).
-inline Groups textGroupsA(QByteArray text, bool flagB, QVector<int> segments = {})
+inline Groups textGroupsA(QByteArray text, bool flagB = false, QVector<int> segments = {})
 {
     while (text.size() % 4 != 0)
         text.append(' ');

@@ -10,9 +10,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QVector>
 
 namespace kvallfm {
+
+// What the groups say, decoded.
+inline const QString Name = QStringLiteral("KV\u00c4LL FM");
+inline const QString FirstTextDecoded =
+    QStringLiteral("Vega Kv\u00e4ll: Nattsv\u00e4rmare med \u00c5sa \u00d6berg!");
+inline const QString SecondTextDecoded = QStringLiteral("Nu: Gr\u00fcn - Sommarregn");
 
 // The 2A text: "Vega Kväll: Nattsvärmare med Åsa Öberg!" and the end-of-text code 0x0D.
 inline const QVector<const char*> FirstText = {
