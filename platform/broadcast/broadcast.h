@@ -16,6 +16,12 @@ struct TextTag {
     uint8_t contentType = 0;
     uint8_t start = 0;                   // index of the first tagged character
     uint8_t length = 0;                  // number of tagged characters (at least 1)
+
+    bool operator==(const TextTag& other) const
+    {
+        return contentType == other.contentType && start == other.start && length == other.length;
+    }
+    bool operator!=(const TextTag& other) const { return !(*this == other); }
 };
 
 // Content types used by the scenarios.

@@ -102,7 +102,9 @@ public:
     }
 
     // Sets the prefix bytes: the toggle changes whenever the label content changes, also
-    // across the end of the carousel, where the stream starts again from its beginning.
+    // across the end of the carousel, where the stream starts again from its beginning. The
+    // item toggle of the DL Plus commands flips once per new tagged item (an untagged label
+    // between two items neither flips it nor counts), also across the end.
     void finish()
     {
         if (labels.empty())
@@ -112,23 +114,39 @@ public:
             toggles[i] = labels[i].content == labels[i - 1].content ? toggles[i - 1] : !toggles[i - 1];
         const bool toggleAfterWrap =
             labels.back().content == labels.front().content ? toggles.back() : !toggles.back();
-        if (toggleAfterWrap != toggles.front())
-            repeatWithInvertedToggles(toggles);
+        std::vector<bool> itemToggles(dlPlus.size(), false);
+        for (size_t i = 1; i < dlPlus.size(); ++i)
+            itemToggles[i] = sameItem(dlPlus[i], dlPlus[i - 1]) ? itemToggles[i - 1] : !itemToggles[i - 1];
+        bool invertItems = false;
+        if (!dlPlus.empty()) {
+            const bool itemToggleAfterWrap =
+                sameItem(dlPlus.front(), dlPlus.back()) ? itemToggles.back() : !itemToggles.back();
+            invertItems = itemToggleAfterWrap != itemToggles.front();
+        }
+        const bool invertLabels = toggleAfterWrap != toggles.front();
+        if (invertLabels || invertItems)
+            repeatWithToggles(toggles, invertLabels, itemToggles, invertItems);
         for (size_t i = 0; i < labels.size(); ++i)
             items[labels[i].itemIndex].payload[0] = prefixFor(labels[i].content, toggles[i]);
-        // A tagged label is a new item whenever its toggle changes: the item toggle follows it.
-        for (const DlPlusSlot& slot : dlPlus) {
+        for (size_t i = 0; i < dlPlus.size(); ++i) {
+            const DlPlusSlot& slot = dlPlus[i];
             const bool toggle = toggles[slot.labelSlot];
-            items[slot.itemIndex].payload = dlPlusCommand(toggle, toggle, toggle, true, slot.tags);
+            items[slot.itemIndex].payload = dlPlusCommand(toggle, toggle, itemToggles[i], true, slot.tags);
         }
     }
 
 private:
     void addDataGroup(std::vector<uint8_t> group) { items.push_back({PadItemDataGroup, std::move(group)}); }
 
-    // An odd number of changes in one pass: a second pass with every toggle inverted
-    // makes the stream consistent when it wraps around.
-    void repeatWithInvertedToggles(std::vector<bool>& toggles)
+    bool sameItem(const DlPlusSlot& a, const DlPlusSlot& b) const
+    {
+        return a.tags == b.tags && labels[a.labelSlot].content == labels[b.labelSlot].content;
+    }
+
+    // An odd number of changes in one pass (of the label toggle, the item toggle or both):
+    // a second pass with those toggles inverted makes the stream consistent when it wraps.
+    void repeatWithToggles(std::vector<bool>& toggles, bool invertLabels, std::vector<bool>& itemToggles,
+                           bool invertItems)
     {
         const size_t itemCount = items.size();
         const size_t labelCount = labels.size();
@@ -137,10 +155,12 @@ private:
             items.push_back(items[i]);
         for (size_t i = 0; i < labelCount; ++i) {
             labels.push_back({labels[i].itemIndex + itemCount, labels[i].content});
-            toggles.push_back(!toggles[i]);
+            toggles.push_back(toggles[i] != invertLabels);
         }
-        for (size_t i = 0; i < dlPlusCount; ++i)
+        for (size_t i = 0; i < dlPlusCount; ++i) {
             dlPlus.push_back({dlPlus[i].itemIndex + itemCount, dlPlus[i].labelSlot + labelCount, dlPlus[i].tags});
+            itemToggles.push_back(itemToggles[i] != invertItems);
+        }
     }
 
     static uint8_t prefixFor(const LabelContent& content, bool toggle)

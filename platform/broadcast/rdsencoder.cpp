@@ -103,30 +103,52 @@ std::vector<uint8_t> radioTextBytes(const std::string& text, size_t maximum, siz
     return bytes;
 }
 
-// The text on air at `index` and the A/B flag: the flag changes with every change of text
-// since the tune (a text that follows an identical one keeps it).
+// How many of the changes marked in `changesAt` (one pass over the texts) have happened by
+// `period`, counted from the tune: the first text on air is no change.
+uint64_t changesBy(const std::vector<bool>& changesAt, uint64_t period)
+{
+    const auto count = static_cast<uint64_t>(changesAt.size());
+    const auto perPass = static_cast<uint64_t>(std::count(changesAt.begin(), changesAt.end(), true));
+    uint64_t changes = period / count * perPass;
+    for (uint64_t i = 1; i <= period % count; ++i)
+        changes += changesAt[i];
+    return changes;
+}
+
+// The text on air at `index`, the A/B flag and the RadioText Plus item toggle. The A/B flag
+// changes with every change of text since the tune (a text that follows an identical one
+// keeps it); the item toggle with every new tagged item (a tagged text that differs from the
+// tagged text before it; untagged texts between them do not count).
 struct TextOnAir {
     size_t which;
     bool abFlag;
+    bool itemToggle;
 };
 
 TextOnAir textOnAir(const RdsProgramme& programme, uint64_t index, size_t maximum)
 {
-    const auto count = static_cast<uint64_t>(programme.radioTexts.size());
+    const size_t count = programme.radioTexts.size();
     const int64_t seconds = std::max(1, programme.radioTextSeconds);
     const uint64_t period = static_cast<uint64_t>(
         static_cast<int64_t>(index) * RdsGroupMicroseconds / MicrosecondsPerSecond / seconds);
-    std::vector<bool> changesAt(count);  // text i differs from the one before it
-    uint64_t changesPerPass = 0;
-    for (uint64_t i = 0; i < count; ++i) {
-        changesAt[i] = radioTextBytes(programme.radioTexts[i], maximum, 1)
-            != radioTextBytes(programme.radioTexts[(i + count - 1) % count], maximum, 1);
-        changesPerPass += changesAt[i];
+    const auto textAt = [&](size_t i) { return radioTextBytes(programme.radioTexts[i], maximum, 1); };
+    const std::vector<TextTag> none;
+    const auto tagsAt = [&](size_t i) -> const std::vector<TextTag>& {
+        return i < programme.radioTextTags.size() ? programme.radioTextTags[i] : none;
+    };
+    std::vector<bool> textChangesAt(count);  // text i differs from the one before it
+    std::vector<bool> itemChangesAt(count);  // text i is another item than the tagged one before it
+    for (size_t i = 0; i < count; ++i) {
+        textChangesAt[i] = textAt(i) != textAt((i + count - 1) % count);
+        if (tagsAt(i).empty())
+            continue;
+        size_t before = (i + count - 1) % count;
+        while (before != i && tagsAt(before).empty())
+            before = (before + count - 1) % count;
+        itemChangesAt[i] = before != i && (tagsAt(before) != tagsAt(i) || textAt(before) != textAt(i));
     }
-    uint64_t changes = period / count * changesPerPass;
-    for (uint64_t i = 1; i <= period % count; ++i)
-        changes += changesAt[i];
-    return {static_cast<size_t>(period % count), changes % 2 == 1};
+    return {static_cast<size_t>(period % count), changesBy(textChangesAt, period) % 2 == 1,
+            changesBy(itemChangesAt, period) % 2 == 1};
 }
 
 bool isClockTimeSlot(uint64_t index, int64_t unixTimeSeconds)
@@ -207,8 +229,7 @@ RdsGroup radioTextPlusAnnouncement(const RdsProgramme& programme)
 }
 
 // 11A: item toggle and running, then two tags of 6 + 6 + 6 and 6 + 6 + 5 bits (length
-// markers are the length minus one). The toggle follows the text's A/B flag, which changes
-// whenever another text (another item) goes on air.
+// markers are the length minus one). The toggle flips when another tagged item goes on air.
 RdsGroup radioTextPlusTags(const RdsProgramme& programme, uint64_t index)
 {
     const size_t maximum = programme.versionB ? 32 : 64;
@@ -224,7 +245,7 @@ RdsGroup radioTextPlusTags(const RdsProgramme& programme, uint64_t index)
     };
     const unsigned type1 = first.contentType & 0x3F;
     const unsigned type2 = second.contentType & 0x3F;
-    const unsigned typeSpecific = (onAir.abFlag ? 0x10 : 0) | (!tags.empty() ? 0x08 : 0) | (type1 >> 3);
+    const unsigned typeSpecific = (onAir.itemToggle ? 0x10 : 0) | (!tags.empty() ? 0x08 : 0) | (type1 >> 3);
     const auto blockC = static_cast<uint16_t>(((type1 & 0x07) << 13) | ((first.start & 0x3Fu) << 7)
                                               | (lengthMarker(first, 0x3F) << 1) | (type2 >> 5));
     const auto blockD = static_cast<uint16_t>(((type2 & 0x1F) << 11) | ((second.start & 0x3Fu) << 5)

@@ -447,6 +447,51 @@ private slots:
         verifyToggles(labelsAndClears);
     }
 
+    // The item toggle of the DL Plus commands flips once per new tagged item, whatever the
+    // labels between two items do, and also where the stream wraps. Labels starting with
+    // "Song" are tagged, the others are not.
+    void itemToggleFlipsPerNewItem_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<bool>("slides");
+        QTest::newRow("song, untagged, song") << QStringList{"Song A", "News", "Song B"} << false;
+        QTest::newRow("two songs, then untagged") << QStringList{"Song A", "Song B", "News"} << false;
+        QTest::newRow("one song and untagged") << QStringList{"Song A", "News"} << false;
+        QTest::newRow("three songs") << QStringList{"Song A", "Song B", "Song C"} << false;
+        QTest::newRow("a song twice in a row") << QStringList{"Song A", "Song A", "News", "Song B"} << false;
+        QTest::newRow("with slides and clear commands") << QStringList{"Song A", "News", "Song B"} << true;
+    }
+
+    void itemToggleFlipsPerNewItem()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(bool, slides);
+        broadcast::PadService service = sampleService();
+        if (!slides)
+            service.slides.clear();
+        service.labels.clear();
+        for (const QString& label : labels) {
+            service.labels.push_back(label.toStdString());
+            service.labelTags.push_back({});
+            if (label.startsWith("Song"))
+                service.labelTags.back().push_back({broadcast::TagItemTitle, 0, uint8_t(label.size())});
+        }
+        const CarouselContents contents = walk(broadcast::PadCarousel(service, 4096));
+
+        // Each DL Plus command: the label it tags (right before it) and its item toggle.
+        QVector<QPair<QByteArray, bool>> commands;
+        for (int i = 1; i < contents.labels.size(); ++i) {
+            if ((contents.labels[i].prefix & 0x1F) == 0x12)
+                commands.append({contents.labels[i - 1].text, bool(contents.labels[i].text[1] & 0x08)});
+        }
+        QVERIFY(commands.size() >= 1);
+        for (int i = 0; i < commands.size(); ++i) {
+            const auto& previous = commands[(i + commands.size() - 1) % commands.size()];
+            QVERIFY2((previous.second != commands[i].second) == (previous.first != commands[i].first),
+                     qPrintable(QString("command %1 of %2").arg(i).arg(commands.size())));
+        }
+    }
+
     void itemIndexWrapsAround()
     {
         const broadcast::PadCarousel carousel(sampleService(), 4096);

@@ -293,6 +293,51 @@ private slots:
         QVERIFY(periods[2].tagged.isEmpty());
     }
 
+    // The RadioText Plus item toggle flips once per new tagged item; untagged texts between
+    // two items change nothing. Texts starting with "Song" are tagged, the others are not.
+    void itemToggleFlipsPerNewItem_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("song, untagged, song") << QStringList{"Song A", "News", "Song B"};
+        QTest::newRow("two songs, then untagged") << QStringList{"Song A", "Song B", "News"};
+        QTest::newRow("one song and untagged") << QStringList{"Song A", "News"};
+        QTest::newRow("three songs") << QStringList{"Song A", "Song B", "Song C"};
+        QTest::newRow("a song twice in a row") << QStringList{"Song A", "Song A", "News", "Song B"};
+    }
+
+    void itemToggleFlipsPerNewItem()
+    {
+        QFETCH(QStringList, texts);
+        broadcast::RdsProgramme p = programme(false);
+        p.radioTextSeconds = 4;
+        p.radioTexts.clear();
+        for (const QString& text : texts) {
+            p.radioTexts.push_back(text.toStdString());
+            p.radioTextTags.push_back({});
+            if (text.startsWith("Song"))
+                p.radioTextTags.back().push_back({broadcast::TagItemTitle, 0, uint8_t(text.size())});
+        }
+
+        // Two passes over the texts: the item toggle of each tagged period.
+        QVector<QPair<QString, bool>> items;
+        for (int period = 0; period < 2 * texts.size(); ++period) {
+            QSet<bool> toggles;
+            for (uint64_t index = firstGroupAfter(period * 4.0); index < firstGroupAfter((period + 1) * 4.0); ++index) {
+                const broadcast::RdsGroup group = broadcast::rdsGroupAt(p, index, NotAnEdge, 0);
+                const uint16_t blockB = group.blocks[1];
+                if (blockB >> 11 == 11 << 1 && (blockB & 0x08))  // 11A, item running
+                    toggles << bool(blockB & 0x10);
+            }
+            const QString text = texts[period % texts.size()];
+            QCOMPARE(toggles.size(), text.startsWith("Song") ? 1 : 0);
+            if (!toggles.isEmpty())
+                items.append({text, *toggles.begin()});
+        }
+        for (int i = 1; i < items.size(); ++i)
+            QVERIFY2((items[i - 1].second != items[i].second) == (items[i - 1].first != items[i].first),
+                     qPrintable(QString("tagged period %1").arg(i)));
+    }
+
     void stationWithoutTagsSendsNoRadioTextPlus()
     {
         const broadcast::RdsProgramme p = programme(false);
