@@ -38,9 +38,13 @@ HistoryEntry fromJson(const QJsonObject& object)
     return entry;
 }
 
-// A field quoted when it holds a separator, a quote, a line break or edge spaces.
-QString csvField(const QString& field)
+// A field quoted when it holds a separator, a quote, a line break or edge spaces; one that
+// starts like a formula is guarded with an apostrophe, so a spreadsheet shows it as text.
+QString csvField(QString field)
 {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!field.isEmpty() && formulaStarts.contains(field.at(0)))
+        field.prepend(QLatin1Char('\''));
     const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))
         || field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '));
@@ -126,6 +130,13 @@ void TitleHistory::observe(const QDateTime& now, const QString& station, const Q
 }
 
 // Tags may arrive one after another: title, then artist and title of the same item.
+QDateTime TitleHistory::plainTextDue() const
+{
+    if (onAirTaken || onAirTagged || onAir.text.isEmpty())
+        return QDateTime();
+    return onAir.time.addMSecs(settleMs);
+}
+
 bool TitleHistory::refinesNewest(const HistoryEntry& entry) const
 {
     if (list.isEmpty())

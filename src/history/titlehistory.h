@@ -49,6 +49,10 @@ public:
                  const QString& plainText);
     // How long a plain text must stand unchanged before it counts as an item.
     void setSettleTime(qint64 milliseconds) { settleMs = milliseconds; }
+    qint64 settleTime() const { return settleMs; }
+    // When the plain text on air will have stood long enough to be taken (observe() it again
+    // then); invalid while no plain text waits.
+    QDateTime plainTextDue() const;
 
     const QVector<HistoryEntry>& entries() const { return list; }  // newest first
     QString filePath() const { return path; }
@@ -59,7 +63,9 @@ public:
     // Writes the whole file anew, atomically: the old file stays whole until the new one is.
     bool save() const;
 
-    // Every entry, newest first, as CSV with a header line.
+    // Every entry, newest first, as CSV with a header line. A cell that a spreadsheet would
+    // read as a formula (=, +, -, @, tab, carriage return first) starts with an apostrophe:
+    // station names and texts come from the air.
     QString toCsv() const;
     bool exportCsv(const QString& csvPath) const;
 

@@ -82,6 +82,9 @@ private slots:
     void unreadableFiles();
     void defaultFileInAppData();
     void csvExport();
+    void csvFormulaGuard_data();
+    void csvFormulaGuard();
+    void plainTextDue();
 
 private:
     std::unique_ptr<QTemporaryDir> directory;
@@ -353,6 +356,56 @@ void TitleHistoryTest::csvExport()
     QFile file(csvPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+}
+
+// Station names and texts come from the air: a cell that a spreadsheet would run as a
+// formula starts with an apostrophe; one that merely contains such a sign stays as it is.
+void TitleHistoryTest::csvFormulaGuard_data()
+{
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("csvLine");
+
+    QTest::newRow("equals") << "Radio Mille" << "=1+2" << "Radio Mille,DAB,'=1+2,T,'=1+2 \u2013 T";
+    QTest::newRow("plus") << "+49 Radio" << "A" << "'+49 Radio,DAB,A,T,A \u2013 T";
+    QTest::newRow("minus") << "Radio Mille" << "-2+3" << "Radio Mille,DAB,'-2+3,T,'-2+3 \u2013 T";
+    QTest::newRow("at") << "@SUM(A1)" << "A" << "'@SUM(A1),DAB,A,T,A \u2013 T";
+    QTest::newRow("tab") << "\tRadio" << "A" << "'\tRadio,DAB,A,T,A \u2013 T";
+    QTest::newRow("carriage return, quoted too") << "\rRadio" << "A" << "\"'\rRadio\",DAB,A,T,A \u2013 T";
+    QTest::newRow("quoted and guarded") << "=HYPERLINK(\"x\",\"y\")" << "A"
+                                        << "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",DAB,A,T,A \u2013 T";
+    QTest::newRow("inside is harmless") << "Radio = Mille" << "AC-DC" << "Radio = Mille,DAB,AC-DC,T,AC-DC \u2013 T";
+}
+
+void TitleHistoryTest::csvFormulaGuard()
+{
+    QFETCH(QString, station);
+    QFETCH(QString, artist);
+    QFETCH(QString, csvLine);
+    TitleHistory history{QString()};
+    observe(history, tagged(0, artist, QStringLiteral("T"), station));
+    QCOMPARE(history.toCsv(), QStringLiteral("Time,Station,Band,Artist,Title,Item\r\n2024-06-01T12:30:00+02:00,")
+                                  + csvLine + QStringLiteral("\r\n"));
+}
+
+// When the plain text on air is due to go in: the settle time after it first came, and
+// no time while nothing waits.
+void TitleHistoryTest::plainTextDue()
+{
+    TitleHistory history{QString()};
+    QVERIFY(!history.plainTextDue().isValid());
+    observe(history, plain(1000, "Hallo"));
+    QCOMPARE(history.plainTextDue(), Start.addMSecs(1000 + TitleHistory::DefaultSettleMs));
+    observe(history, plain(3000, "Hallo"));
+    QCOMPARE(history.plainTextDue(), Start.addMSecs(1000 + TitleHistory::DefaultSettleMs));
+    observe(history, plain(4000, "Welt"));
+    QCOMPARE(history.plainTextDue(), Start.addMSecs(4000 + TitleHistory::DefaultSettleMs));
+    observe(history, plain(4000 + TitleHistory::DefaultSettleMs, "Welt"));
+    QVERIFY(!history.plainTextDue().isValid());  // taken
+    observe(history, tagged(20000, "Queen", "Bohemian Rhapsody"));
+    QVERIFY(!history.plainTextDue().isValid());
+    observe(history, plain(21000, ""));
+    QVERIFY(!history.plainTextDue().isValid());
 }
 
 QTEST_GUILESS_MAIN(TitleHistoryTest)
