@@ -4,8 +4,11 @@
 
 #include "common/logging.h"
 #include "desktop/mprisservice.h"
+#include "history/historyrecorder.h"
+#include "history/titlehistory.h"
 #include "ui/about.h"
 #include "ui/actionicons.h"
+#include "ui/historywindow.h"
 #include "ui/scanwindow.h"
 #include "ui/scrollingtext.h"
 #include "ui/slidingstackedwidget.h"
@@ -110,6 +113,10 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
                                    ui->programmeTypeLabel, ui->fmItemLabel, ui->rdsTimeLabel };
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
+
+    titleHistory = new TitleHistory(TitleHistory::defaultFilePath(), this);
+    titleHistory->load();
+    historyRecorder = new HistoryRecorder(titleHistory, this);
 
     mediaControls = new MprisService(this);
     // Pausing and playing from the desktop mute and unmute as the speaker button does.
@@ -280,7 +287,7 @@ void setLabelText(QLabel* label, const QString& text)
 
 void orbino::updateNowPlaying()
 {
-    const NowPlaying decoded = worker->getNowPlaying();
+    decoded = worker->getNowPlaying();
     if (nowPlaying.pageIsLive(Band::Dab))
         setLabelText(ui->dabItemLabel, decoded.item.itemText());
     if (nowPlaying.pageIsLive(Band::Fm)) {
@@ -295,6 +302,7 @@ void orbino::updateNowPlaying()
     taggedTitle = decoded.item.title;
     describeValues();
     showOnDesktop();
+    recordHistory();
 }
 
 void orbino::updateSignalstatistics()
@@ -418,6 +426,7 @@ void orbino::setFMStation(QString station)
     if (ui->stackedWidget->currentIndex() != 1)
         slidingWidget->slideInIdx(1, SlidingStackedWidget::Automatic);
     nowPlaying.stationChosen(Band::Fm, station);
+    decoded = NowPlaying();  // the previous station's, until the worker tells the new one's
     clearFmValues();
     showNowPlaying();
 }
@@ -427,6 +436,7 @@ void orbino::setDABStation(QString station)
     if (ui->stackedWidget->currentIndex() != 0)
         slidingWidget->slideInIdx(0, SlidingStackedWidget::Automatic);
     nowPlaying.stationChosen(Band::Dab, station);
+    decoded = NowPlaying();
     // Nothing of the previous service stays: its label, picture, signal and time.
     clearDabValues();
     showNowPlaying();
@@ -491,6 +501,28 @@ void orbino::showNowPlaying()
     tunerStatus->setText(nowPlaying.tunerText());
     describeValues();
     showOnDesktop();
+    recordHistory();
+}
+
+void orbino::recordHistory()
+{
+    // Muted is still playing; tuning, no signal, no tuner and a scan are not.
+    if (nowPlaying.activity() != NowPlayingState::Activity::Playing) {
+        historyRecorder->notPlaying();
+        return;
+    }
+    if (nowPlaying.band() == Band::Dab) {
+        historyRecorder->playing(nowPlaying.station(), QStringLiteral("DAB"), decoded.item, decoded.dynamicLabel);
+        return;
+    }
+    // The station by the name the listener knows it by (the list's), which stays while the
+    // programme name it sends may change; by frequency when it has no name yet.
+    QString station = fmStationName.trimmed();
+    if (station.isEmpty())
+        station = decoded.programmeServiceName.trimmed();
+    if (station.isEmpty())
+        station = ui->frequencyLabel->text();
+    historyRecorder->playing(station, QStringLiteral("FM"), decoded.item, decoded.completeRadioText);
 }
 
 void orbino::showOnDesktop()
@@ -698,6 +730,18 @@ void orbino::on_actionDabPage_triggered()
 void orbino::on_actionFmPage_triggered()
 {
     moveRight();
+}
+
+void orbino::on_actionHistory_triggered()
+{
+    if (!historyWindow) {
+        historyWindow = new HistoryWindow(titleHistory, this);
+        // Like the channel list: an open history does not keep the program running.
+        historyWindow->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    historyWindow->show();
+    historyWindow->raise();
+    historyWindow->activateWindow();
 }
 
 void orbino::on_actionVersion_triggered()

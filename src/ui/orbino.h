@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/nowplayingstate.h"
+#include "worker/nowplaying.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 class about;
+class HistoryRecorder;
+class HistoryWindow;
 class MprisService;
 class QAction;
 class QGraphicsScene;
@@ -21,6 +24,7 @@ class QThread;
 class scanwindow;
 class ScrollingText;
 class SlidingStackedWidget;
+class TitleHistory;
 class Worker;
 
 namespace Ui {
@@ -72,6 +76,7 @@ private slots:
     void on_actionVersion_triggered();
     void on_actionDabPage_triggered();
     void on_actionFmPage_triggered();
+    void on_actionHistory_triggered();
 
 private:
     orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent);
@@ -96,6 +101,8 @@ private:
     void showOnDesktop();
     QString taggedArtist;   // of the item the station tags now, if any
     QString taggedTitle;
+    // Tells the title history what plays now, or that nothing plays.
+    void recordHistory();
     // The window's action of that object name, when the window has one.
     QAction* namedAction(const char* name) const;
 
@@ -122,6 +129,10 @@ private:
     QList<QPointer<about>> aboutBoxes;      // open about boxes, closed with the window
     MprisService* mediaControls = nullptr;  // the radio on the desktop's media controls
     QString slidePath;                      // the picture dabView shows
+    NowPlaying decoded;                     // the worker's decoded values, since the station was chosen
+    TitleHistory* titleHistory = nullptr;   // what played, kept in the user's data folder
+    HistoryRecorder* historyRecorder = nullptr;
+    HistoryWindow* historyWindow = nullptr; // made when first opened
 
     friend class OrbinoTestAccess;  // tests read the scroll state through this
 };

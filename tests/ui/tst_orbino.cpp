@@ -914,6 +914,8 @@ void TestOrbino::actionsForTheKeyboard_data()
     QTest::newRow("mute") << "actionSpeaker" << "&Mute" << QStringList { "M" } << "Mute (M)";
     QTest::newRow("channel list") << "actionChannelList" << "&Channel list"
                                   << QStringList { "Ctrl+L" } << "Channel list (Ctrl+L)";
+    QTest::newRow("history") << "actionHistory" << "&History…" << QStringList { "Ctrl+H" }
+                             << "History of what played (Ctrl+H)";
     QTest::newRow("quit") << "actionQuit" << "&Quit" << QStringList { "Ctrl+Q" } << "Quit the radio";
     QTest::newRow("about") << "actionVersion" << "&About Velmora" << QStringList { "F1", "Ctrl+I" }
                            << "About Velmora (F1)";

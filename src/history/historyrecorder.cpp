@@ -1,0 +1,53 @@
+#include "history/historyrecorder.h"
+
+#include "history/titlehistory.h"
+
+#include <limits>
+
+HistoryRecorder::HistoryRecorder(TitleHistory* history, QObject* parent)
+    : QObject(parent), history(history)
+{
+    timer.setSingleShot(true);
+    // Never early: a coarse timer may fire before the text has stood long enough.
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &HistoryRecorder::observeAndArm);
+}
+
+void HistoryRecorder::playing(const QString& newStation, const QString& newBand, const ItemTags& newTags,
+                              const QString& newPlainText)
+{
+    if (isPlaying && newStation == station && newBand == band && newTags == tags && newPlainText == plainText)
+        return;
+    isPlaying = true;
+    station = newStation;
+    band = newBand;
+    tags = newTags;
+    plainText = newPlainText;
+    observeAndArm();
+}
+
+void HistoryRecorder::notPlaying()
+{
+    if (!isPlaying)
+        return;
+    isPlaying = false;
+    station.clear();
+    band.clear();
+    tags = ItemTags();
+    plainText.clear();
+    timer.stop();
+    // An empty observation forgets the text on air.
+    history->observe(QDateTime::currentDateTime(), QString(), QString(), ItemTags(), QString());
+}
+
+void HistoryRecorder::observeAndArm()
+{
+    const QDateTime at = QDateTime::currentDateTime();
+    history->observe(at, station, band, tags, plainText);
+    const QDateTime due = history->plainTextDue();
+    if (!due.isValid()) {
+        timer.stop();
+        return;
+    }
+    timer.start(int(qBound<qint64>(0, at.msecsTo(due), std::numeric_limits<int>::max())));
+}
