@@ -40,6 +40,7 @@ struct LabelContent {
     {
         return command == other.command && text == other.text;
     }
+    bool operator!=(const LabelContent& other) const { return !(*this == other); }
 };
 
 struct LabelSlot {
@@ -103,8 +104,9 @@ public:
 
     // Sets the prefix bytes: the toggle changes whenever the label content changes, also
     // across the end of the carousel, where the stream starts again from its beginning. The
-    // item toggle of the DL Plus commands flips once per new tagged item (an untagged label
-    // between two items neither flips it nor counts), also across the end.
+    // item toggle of the DL Plus commands flips once per new tagged item, also across the
+    // end: a tagged label that does not simply go on with the same tagged label before it
+    // (an untagged label between two tagged ones ends the item; a clear command does not).
     void finish()
     {
         if (labels.empty())
@@ -114,16 +116,13 @@ public:
             toggles[i] = labels[i].content == labels[i - 1].content ? toggles[i - 1] : !toggles[i - 1];
         const bool toggleAfterWrap =
             labels.back().content == labels.front().content ? toggles.back() : !toggles.back();
+        const std::vector<bool> newItem = newItems();
         std::vector<bool> itemToggles(dlPlus.size(), false);
         for (size_t i = 1; i < dlPlus.size(); ++i)
-            itemToggles[i] = sameItem(dlPlus[i], dlPlus[i - 1]) ? itemToggles[i - 1] : !itemToggles[i - 1];
-        bool invertItems = false;
-        if (!dlPlus.empty()) {
-            const bool itemToggleAfterWrap =
-                sameItem(dlPlus.front(), dlPlus.back()) ? itemToggles.back() : !itemToggles.back();
-            invertItems = itemToggleAfterWrap != itemToggles.front();
-        }
+            itemToggles[i] = newItem[i] ? !itemToggles[i - 1] : itemToggles[i - 1];
         const bool invertLabels = toggleAfterWrap != toggles.front();
+        const bool invertItems = !dlPlus.empty()
+            && (newItem.front() ? !itemToggles.back() : itemToggles.back()) != itemToggles.front();
         if (invertLabels || invertItems)
             repeatWithToggles(toggles, invertLabels, itemToggles, invertItems);
         for (size_t i = 0; i < labels.size(); ++i)
@@ -138,9 +137,24 @@ public:
 private:
     void addDataGroup(std::vector<uint8_t> group) { items.push_back({PadItemDataGroup, std::move(group)}); }
 
-    bool sameItem(const DlPlusSlot& a, const DlPlusSlot& b) const
+    // For each DL Plus command, whether its label starts a new item: the text label before
+    // it (clear commands skipped, the carousel read as a ring) is not the same tagged label.
+    std::vector<bool> newItems() const
     {
-        return a.tags == b.tags && labels[a.labelSlot].content == labels[b.labelSlot].content;
+        std::vector<const DlPlusSlot*> slotOfLabel(labels.size(), nullptr);
+        for (const DlPlusSlot& slot : dlPlus)
+            slotOfLabel[slot.labelSlot] = &slot;
+        std::vector<bool> result;
+        for (const DlPlusSlot& slot : dlPlus) {
+            size_t before = slot.labelSlot;
+            do
+                before = (before + labels.size() - 1) % labels.size();
+            while (labels[before].content.command && before != slot.labelSlot);
+            const DlPlusSlot* previous = slotOfLabel[before];
+            result.push_back(!previous || previous->tags != slot.tags
+                             || labels[before].content != labels[slot.labelSlot].content);
+        }
+        return result;
     }
 
     // An odd number of changes in one pass (of the label toggle, the item toggle or both):

@@ -117,8 +117,9 @@ uint64_t changesBy(const std::vector<bool>& changesAt, uint64_t period)
 
 // The text on air at `index`, the A/B flag and the RadioText Plus item toggle. The A/B flag
 // changes with every change of text since the tune (a text that follows an identical one
-// keeps it); the item toggle with every new tagged item (a tagged text that differs from the
-// tagged text before it; untagged texts between them do not count).
+// keeps it); the item toggle with every new tagged item: a tagged text that does not simply
+// go on with the same tagged text before it. An untagged text ends the item before it (its
+// running bit is 0), so whatever tagged text comes next is a new item.
 struct TextOnAir {
     size_t which;
     bool abFlag;
@@ -137,15 +138,12 @@ TextOnAir textOnAir(const RdsProgramme& programme, uint64_t index, size_t maximu
         return i < programme.radioTextTags.size() ? programme.radioTextTags[i] : none;
     };
     std::vector<bool> textChangesAt(count);  // text i differs from the one before it
-    std::vector<bool> itemChangesAt(count);  // text i is another item than the tagged one before it
+    std::vector<bool> itemChangesAt(count);  // text i starts a new tagged item
     for (size_t i = 0; i < count; ++i) {
-        textChangesAt[i] = textAt(i) != textAt((i + count - 1) % count);
-        if (tagsAt(i).empty())
-            continue;
-        size_t before = (i + count - 1) % count;
-        while (before != i && tagsAt(before).empty())
-            before = (before + count - 1) % count;
-        itemChangesAt[i] = before != i && (tagsAt(before) != tagsAt(i) || textAt(before) != textAt(i));
+        const size_t before = (i + count - 1) % count;
+        const bool sameText = textAt(i) == textAt(before);
+        textChangesAt[i] = !sameText;
+        itemChangesAt[i] = !tagsAt(i).empty() && !(sameText && tagsAt(before) == tagsAt(i));
     }
     return {static_cast<size_t>(period % count), changesBy(textChangesAt, period) % 2 == 1,
             changesBy(itemChangesAt, period) % 2 == 1};

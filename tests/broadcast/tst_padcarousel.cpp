@@ -447,8 +447,9 @@ private slots:
         verifyToggles(labelsAndClears);
     }
 
-    // The item toggle of the DL Plus commands flips once per new tagged item, whatever the
-    // labels between two items do, and also where the stream wraps. Labels starting with
+    // The item toggle of the DL Plus commands flips once per new tagged item, also where the
+    // stream wraps: a tagged label that does not go on with the same tagged label right before
+    // it. An untagged label ends the item; a clear command does not. Labels starting with
     // "Song" are tagged, the others are not.
     void itemToggleFlipsPerNewItem_data()
     {
@@ -460,6 +461,7 @@ private slots:
         QTest::newRow("three songs") << QStringList{"Song A", "Song B", "Song C"} << false;
         QTest::newRow("a song twice in a row") << QStringList{"Song A", "Song A", "News", "Song B"} << false;
         QTest::newRow("with slides and clear commands") << QStringList{"Song A", "News", "Song B"} << true;
+        QTest::newRow("one song, with slides and clear commands") << QStringList{"Song A"} << true;
     }
 
     void itemToggleFlipsPerNewItem()
@@ -478,18 +480,37 @@ private slots:
         }
         const CarouselContents contents = walk(broadcast::PadCarousel(service, 4096));
 
-        // Each DL Plus command: the label it tags (right before it) and its item toggle.
-        QVector<QPair<QByteArray, bool>> commands;
-        for (int i = 1; i < contents.labels.size(); ++i) {
-            if ((contents.labels[i].prefix & 0x1F) == 0x12)
-                commands.append({contents.labels[i - 1].text, bool(contents.labels[i].text[1] & 0x08)});
+        // The text labels in broadcast order (clear commands left out), each with the item
+        // toggle of the DL Plus command that follows it, if any.
+        struct Text {
+            QByteArray text;
+            int itemToggle = -1;
+        };
+        QVector<Text> texts;
+        for (const LabelSeen& seen : contents.labels) {
+            if ((seen.prefix & 0x1F) == 0x12)  // DL Plus: tags the text right before it
+                texts.last().itemToggle = (seen.text[1] & 0x08) ? 1 : 0;
+            else if (!(seen.prefix & 0x10))
+                texts.append(Text{seen.text});
         }
-        QVERIFY(commands.size() >= 1);
-        for (int i = 0; i < commands.size(); ++i) {
-            const auto& previous = commands[(i + commands.size() - 1) % commands.size()];
-            QVERIFY2((previous.second != commands[i].second) == (previous.first != commands[i].first),
-                     qPrintable(QString("command %1 of %2").arg(i).arg(commands.size())));
+        QVERIFY(!texts.isEmpty());
+        // As a ring: each tagged text against the tagged text before it and the text right before it.
+        int commands = 0;
+        for (int i = 0; i < texts.size(); ++i) {
+            QCOMPARE(texts[i].itemToggle >= 0, texts[i].text.startsWith("Song"));
+            if (texts[i].itemToggle < 0)
+                continue;
+            ++commands;
+            int tagged = i;
+            do
+                tagged = (tagged + texts.size() - 1) % texts.size();
+            while (texts[tagged].itemToggle < 0);
+            const Text& before = texts[(i + texts.size() - 1) % texts.size()];
+            const bool newItem = before.itemToggle < 0 || before.text != texts[i].text;
+            QVERIFY2((texts[tagged].itemToggle != texts[i].itemToggle) == newItem,
+                     qPrintable(QString("text %1 of %2").arg(i).arg(texts.size())));
         }
+        QVERIFY(commands >= 1);
     }
 
     void itemIndexWrapsAround()

@@ -293,8 +293,9 @@ private slots:
         QVERIFY(periods[2].tagged.isEmpty());
     }
 
-    // The RadioText Plus item toggle flips once per new tagged item; untagged texts between
-    // two items change nothing. Texts starting with "Song" are tagged, the others are not.
+    // The RadioText Plus item toggle flips once per new tagged item: a tagged text that does
+    // not go on with the same tagged text right before it (an untagged text ends the item).
+    // Texts starting with "Song" are tagged, the others are not.
     void itemToggleFlipsPerNewItem_data()
     {
         QTest::addColumn<QStringList>("texts");
@@ -303,6 +304,7 @@ private slots:
         QTest::newRow("one song and untagged") << QStringList{"Song A", "News"};
         QTest::newRow("three songs") << QStringList{"Song A", "Song B", "Song C"};
         QTest::newRow("a song twice in a row") << QStringList{"Song A", "Song A", "News", "Song B"};
+        QTest::newRow("one song only") << QStringList{"Song A"};
     }
 
     void itemToggleFlipsPerNewItem()
@@ -318,9 +320,9 @@ private slots:
                 p.radioTextTags.back().push_back({broadcast::TagItemTitle, 0, uint8_t(text.size())});
         }
 
-        // Two passes over the texts: the item toggle of each tagged period.
-        QVector<QPair<QString, bool>> items;
-        for (int period = 0; period < 2 * texts.size(); ++period) {
+        // Three passes over the texts: the item toggle of each period while an item runs.
+        int lastToggle = -1;
+        for (int period = 0; period < 3 * texts.size(); ++period) {
             QSet<bool> toggles;
             for (uint64_t index = firstGroupAfter(period * 4.0); index < firstGroupAfter((period + 1) * 4.0); ++index) {
                 const broadcast::RdsGroup group = broadcast::rdsGroupAt(p, index, NotAnEdge, 0);
@@ -330,12 +332,16 @@ private slots:
             }
             const QString text = texts[period % texts.size()];
             QCOMPARE(toggles.size(), text.startsWith("Song") ? 1 : 0);
-            if (!toggles.isEmpty())
-                items.append({text, *toggles.begin()});
+            if (toggles.isEmpty())
+                continue;
+            const int toggle = *toggles.begin();
+            if (period > 0 && lastToggle >= 0) {
+                const QString before = texts[(period - 1) % texts.size()];
+                const bool newItem = !before.startsWith("Song") || before != text;
+                QVERIFY2((toggle != lastToggle) == newItem, qPrintable(QString("period %1").arg(period)));
+            }
+            lastToggle = toggle;
         }
-        for (int i = 1; i < items.size(); ++i)
-            QVERIFY2((items[i - 1].second != items[i].second) == (items[i - 1].first != items[i].first),
-                     qPrintable(QString("tagged period %1").arg(i)));
     }
 
     void stationWithoutTagsSendsNoRadioTextPlus()
