@@ -4,6 +4,17 @@
 
 #include <limits>
 
+namespace {
+
+// Local time with its offset, so that the file and an export say which time it was.
+QDateTime localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc());
+}
+
+} // namespace
+
 HistoryRecorder::HistoryRecorder(TitleHistory* history, QObject* parent)
     : QObject(parent), history(history)
 {
@@ -37,12 +48,12 @@ void HistoryRecorder::notPlaying()
     plainText.clear();
     timer.stop();
     // An empty observation forgets the text on air.
-    history->observe(QDateTime::currentDateTime(), QString(), QString(), ItemTags(), QString());
+    history->observe(localNow(), QString(), QString(), ItemTags(), QString());
 }
 
 void HistoryRecorder::observeAndArm()
 {
-    const QDateTime at = QDateTime::currentDateTime();
+    const QDateTime at = localNow();
     history->observe(at, station, band, tags, plainText);
     const QDateTime due = history->plainTextDue();
     if (!due.isValid()) {

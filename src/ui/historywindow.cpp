@@ -25,6 +25,8 @@ HistoryWindow::HistoryWindow(TitleHistory* history, QWidget* parent)
     header->setSectionResizeMode(TitleHistoryModel::TimeColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TitleHistoryModel::StationColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TitleHistoryModel::BandColumn, QHeaderView::ResizeToContents);
+    // One line of text per row, with a little air: a long history stays easy to scan.
+    ui->historyView->verticalHeader()->setDefaultSectionSize(ui->historyView->fontMetrics().height() * 3 / 2);
 
     // Ctrl+C anywhere in the window copies the selected lines.
     auto* copy = new QAction(tr("Copy"), this);

@@ -154,6 +154,7 @@ void TestHistory::windowFeedsTheHistory()
     QCOMPARE(first.band, band);
     QCOMPARE(first.artist, QStringLiteral("Kerstin Ahl"));
     QVERIFY(qAbs(first.time.secsTo(QDateTime::currentDateTime())) < 60);
+    QVERIFY(first.time.timeSpec() != Qt::LocalTime);  // the file says which time it was (an offset or Z)
     QVERIFY(!rig->settleTimer().isActive());
 
     // The same item told again, with other values beside it, is no new entry.
