@@ -1,5 +1,7 @@
 #include "history/titlehistory.h"
 
+#include "common/moveaside.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,6 +167,7 @@ bool TitleHistory::load()
 {
     QVector<HistoryEntry> loaded;
     bool ok = true;
+    movedAside.clear();
     QFile file(path);
     if (!path.isEmpty() && file.exists()) {
         QJsonParseError error{};
@@ -180,6 +183,10 @@ bool TitleHistory::load()
                 if (loaded.size() == MaximumEntries)
                     break;
             }
+        }
+        if (!ok) {
+            file.close();
+            movedAside = moveAsideUnreadable(path);
         }
     }
     emit aboutToReset();

@@ -58,8 +58,11 @@ public:
     QString filePath() const { return path; }
 
     // Reads the file; a missing file is an empty history. False (and an empty history) when
-    // the file cannot be read or is not a history.
+    // the file cannot be read or is not a history: such a file is moved aside first (see
+    // movedAsidePath()), so the next save does not overwrite what it held.
     bool load();
+    // Where the last load() put a file it could not read; empty when it moved none.
+    QString movedAsidePath() const { return movedAside; }
     // Writes the whole file anew, atomically: the old file stays whole until the new one is.
     bool save() const;
 
@@ -83,6 +86,7 @@ private:
     bool refinesNewest(const HistoryEntry& entry) const;
 
     QString path;
+    QString movedAside;
     QVector<HistoryEntry> list;
     qint64 settleMs = DefaultSettleMs;
 

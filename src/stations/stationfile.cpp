@@ -1,6 +1,7 @@
 #include "stations/stationfile.h"
 
 #include "common/logging.h"
+#include "common/moveaside.h"
 
 #include <QDebug>
 #include <QFile>
@@ -80,14 +81,11 @@ bool write(const QString &path, const QByteArray &jsonText, QString *error)
 
 QString moveAside(const QString &path)
 {
-    QString target = path + ".unreadable";
-    for (int attempt = 2; QFile::exists(target); ++attempt)
-        target = path + ".unreadable-" + QString::number(attempt);
-    if (!QFile::rename(path, target)) {
+    const QString target = moveAsideUnreadable(path);
+    if (target.isEmpty())
         qCDebug(lcStations) << "unable to move aside" << path;
-        return QString();
-    }
-    qCDebug(lcStations) << "moved aside to" << target;
+    else
+        qCDebug(lcStations) << "moved aside to" << target;
     return target;
 }
 

@@ -290,9 +290,11 @@ void TitleHistoryTest::fileRoundTrip()
 
 void TitleHistoryTest::unreadableFiles()
 {
-    // Not a history: loading fails and leaves the history empty.
-    for (const QByteArray& content : {QByteArray("{\"entries\": [{\"time\": \"2024"), QByteArray("[1, 2]"),
-                                      QByteArray("\x00\x01\x02", 3)}) {
+    // Not a history: loading fails and leaves the history empty, and the file is moved
+    // aside whole, so that the next save cannot overwrite what it held.
+    const QVector<QByteArray> contents {QByteArray("{\"entries\": [{\"time\": \"2024"), QByteArray("[1, 2]"),
+                                        QByteArray("\x00\x01\x02", 3)};
+    for (const QByteArray& content : contents) {
         QFile file(historyPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
@@ -300,7 +302,23 @@ void TitleHistoryTest::unreadableFiles()
         TitleHistory history(historyPath());
         QVERIFY(!history.load());
         QVERIFY(history.entries().isEmpty());
+        QVERIFY(!history.movedAsidePath().isEmpty());
+        QVERIFY(!QFile::exists(historyPath()));
+        observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
+        QVERIFY(history.save());
     }
+    // Each unreadable file kept under its own name, next to the new history.
+    const QStringList aside {historyPath() + ".unreadable", historyPath() + ".unreadable-2",
+                             historyPath() + ".unreadable-3"};
+    for (int i = 0; i < contents.size(); ++i) {
+        QFile kept(aside.at(i));
+        QVERIFY2(kept.open(QIODevice::ReadOnly), qPrintable(aside.at(i)));
+        QCOMPARE(kept.readAll(), contents.at(i));
+    }
+    TitleHistory readable(historyPath());
+    QVERIFY(readable.load());
+    QVERIFY(readable.movedAsidePath().isEmpty());
+    QCOMPARE(readable.entries().size(), 1);
 
     // A place where no file can be written: saving and exporting fail, the history stays.
     QFile blocker(directory->filePath(QStringLiteral("blocker")));
