@@ -19,6 +19,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -116,6 +117,9 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
 
     titleHistory = new TitleHistory(TitleHistory::defaultFilePath(), this);
     titleHistory->load();
+    if (!titleHistory->movedAsidePath().isEmpty())
+        ui->statusBar->showMessage(tr("The title history could not be read; it was kept as %1")
+                                       .arg(QDir::toNativeSeparators(titleHistory->movedAsidePath())), 0);
     historyRecorder = new HistoryRecorder(titleHistory, this);
 
     mediaControls = new MprisService(this);
@@ -400,6 +404,10 @@ void orbino::addStationActions()
 {
     connect(scanWindow, &scanwindow::notice, this,
             [this](const QString& text) { ui->statusBar->showMessage(text, 0); });
+    connect(scanWindow, &scanwindow::waitingForTuner, this, [this](const QString& text) {
+        waitingNotice = text;
+        ui->statusBar->showMessage(text, 0);
+    });
     connect(scanWindow, &scanwindow::fmStationNamed, this, [this](const QString& name) {
         fmStationName = name;
         ui->programLabel->setText(name);
@@ -449,6 +457,10 @@ void orbino::deviceConnected(QString device)
         showNowPlaying();
         return;
     }
+    // The wait is over: its message goes, unless another one stands in its place.
+    if (!waitingNotice.isEmpty() && ui->statusBar->currentMessage() == waitingNotice)
+        ui->statusBar->clearMessage();
+    waitingNotice.clear();
     resumeIf(nowPlaying.tunerFound(device));
 }
 

@@ -99,6 +99,7 @@ private:
     void addStationActions();
     // Tells the desktop's media controls what plays, from what the window shows.
     void showOnDesktop();
+    QString waitingNotice;  // the status bar's "Waiting for the tuner…" while it stands
     QString taggedArtist;   // of the item the station tags now, if any
     QString taggedTitle;
     // Tells the title history what plays now, or that nothing plays.

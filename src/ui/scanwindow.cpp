@@ -145,7 +145,7 @@ void scanwindow::setWorker(Worker* worker)
     if (current.isValid() && !tunerPresent) {
         const QModelIndex row = model->indexOf(current);
         if (row.isValid())
-            emit notice(tr("Waiting for the tuner to play %1").arg(row.data(Qt::DisplayRole).toString()));
+            emit waitingForTuner(tr("Waiting for the tuner to play %1").arg(row.data(Qt::DisplayRole).toString()));
     }
 }
 

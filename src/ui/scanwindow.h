@@ -62,6 +62,8 @@ signals:
     void moveRight();
     // Something the listener should read in the status bar (a failed save, a moved file).
     void notice(QString text);
+    // What the window waits for: the station that plays as soon as a tuner is there.
+    void waitingForTuner(QString text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

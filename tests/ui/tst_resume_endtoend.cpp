@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -66,6 +67,9 @@ void TestResumeEndToEnd::playsLastStationAtStartAndAfterReplug()
 
     QTRY_COMPARE_WITH_TIMEOUT(tuned.count(), 1, DeviceTimeoutMs);
     QCOMPARE(tuned.first().first().toString(), QString("90400"));
+    // The status bar no longer says the radio waits for the tuner.
+    QVERIFY2(!window.statusBar()->currentMessage().startsWith("Waiting"),
+             qPrintable(window.statusBar()->currentMessage()));
     QTRY_COMPARE_WITH_TIMEOUT(programme->text(), QString("NordInfo"), NowPlayingTimeoutMs);
 
     // The name the station sends ends up in the list, and in the file.

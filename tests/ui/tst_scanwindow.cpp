@@ -563,7 +563,7 @@ void TestScanWindow::tunerComingBackPlaysLastStation()
     DialogRig rig(false, false, false);
     QCOMPARE(rig.dialog.currentStation(), StationKey::dab(178352, 0xE1C23456));
     WorkerTestAccess::takeQueued(rig.worker);
-    QSignalSpy notices(&rig.dialog, &scanwindow::notice);
+    QSignalSpy notices(&rig.dialog, &scanwindow::waitingForTuner);
     rig.dialog.setWorker(&rig.worker);
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.first().first().toString(), QString("Waiting for the tuner to play Klänge"));
