@@ -2,7 +2,6 @@
 
 #include "common/logging.h"
 #include "common/utf8cut.h"
-#include "stations/jsonpieces.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -262,9 +261,12 @@ DabEnsemble readEnsemble(const QJsonValue &value)
     return ensemble;
 }
 
+namespace {
+
 // The lists are read an entry at a time, so that a big list never stands in memory as
 // one parsed document. A key given twice counts with its last value, as in a QJsonObject.
-ReadResult read(const QByteArray &jsonText)
+template <typename Text>
+ReadResult readText(const Text &text)
 {
     ReadResult result;
     StationListData &list = result.list;
@@ -290,10 +292,22 @@ ReadResult read(const QByteArray &jsonText)
         else
             list.favourites.append(readFavourite(value));
     };
-    result.parsed = JsonPieces::readObject(jsonText, handlers);
+    result.parsed = JsonPieces::readObject(text, handlers);
     if (!result.parsed)
         result.list = StationListData();
     return result;
+}
+
+} // namespace
+
+ReadResult read(const QByteArray &jsonText)
+{
+    return readText(jsonText);
+}
+
+ReadResult read(const JsonPieces::Source &source)
+{
+    return readText(source);
 }
 
 } // namespace StationDocument

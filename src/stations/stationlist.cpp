@@ -197,9 +197,8 @@ void StationList::removeFavourite(int position)
 
 bool StationList::load()
 {
-    const QString path = StationFile::path();
-    QByteArray text;
-    const StationFile::ReadStatus status = StationFile::read(path, &text);
+    StationFile::TextReader file(StationFile::path());
+    const StationFile::ReadStatus status = file.open();
     content = StationListData();
     changed();
     if (status == StationFile::ReadStatus::Missing || status == StationFile::ReadStatus::Empty)
@@ -208,10 +207,10 @@ bool StationList::load()
         moveAsideBeforeSave = true;
         return false;
     }
-    qCDebug(lcStations) << "read json: " << QString::fromUtf8(text);
 
-    StationDocument::ReadResult read = StationDocument::read(text);
-    if (!read.parsed) {
+    StationDocument::ReadResult read
+        = StationDocument::read([&file](QByteArray &buffer) { return file.readMore(buffer); });
+    if (!read.parsed || file.failed()) {
         moveAsideBeforeSave = true;
         return false;
     }
