@@ -177,7 +177,7 @@ bool RadioViewModel::setData(const QModelIndex &index, const QVariant &value, in
         const int ensemble = list.ensembleIndex(key.frequency);
         const int position = list.serviceIndex(ensemble, key.serviceId);
         const DabService &service = list.ensembles().at(ensemble).services.at(position);
-        if (name == service.label)
+        if (name == service.label())
             name.clear();
         if (name == service.userName)
             return true;

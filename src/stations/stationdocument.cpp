@@ -1,7 +1,6 @@
 #include "stations/stationdocument.h"
 
 #include "common/logging.h"
-#include "common/utf8cut.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -36,7 +35,7 @@ QJsonArray serviceEntry(const DabService &service)
     entry.append(serviceIdText(service.serviceId));
     entry.append(count);
     entry.append(componentIds);
-    entry.append(service.label);
+    entry.append(service.label());
     if (!service.userName.isEmpty())
         entry.append(service.userName);
     return entry;
@@ -91,15 +90,6 @@ quint32 serviceIdFromHex(const QJsonValue &value)
     return ok ? id : 0;
 }
 
-// At most MaxLabelBytes bytes of the UTF-8 form, never ending inside a character.
-QString cutLabel(const QString &name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    if (utf8.size() <= MaxLabelBytes)
-        return name;
-    return QString::fromUtf8(utf8.constData(), utf8CutLength(utf8, MaxLabelBytes));
-}
-
 DabService readService(const QJsonValue &value)
 {
     qCDebug(lcStations) << "new service: ";
@@ -131,7 +121,7 @@ DabService readService(const QJsonValue &value)
     }
     if (entry.size() > 4) {
         const QString name = entry.at(4).toString();
-        service.label = cutLabel(name);
+        service.setLabel(name);
         qCDebug(lcStations) << "Station Name: " << name;
     }
     if (entry.size() > 5)

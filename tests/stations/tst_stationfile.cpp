@@ -293,7 +293,7 @@ void StationFileTest::invalidUtf8Label()
     reloaded.model.loadJSONFromFile();
     const DabService *service = loadedService(reloaded.model, 0, 0);
     QVERIFY(service);
-    QCOMPARE(service->label.toUtf8(), reloadedBytes);
+    QCOMPARE(service->label().toUtf8(), reloadedBytes);
 }
 
 void StationFileTest::saveAndLoadLogTheirSteps()
@@ -358,7 +358,7 @@ void StationFileTest::textIsTheIndentedDocument()
             service.serviceId = id;
             service.componentCount = 1;
             service.componentIds[0] = 7;
-            service.label = name.left(4);   // a broadcast label holds at most 16 bytes
+            service.setLabel(name.left(4));   // a broadcast label holds at most 16 bytes
             service.userName = name;
             ensemble.services.append(service);
         }
@@ -504,7 +504,7 @@ void StationFileTest::readerFillsServiceRecord()
     for (int i = 0; i < 10; ++i)
         ids.append(service->componentIds[i]);
     QCOMPARE(ids, componentIds);
-    QCOMPARE(service->label.toUtf8(), label);
+    QCOMPARE(service->label().toUtf8(), label);
 }
 
 // Loading writes the file back only when it merged repeats, and then once, with all it
@@ -597,7 +597,7 @@ void StationFileTest::longFileReadInParts()
             service.serviceId = quint32(0xD000 + e * 8 + s);
             service.componentCount = 1;
             service.componentIds[0] = quint16(e);
-            service.label = QString("Service \\ \"%1\"").arg(s);
+            service.setLabel(QString("Service \\ \"%1\"").arg(s));
             ensemble.services.append(service);
         }
         list.ensembles.append(ensemble);
