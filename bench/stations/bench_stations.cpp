@@ -7,7 +7,8 @@
 //  - the listener's changes, each saved once: deleting a service (and bringing it back),
 //    renaming one, starring one,
 //  - with --big: a list of 10 000 ensembles x 20 services and 10 000 FM stations, opening
-//    the channel list window on it in a fresh process (time and peak memory).
+//    the channel list window on it in fresh processes, once per repetition: wall time,
+//    where it went (CPU, the run queue, other waits), peak memory, and a rename's save.
 // The debug lines are formatted but not printed unless --print-debug is given (then send
 // standard error to /dev/null). HOME points at a temporary directory.
 // Run: bench_stations [repetitions, default 5] [--print-debug] [--big]
@@ -31,6 +32,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -124,50 +127,142 @@ double memoryMb(const char *field)
     return 0;
 }
 
-// CPU time of this process so far: on a busy machine a fairer figure than the wall clock.
-double cpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
+// Where the wall time of a step went: on a core (user and system time), waiting in the run
+// queue for a core (other programs had it), or waiting for something else (disk, a lock,
+// a sleep). Page faults are counted because each one costs system time.
+struct Clock {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double systemMs = 0;
+    double queueMs = 0;        // runnable, but another thread had the core
+    long pageFaults = 0;
+    long voluntarySwitches = 0;   // the thread gave up its core: it waited for something
+
+    static Clock now()
+    {
+        Clock clock;
+        timespec wall {};
+        clock_gettime(CLOCK_MONOTONIC, &wall);
+        clock.wallMs = wall.tv_sec * 1e3 + wall.tv_nsec / 1e6;
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        clock.systemMs = usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
+        clock.cpuMs = clock.systemMs + usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3;
+        clock.pageFaults = usage.ru_minflt + usage.ru_majflt;
+        clock.voluntarySwitches = usage.ru_nvcsw;
+        // Time on the core, time in the run queue, slices: in nanoseconds.
+        QFile schedstat("/proc/thread-self/schedstat");
+        if (schedstat.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> fields = schedstat.readAll().simplified().split(' ');
+            if (fields.size() >= 2)
+                clock.queueMs = fields.at(1).toDouble() / 1e6;
+        }
+        return clock;
+    }
+    Clock since(const Clock &start) const
+    {
+        Clock spent;
+        spent.wallMs = wallMs - start.wallMs;
+        spent.cpuMs = cpuMs - start.cpuMs;
+        spent.systemMs = systemMs - start.systemMs;
+        spent.queueMs = queueMs - start.queueMs;
+        spent.pageFaults = pageFaults - start.pageFaults;
+        spent.voluntarySwitches = voluntarySwitches - start.voluntarySwitches;
+        return spent;
+    }
+};
+
+// The figures one fresh process reports, one number each, in this order.
+const QStringList OpenFigures = {"open wall", "CPU", "system", "run queue", "page faults", "waits",
+                                 "peak MB", "before MB", "after MB", "load wall", "load CPU",
+                                 "rename wall", "rename CPU"};
 
 // In a fresh process: the channel list window opened on the station list file in HOME.
+// Prints the figures of OpenFigures on one line.
 int openWindow(QApplication &app)
 {
     const double baseline = memoryMb("VmHWM");
-    QElapsedTimer timer;
     if (qEnvironmentVariableIsSet("BENCH_LOAD_ONLY")) {
-        timer.start();
+        const Clock start = Clock::now();
         RadioViewModel model;
         model.loadJSONFromFile();
-        std::printf("  load the list alone: %8.1f ms, peak %.1f MB\n", timer.nsecsElapsed() / 1e6, memoryMb("VmHWM"));
+        const Clock load = Clock::now().since(start);
+        std::printf("  load the list alone: %8.1f ms, CPU %.1f ms, peak %.1f MB\n", load.wallMs, load.cpuMs,
+                    memoryMb("VmHWM"));
         return 0;
     }
-    timer.start();
-    double cpu = cpuMs();
+    const Clock start = Clock::now();
     scanwindow window;
+    const Clock built = Clock::now();
     window.show();
     app.processEvents();
-    const double openMs = timer.nsecsElapsed() / 1e6;
-    const int rows = window.stationModel()->rowCount();
-    std::printf("  open the channel list window: %8.1f ms, CPU %.1f ms  (%d headings)\n", openMs,
-                cpuMs() - cpu, rows);
-    std::printf("  peak memory: %.1f MB (before the window: %.1f MB, now %.1f MB)\n", memoryMb("VmHWM"),
-                baseline, memoryMb("VmRSS"));
+    const Clock open = Clock::now().since(start);
+    const Clock load = built.since(start);   // mostly the list's loading
+    const double peak = memoryMb("VmHWM");
+    const double after = memoryMb("VmRSS");
 
     RadioViewModel *model = window.stationModel();
     const QModelIndex service = model->index(7, 0, model->index(5000, 0, model->index(0, 0)));
-    timer.restart();
-    cpu = cpuMs();
+    const Clock renameStart = Clock::now();
     model->setData(service, QStringLiteral("Renamed %1").arg(QCoreApplication::applicationPid()));
-    std::printf("  rename a service in it (1 save): %8.1f ms, CPU %.1f ms, peak memory now %.1f MB\n",
-                timer.nsecsElapsed() / 1e6, cpuMs() - cpu, memoryMb("VmHWM"));
+    const Clock rename = Clock::now().since(renameStart);
+    std::printf("%.1f %.1f %.1f %.1f %ld %ld %.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", open.wallMs, open.cpuMs,
+                open.systemMs, open.queueMs, open.pageFaults, open.voluntarySwitches, peak, baseline, after,
+                load.wallMs, load.cpuMs, rename.wallMs, rename.cpuMs);
     return 0;
 }
 
-// A big list is written by a model, and opened by a fresh process.
-void measureBigList(const QString &program, const QString &home)
+// Opens the window in a fresh process runs times over a copy of the file, and prints the
+// median and the spread of each figure.
+void openInChildren(const QString &program, const QString &file, int runs)
+{
+    QFile original(file);
+    original.open(QIODevice::ReadOnly);
+    const QByteArray bytes = original.readAll();
+    original.close();
+    std::vector<std::vector<double>> figures(size_t(OpenFigures.size()));
+    for (int run = 0; run < runs; ++run) {
+        QFile copy(file);   // the rename of the run before saved over it
+        copy.open(QIODevice::WriteOnly);
+        copy.write(bytes);
+        copy.close();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(program, {"--open-window"});
+        child.waitForFinished(-1);
+        const QList<QByteArray> numbers = child.readAllStandardOutput().trimmed().split(' ');
+        if (numbers.size() != OpenFigures.size()) {
+            std::fprintf(stderr, "the window's process gave no figures\n");
+            return;
+        }
+        for (int i = 0; i < numbers.size(); ++i)
+            figures[size_t(i)].push_back(numbers.at(i).toDouble());
+    }
+    auto show = [&](const char *label, int figure, const char *unit) {
+        std::vector<double> values = figures[size_t(figure)];
+        std::sort(values.begin(), values.end());
+        std::printf("  %-34s median %8.1f %s   (%.1f to %.1f)\n", label, values[values.size() / 2], unit,
+                    values.front(), values.back());
+    };
+    std::printf(" %d fresh processes:\n", runs);
+    show("open the channel list window", 0, "ms");
+    show("  CPU (user and system)", 1, "ms");
+    show("  of it in the system", 2, "ms");
+    show("  waiting for a core (run queue)", 3, "ms");
+    show("  page faults", 4, "   ");
+    show("  waits for something else", 5, "   ");
+    show("  of it building the dialog", 9, "ms");
+    show("    CPU", 10, "ms");
+    show("peak memory", 6, "MB");
+    show("  before the window", 7, "MB");
+    show("  after it opened", 8, "MB");
+    show("rename a service in it (1 save)", 11, "ms");
+    show("  CPU", 12, "ms");
+    std::fflush(stdout);
+}
+
+// A big list is written by a model, and opened by fresh processes.
+void measureBigList(const QString &program, const QString &home, int runs)
 {
     EnsembleCount = BigEnsembleCount;
     StationCount = BigStationCount;
@@ -177,20 +272,14 @@ void measureBigList(const QString &program, const QString &home)
         model.addDabResults(copyScanResults(results.ensembles));
         model.addFmResults(copyScanResults(results.stations));
     }
-    const qint64 bytes = QFile(home + "/.radio_stations.json").size();
+    const QString path = home + "/.radio_stations.json";
     std::printf("big list: %d ensembles x %d services, %d FM stations, file %lld bytes\n", BigEnsembleCount,
-                ServicesPerEnsemble, BigStationCount, (long long)bytes);
+                ServicesPerEnsemble, BigStationCount, (long long)QFile(path).size());
     std::fflush(stdout);
-    auto openInChild = [&] {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(program, {"--open-window"});
-        child.waitForFinished(-1);
-    };
-    openInChild();
+    openInChildren(program, path, runs);
 
     // The same list without the indentation, as a hand-made file may hold it.
-    QFile file(home + "/.radio_stations.json");
+    QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray indented = file.readAll().mid(4).chopped(1);
     file.close();
@@ -202,7 +291,7 @@ void measureBigList(const QString &program, const QString &home)
     file.close();
     std::printf("the same list without indentation, file %lld bytes\n", (long long)(compact.size() + 5));
     std::fflush(stdout);
-    openInChild();
+    openInChildren(program, path, runs);
 }
 
 } // namespace
@@ -317,6 +406,6 @@ int main(int argc, char **argv)
     std::printf("  star a service (1 save):                        %8.2f ms\n", favouriteMs);
     std::fflush(stdout);
     if (big)
-        measureBigList(QCoreApplication::applicationFilePath(), home.path());
+        measureBigList(QCoreApplication::applicationFilePath(), home.path(), repetitions);
     return 0;
 }

@@ -2,29 +2,31 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace JsonPieces {
 
 namespace {
 
+// Walks the text a byte at a time. Only the piece being read stays in its buffer: what
+// came before it is dropped whenever more text is fetched.
 class Scanner
 {
 public:
-    explicit Scanner(const QByteArray &text)
-        : at(text.constData())
-        , end(text.constData() + text.size())
+    Scanner(const QByteArray &text, const Source &source)
+        : buffer(text)
+        , source(source)
     {
     }
 
     void skipSpace()
     {
-        while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r'))
+        while (available() && isSpace(buffer.constData()[at]))
             ++at;
     }
     bool take(char wanted)
     {
-        skipSpace();
-        if (at == end || *at != wanted)
+        if (!peek(wanted))
             return false;
         ++at;
         return true;
@@ -32,32 +34,33 @@ public:
     bool peek(char wanted)
     {
         skipSpace();
-        return at < end && *at == wanted;
+        return available() && buffer.constData()[at] == wanted;
     }
     bool atEnd()
     {
         skipSpace();
-        return at == end;
+        return !available();
     }
 
-    // Moves past one value without judging it; false when the text ends first. What it
-    // passed over is parsed afterwards, which judges it.
+    // Moves past one value without judging it and keeps its text as the piece; false when
+    // the text ends first. The piece is parsed afterwards, which judges it.
     bool skipValue()
     {
         skipSpace();
-        if (at == end)
+        pieceStart = at;
+        if (!available())
             return false;
-        if (*at == '"')
+        const char first = buffer.constData()[at];
+        if (first == '"')
             return skipString();
-        if (*at != '{' && *at != '[') {
-            while (at < end && *at != ',' && *at != ']' && *at != '}' && *at != ' ' && *at != '\t'
-                   && *at != '\n' && *at != '\r')
+        if (first != '{' && first != '[') {
+            while (available() && !isSpace(buffer.constData()[at]) && !isEndOfValue(buffer.constData()[at]))
                 ++at;
             return true;
         }
         int depth = 0;
-        while (at < end) {
-            const char c = *at;
+        while (available()) {
+            const char c = buffer.constData()[at];
             if (c == '"') {
                 if (!skipString())
                     return false;
@@ -74,36 +77,75 @@ public:
         return false;
     }
 
-    const char *position() const { return at; }
+    // The text of the value skipped last; valid until the scanner moves on.
+    QByteArray piece() const
+    {
+        return QByteArray::fromRawData(buffer.constData() + pieceStart, at - pieceStart);
+    }
 
 private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isEndOfValue(char c) { return c == ',' || c == ']' || c == '}'; }
+
+    // True while there is a byte at the scanner's place, fetching more text when needed.
+    bool available()
+    {
+        return at < buffer.size() || fetch();
+    }
+
+    bool fetch()
+    {
+        if (!source)
+            return false;
+        buffer.remove(0, pieceStart);
+        at -= pieceStart;
+        pieceStart = 0;
+        while (at >= buffer.size())
+            if (!source(buffer))
+                return false;
+        return true;
+    }
+
     bool skipString()
     {
         ++at;   // the opening quote
-        while (at < end) {
-            if (*at == '\\') {
-                at += 2;
+        while (available()) {
+            if (buffer.constData()[at] == '\\') {
+                ++at;
+                if (!available())
+                    return false;
+                ++at;
                 continue;
             }
-            if (*at++ == '"')
+            if (buffer.constData()[at++] == '"')
                 return true;
         }
         return false;
     }
 
-    const char *at;
-    const char *end;
+    QByteArray buffer;
+    int at = 0;
+    int pieceStart = 0;   // where the piece being read starts
+    Source source;
 };
 
-// The value of the bytes from..to as QJsonDocument reads it; false when it does not.
-bool parse(const char *from, const char *to, QJsonValue *value)
+// The value of a piece as QJsonDocument reads it; false when it does not. An object or an
+// array is a document of its own; anything else is read as the element of an array.
+bool parse(const QByteArray &piece, QJsonValue *value)
 {
-    QByteArray wrapped;
-    wrapped.reserve(int(to - from) + 2);
-    wrapped.append('[');
-    wrapped.append(from, int(to - from));
-    wrapped.append(']');
     QJsonParseError error;
+    if (piece.startsWith('{') || piece.startsWith('[')) {
+        const QJsonDocument document = QJsonDocument::fromJson(piece, &error);
+        if (error.error != QJsonParseError::NoError)
+            return false;
+        *value = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+        return true;
+    }
+    QByteArray wrapped;
+    wrapped.reserve(piece.size() + 2);
+    wrapped.append('[');
+    wrapped.append(piece);
+    wrapped.append(']');
     const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
         return false;
@@ -111,20 +153,15 @@ bool parse(const char *from, const char *to, QJsonValue *value)
     return true;
 }
 
-} // namespace
-
-bool readObject(const QByteArray &text, const Handlers &handlers)
+bool readObject(Scanner &scanner, const Handlers &handlers)
 {
-    Scanner scanner(text);
     if (!scanner.take('{'))
         return false;
     if (scanner.take('}'))
         return scanner.atEnd();
     for (;;) {
-        scanner.skipSpace();
-        const char *keyStart = scanner.position();
         QJsonValue key;
-        if (!scanner.peek('"') || !scanner.skipValue() || !parse(keyStart, scanner.position(), &key))
+        if (!scanner.peek('"') || !scanner.skipValue() || !parse(scanner.piece(), &key))
             return false;
         if (!scanner.take(':'))
             return false;
@@ -135,10 +172,8 @@ bool readObject(const QByteArray &text, const Handlers &handlers)
             handlers.arrayStarts(name);
             if (!scanner.take(']')) {
                 for (;;) {
-                    scanner.skipSpace();
-                    const char *start = scanner.position();
                     QJsonValue value;
-                    if (!scanner.skipValue() || !parse(start, scanner.position(), &value))
+                    if (!scanner.skipValue() || !parse(scanner.piece(), &value))
                         return false;
                     handlers.element(name, value);
                     if (scanner.take(']'))
@@ -148,10 +183,8 @@ bool readObject(const QByteArray &text, const Handlers &handlers)
                 }
             }
         } else {
-            scanner.skipSpace();
-            const char *start = scanner.position();
             QJsonValue value;
-            if (!scanner.skipValue() || !parse(start, scanner.position(), &value))
+            if (!scanner.skipValue() || !parse(scanner.piece(), &value))
                 return false;
             handlers.member(name, value);
         }
@@ -161,6 +194,20 @@ bool readObject(const QByteArray &text, const Handlers &handlers)
         if (!scanner.take(','))
             return false;
     }
+}
+
+} // namespace
+
+bool readObject(const QByteArray &text, const Handlers &handlers)
+{
+    Scanner scanner(text, Source());
+    return readObject(scanner, handlers);
+}
+
+bool readObject(const Source &source, const Handlers &handlers)
+{
+    Scanner scanner(QByteArray(), source);
+    return readObject(scanner, handlers);
 }
 
 } // namespace JsonPieces

@@ -1,8 +1,9 @@
 // Reads a JSON object a piece at a time: its members one by one, and the elements of a
-// member's array one by one, each parsed by QJsonDocument on its own. A big station list
-// then never stands in memory as one parsed document. A text that QJsonDocument would
-// not take as a whole is not taken here either: every piece is parsed, and the text
-// between the pieces may hold nothing but the object's punctuation and white space.
+// member's array one by one, each parsed by QJsonDocument on its own. The text may come a
+// part at a time too, so that a big station list never stands in memory whole, neither as
+// text nor as one parsed document. A text that QJsonDocument would not take as a whole is
+// not taken here either: every piece is parsed, and the text between the pieces may hold
+// nothing but the object's punctuation and white space.
 #pragma once
 
 #include <QByteArray>
@@ -24,8 +25,13 @@ struct Handlers {
     std::function<void(const QString &key, const QJsonValue &element)> element;
 };
 
+// Where the text comes from: appends its next part to the buffer, and returns false once
+// there is nothing more.
+using Source = std::function<bool(QByteArray &buffer)>;
+
 // False when the text is not a JSON object; the calls made until the fault was found
 // have been made.
 bool readObject(const QByteArray &text, const Handlers &handlers);
+bool readObject(const Source &source, const Handlers &handlers);
 
 } // namespace JsonPieces

@@ -13,14 +13,36 @@ radioTreeItem::~radioTreeItem()
 
 radioTreeItem *radioTreeItem::child(int row) const
 {
-    if (row < 0 || row >= children.size())
+    if (row < 0 || row >= childCount())
         return nullptr;
+    makeChildren();
     return children.at(row);
 }
 
 int radioTreeItem::childCount() const
 {
-    return children.size();
+    return children.size() + childrenToMake;
+}
+
+void radioTreeItem::addChildrenLater(int count, Kind kind)
+{
+    makeChildren();
+    childrenToMake = count;
+    kindToMake = kind;
+}
+
+void radioTreeItem::makeChildren() const
+{
+    if (childrenToMake == 0)
+        return;
+    const int first = children.size();
+    children.reserve(first + childrenToMake);
+    for (int i = 0; i < childrenToMake; ++i) {
+        auto *child = new radioTreeItem(kindToMake, const_cast<radioTreeItem *>(this));
+        child->rowHint = first + i;
+        children.append(child);
+    }
+    childrenToMake = 0;
 }
 
 int radioTreeItem::row() const
@@ -37,6 +59,7 @@ int radioTreeItem::row() const
 
 void radioTreeItem::insertChildren(int row, int count, Kind kind)
 {
+    makeChildren();
     children.insert(row, count, nullptr);
     for (int i = 0; i < count; ++i) {
         children[row + i] = new radioTreeItem(kind, this);
@@ -46,6 +69,7 @@ void radioTreeItem::insertChildren(int row, int count, Kind kind)
 
 void radioTreeItem::insertChild(int row, radioTreeItem *child)
 {
+    makeChildren();
     child->parent = this;
     child->rowHint = row;
     children.insert(row, child);
@@ -58,5 +82,6 @@ void radioTreeItem::removeChild(int row)
 
 radioTreeItem *radioTreeItem::takeChild(int row)
 {
+    makeChildren();
     return children.takeAt(row);
 }

@@ -42,6 +42,10 @@ public:
 
     // Adds count new children of the given kind at row.
     void insertChildren(int row, int count, Kind kind);
+    // Adds count children of the given kind after the others, made only when a child is
+    // first asked for or the children change: the services of a big list cost nothing
+    // until their ensemble is opened or searched.
+    void addChildrenLater(int count, Kind kind);
     void insertChild(int row, radioTreeItem *child);
     // Destroys the child at row and its subtree.
     void removeChild(int row);
@@ -49,8 +53,12 @@ public:
     radioTreeItem *takeChild(int row);
 
 private:
+    void makeChildren() const;
+
     Kind itemKind;
-    radioTreeItem *parent;              // none for the root; not owned
-    QVector<radioTreeItem *> children;  // display order; owned
-    mutable int rowHint = 0;            // where row() found it last
+    radioTreeItem *parent;                      // none for the root; not owned
+    mutable QVector<radioTreeItem *> children;  // display order; owned
+    mutable int rowHint = 0;                    // where row() found it last
+    mutable int childrenToMake = 0;             // after children, of kindToMake
+    Kind kindToMake = Root;
 };

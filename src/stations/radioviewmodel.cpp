@@ -177,7 +177,7 @@ bool RadioViewModel::setData(const QModelIndex &index, const QVariant &value, in
         const int ensemble = list.ensembleIndex(key.frequency);
         const int position = list.serviceIndex(ensemble, key.serviceId);
         const DabService &service = list.ensembles().at(ensemble).services.at(position);
-        if (name == service.label)
+        if (name == service.label())
             name.clear();
         if (name == service.userName)
             return true;
@@ -590,28 +590,27 @@ QString RadioViewModel::getJSONData()
     return QString();
 }
 
+// The rows under the headings are made when a view or a search first needs them.
 void RadioViewModel::rebuildTree()
 {
     delete rootItem;
     rootItem = new radioTreeItem(radioTreeItem::Root, nullptr);
-    if (!list.favourites().isEmpty()) {
-        rootItem->insertChildren(rootItem->childCount(), 1, radioTreeItem::FavouritesHeader);
-        rootItem->child(rootItem->childCount() - 1)
-            ->insertChildren(0, list.favourites().size(), radioTreeItem::Favourite);
-    }
-    if (!list.ensembles().isEmpty()) {
-        rootItem->insertChildren(rootItem->childCount(), 1, radioTreeItem::DabHeader);
+    auto addSection = [this](radioTreeItem::Kind heading, int rows, radioTreeItem::Kind rowKind) {
+        rootItem->insertChildren(rootItem->childCount(), 1, heading);
         radioTreeItem *section = rootItem->child(rootItem->childCount() - 1);
-        section->insertChildren(0, list.ensembles().size(), radioTreeItem::DabEnsemble);
+        section->addChildrenLater(rows, rowKind);
+        return section;
+    };
+    if (!list.favourites().isEmpty())
+        addSection(radioTreeItem::FavouritesHeader, list.favourites().size(), radioTreeItem::Favourite);
+    if (!list.ensembles().isEmpty()) {
+        radioTreeItem *section = addSection(radioTreeItem::DabHeader, list.ensembles().size(),
+                                            radioTreeItem::DabEnsemble);
         for (int i = 0; i < list.ensembles().size(); ++i)
-            section->child(i)->insertChildren(0, list.ensembles().at(i).services.size(),
-                                              radioTreeItem::DabService);
+            section->child(i)->addChildrenLater(list.ensembles().at(i).services.size(), radioTreeItem::DabService);
     }
-    if (!list.stations().isEmpty()) {
-        rootItem->insertChildren(rootItem->childCount(), 1, radioTreeItem::FmHeader);
-        rootItem->child(rootItem->childCount() - 1)
-            ->insertChildren(0, list.stations().size(), radioTreeItem::FmStation);
-    }
+    if (!list.stations().isEmpty())
+        addSection(radioTreeItem::FmHeader, list.stations().size(), radioTreeItem::FmStation);
 }
 
 void RadioViewModel::loadJSONFromFile()

@@ -1,8 +1,6 @@
 #include "stations/stationdocument.h"
 
 #include "common/logging.h"
-#include "common/utf8cut.h"
-#include "stations/jsonpieces.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -37,7 +35,7 @@ QJsonArray serviceEntry(const DabService &service)
     entry.append(serviceIdText(service.serviceId));
     entry.append(count);
     entry.append(componentIds);
-    entry.append(service.label);
+    entry.append(service.label());
     if (!service.userName.isEmpty())
         entry.append(service.userName);
     return entry;
@@ -92,15 +90,6 @@ quint32 serviceIdFromHex(const QJsonValue &value)
     return ok ? id : 0;
 }
 
-// At most MaxLabelBytes bytes of the UTF-8 form, never ending inside a character.
-QString cutLabel(const QString &name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    if (utf8.size() <= MaxLabelBytes)
-        return name;
-    return QString::fromUtf8(utf8.constData(), utf8CutLength(utf8, MaxLabelBytes));
-}
-
 DabService readService(const QJsonValue &value)
 {
     qCDebug(lcStations) << "new service: ";
@@ -132,7 +121,7 @@ DabService readService(const QJsonValue &value)
     }
     if (entry.size() > 4) {
         const QString name = entry.at(4).toString();
-        service.label = cutLabel(name);
+        service.setLabel(name);
         qCDebug(lcStations) << "Station Name: " << name;
     }
     if (entry.size() > 5)
@@ -262,9 +251,12 @@ DabEnsemble readEnsemble(const QJsonValue &value)
     return ensemble;
 }
 
+namespace {
+
 // The lists are read an entry at a time, so that a big list never stands in memory as
 // one parsed document. A key given twice counts with its last value, as in a QJsonObject.
-ReadResult read(const QByteArray &jsonText)
+template <typename Text>
+ReadResult readText(const Text &text)
 {
     ReadResult result;
     StationListData &list = result.list;
@@ -290,10 +282,22 @@ ReadResult read(const QByteArray &jsonText)
         else
             list.favourites.append(readFavourite(value));
     };
-    result.parsed = JsonPieces::readObject(jsonText, handlers);
+    result.parsed = JsonPieces::readObject(text, handlers);
     if (!result.parsed)
         result.list = StationListData();
     return result;
+}
+
+} // namespace
+
+ReadResult read(const QByteArray &jsonText)
+{
+    return readText(jsonText);
+}
+
+ReadResult read(const JsonPieces::Source &source)
+{
+    return readText(source);
 }
 
 } // namespace StationDocument

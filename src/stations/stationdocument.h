@@ -6,6 +6,7 @@
 // position 2), and the favourites under a key of their own.
 #pragma once
 
+#include "stations/jsonpieces.h"
 #include "stations/stationvalues.h"
 
 #include <QByteArray>
@@ -23,5 +24,7 @@ struct ReadResult {
 // Text that is not a JSON object, and members of the wrong type, give empty or zero
 // values rather than errors.
 ReadResult read(const QByteArray &jsonText);
+// The same for a text that comes a part at a time.
+ReadResult read(const JsonPieces::Source &source);
 
 } // namespace StationDocument

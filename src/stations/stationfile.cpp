@@ -20,10 +20,21 @@ QString path()
         + "/.radio_stations.json";
 }
 
-ReadStatus read(const QString &path, QByteArray *jsonText)
+namespace {
+
+// The text is read in parts of this size; a part and the entry being read are all of it
+// that stands in memory.
+constexpr qint64 PartSize = 256 * 1024;
+
+} // namespace
+
+TextReader::TextReader(const QString &path)
+    : file(path)
 {
-    jsonText->clear();
-    QFile file(path);
+}
+
+ReadStatus TextReader::open()
+{
     if (!file.exists())
         return ReadStatus::Missing;
     if (!file.open(QIODevice::ReadOnly))
@@ -31,8 +42,7 @@ ReadStatus read(const QString &path, QByteArray *jsonText)
     if (file.size() == 0)
         return ReadStatus::Empty;
 
-    // The container as QDataStream::readBytes reads it, without its copying in steps of
-    // a megabyte, which makes a big list slow to read.
+    // The container as QDataStream::readBytes reads it.
     uchar countBytes[4];
     if (file.read(reinterpret_cast<char *>(countBytes), 4) != 4)
         return ReadStatus::Unreadable;
@@ -40,15 +50,46 @@ ReadStatus read(const QString &path, QByteArray *jsonText)
     // A count of 0xFFFFFFFF or a file shorter than its count gives no bytes.
     if (count == 0 || count == 0xFFFFFFFFu || quint64(file.size()) - 4 < count)
         return ReadStatus::Unreadable;
-    QByteArray content = file.read(qint64(count));
-    if (content.size() != int(count))
-        return ReadStatus::Unreadable;
-    // memchr: QByteArray::indexOf goes a byte at a time.
-    const void *zero = std::memchr(content.constData(), 0, size_t(content.size()));
-    if (zero)
-        content.truncate(int(static_cast<const char *>(zero) - content.constData()));
-    *jsonText = content;
+    left = count;
     return ReadStatus::Read;
+}
+
+bool TextReader::readMore(QByteArray &buffer)
+{
+    if (!lcStations().isDebugEnabled())
+        return readPart(buffer);
+    // The debug line holds the whole text.
+    const int start = buffer.size();
+    if (!readPart(buffer))
+        return false;
+    while (readPart(buffer)) {
+    }
+    qCDebug(lcStations) << "read json: " << QString::fromUtf8(buffer.constData() + start, buffer.size() - start);
+    return true;
+}
+
+bool TextReader::readPart(QByteArray &buffer)
+{
+    if (ended || left == 0)
+        return false;
+    const int start = buffer.size();
+    const int wanted = int(qMin(PartSize, left));
+    buffer.resize(start + wanted);
+    const qint64 got = file.read(buffer.data() + start, wanted);
+    if (got != wanted) {
+        buffer.resize(start);
+        readFailed = true;
+        ended = true;
+        return false;
+    }
+    left -= got;
+    // The text ends at the first zero byte. memchr: QByteArray::indexOf goes a byte at a time.
+    const void *zero = std::memchr(buffer.constData() + start, 0, size_t(wanted));
+    if (zero) {
+        buffer.resize(int(static_cast<const char *>(zero) - buffer.constData()));
+        ended = true;
+    }
+    return true;
 }
 
 bool write(const QString &path, const QByteArray &jsonText, QString *error)

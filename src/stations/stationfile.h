@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace StationFile {
@@ -18,9 +19,30 @@ enum class ReadStatus {
     Read,        // the container was whole; the text may still be anything
 };
 
-// The JSON text of the file: the bytes up to the first zero byte. A short or garbled
-// container gives an empty text.
-ReadStatus read(const QString &path, QByteArray *jsonText);
+// The JSON text of a file, read a part at a time, so that a big list never stands in
+// memory whole: the bytes up to the first zero byte.
+class TextReader
+{
+public:
+    explicit TextReader(const QString &path);
+
+    // A short or garbled container makes the file unreadable.
+    ReadStatus open();
+    // Appends the next part of the text to buffer; false once the text has ended. While
+    // the stations' debug output is on, the first call reads the whole text and writes it
+    // to the debug line "read json: ".
+    bool readMore(QByteArray &buffer);
+    // The file ended before its container did, or could not be read.
+    bool failed() const { return readFailed; }
+
+private:
+    bool readPart(QByteArray &buffer);
+
+    QFile file;
+    qint64 left = 0;   // bytes of the container still to read
+    bool ended = false;
+    bool readFailed = false;
+};
 
 // Replaces the file with the container for jsonText. The new file is written beside the
 // old one and renamed over it, so a failed save leaves the previous file whole. On failure

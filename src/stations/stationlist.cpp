@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 StationList::StationList(QObject *parent)
     : QObject(parent)
 {
@@ -195,11 +198,42 @@ void StationList::removeFavourite(int position)
     content.favourites.removeAt(position);
 }
 
+namespace {
+
+// Two ensembles of one frequency, two services of one id in an ensemble, or two FM
+// stations of one frequency.
+bool hasRepeats(const StationListData &list)
+{
+    QSet<quint32> frequencies;
+    frequencies.reserve(list.ensembles.size());
+    std::vector<quint32> serviceIds;
+    for (const DabEnsemble &ensemble : list.ensembles) {
+        if (frequencies.contains(ensemble.frequency))
+            return true;
+        frequencies.insert(ensemble.frequency);
+        serviceIds.clear();
+        for (const DabService &service : ensemble.services)
+            serviceIds.push_back(service.serviceId);
+        std::sort(serviceIds.begin(), serviceIds.end());
+        if (std::adjacent_find(serviceIds.begin(), serviceIds.end()) != serviceIds.end())
+            return true;
+    }
+    frequencies.clear();
+    frequencies.reserve(list.stations.size());
+    for (const FmStation &station : list.stations) {
+        if (frequencies.contains(station.frequency))
+            return true;
+        frequencies.insert(station.frequency);
+    }
+    return false;
+}
+
+} // namespace
+
 bool StationList::load()
 {
-    const QString path = StationFile::path();
-    QByteArray text;
-    const StationFile::ReadStatus status = StationFile::read(path, &text);
+    StationFile::TextReader file(StationFile::path());
+    const StationFile::ReadStatus status = file.open();
     content = StationListData();
     changed();
     if (status == StationFile::ReadStatus::Missing || status == StationFile::ReadStatus::Empty)
@@ -208,38 +242,35 @@ bool StationList::load()
         moveAsideBeforeSave = true;
         return false;
     }
-    qCDebug(lcStations) << "read json: " << QString::fromUtf8(text);
 
-    StationDocument::ReadResult read = StationDocument::read(text);
-    if (!read.parsed) {
+    StationDocument::ReadResult read
+        = StationDocument::read([&file](QByteArray &buffer) { return file.readMore(buffer); });
+    if (!read.parsed || file.failed()) {
         moveAsideBeforeSave = true;
         return false;
     }
 
-    // Older versions wrote repeats: merge them as scan results are merged.
-    const int ensembleEntries = read.list.ensembles.size();
-    const int stationEntries = read.list.stations.size();
-    int serviceEntries = 0;
-    for (const DabEnsemble &ensemble : qAsConst(read.list.ensembles))
-        serviceEntries += ensemble.services.size();
-    for (const DabAddition &addition : dabAdditions(read.list.ensembles)) {
-        if (addition.existing < 0)
-            insertEnsemble(content.ensembles.size(), addition.ensemble);
-        else
-            insertServices(addition.existing, content.ensembles.at(addition.existing).services.size(),
-                           addition.ensemble.services);
+    // Older versions wrote repeats: merge them as scan results are merged. A list without
+    // repeats, as this version writes it, is taken as it is.
+    const bool repeats = hasRepeats(read.list);
+    if (repeats) {
+        for (const DabAddition &addition : dabAdditions(read.list.ensembles)) {
+            if (addition.existing < 0)
+                insertEnsemble(content.ensembles.size(), addition.ensemble);
+            else
+                insertServices(addition.existing, content.ensembles.at(addition.existing).services.size(),
+                               addition.ensemble.services);
+        }
+        insertStations(0, fmAdditions(read.list.stations));
+    } else {
+        content.ensembles = std::move(read.list.ensembles);
+        content.stations = std::move(read.list.stations);
+        changed();
     }
-    insertStations(0, fmAdditions(read.list.stations));
     for (const StationKey &key : qAsConst(read.list.favourites))
         if (contains(key) && favouriteIndex(key) < 0)
             content.favourites.append(key);
-
-    int services = 0;
-    for (const DabEnsemble &ensemble : qAsConst(content.ensembles))
-        services += ensemble.services.size();
-    return ensembleEntries != content.ensembles.size() || serviceEntries != services
-        || stationEntries != content.stations.size()
-        || read.list.favourites.size() != content.favourites.size();
+    return repeats || read.list.favourites.size() != content.favourites.size();
 }
 
 bool StationList::save()

@@ -1,5 +1,7 @@
 #include "stations/stationvalues.h"
 
+#include "common/utf8cut.h"
+
 #include <QStringList>
 
 #include <cstring>
@@ -8,7 +10,14 @@ QString DabService::shownName() const
 {
     if (!userName.isEmpty())
         return userName;
-    return label.isEmpty() ? QStringLiteral("DAB Data") : label;
+    return labelSize == 0 ? QStringLiteral("DAB Data") : label();
+}
+
+void DabService::setLabel(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    labelSize = quint8(utf8CutLength(utf8, MaxLabelBytes));
+    std::memcpy(labelBytes.data(), utf8.constData(), labelSize);
 }
 
 DabService DabService::fromRecord(const dab_service &record)
@@ -19,7 +28,9 @@ DabService DabService::fromRecord(const dab_service &record)
     service.serviceId = record.serviceId;
     // The record is packed: the ids are copied out rather than bound to.
     std::memcpy(service.componentIds.data(), record.componentIds, sizeof record.componentIds);
-    service.label = QString::fromUtf8(record.label, int(qstrnlen(record.label, MaxLabelBytes)));
+    // The bytes as the tuner sent them; they are read as UTF-8 where they are shown or saved.
+    service.labelSize = quint8(qstrnlen(record.label, MaxLabelBytes));
+    std::memcpy(service.labelBytes.data(), record.label, service.labelSize);
     return service;
 }
 

@@ -21,15 +21,24 @@ struct DabService {
     qint8 componentCount = 0;      // 0 or below: no component id to tune with
     quint32 serviceId = 0;
     std::array<quint16, MaxComponentIds> componentIds{};
-    QString label;                 // as broadcast
     QString userName;              // the listener's own name; empty: none
 
     bool hasComponentId() const { return componentCount > 0; }
+    // The label as broadcast (its bytes read as UTF-8).
+    QString label() const { return QString::fromUtf8(labelBytes.data(), labelSize); }
+    // At most MaxLabelBytes bytes of the text's UTF-8 form, never ending inside a character.
+    void setLabel(const QString &text);
     // What the list and the DAB page show: the listener's name, else the broadcast one,
     // else "DAB Data".
     QString shownName() const;
 
     static DabService fromRecord(const dab_service &record);
+
+private:
+    // The label's bytes are kept in the record rather than in a QString of their own: a
+    // big list holds a few hundred thousand of them.
+    quint8 labelSize = 0;
+    std::array<char, MaxLabelBytes> labelBytes{};
 };
 
 struct DabEnsemble {
@@ -50,6 +59,11 @@ struct FmStation {
 
     static FmStation fromRecord(const fmfrequency &record);
 };
+
+// Moved in memory as they are when a list grows.
+Q_DECLARE_TYPEINFO(DabService, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(DabEnsemble, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(FmStation, Q_MOVABLE_TYPE);
 
 // "88.8 MHz", "104.65 MHz": as many decimals as the frequency needs, at least one.
 QString fmFrequencyText(quint32 kHz);

@@ -91,6 +91,9 @@ scanwindow::scanwindow(QWidget* parent)
     model->loadJSONFromFile();
     qCDebug(lcUi) << "calling setdabdata";
     ui->radioTreeView->setModel(model);
+    // Every row is one line of text: the view lays out a big list without asking each
+    // row for its size.
+    ui->radioTreeView->setUniformRowHeights(true);
     // A double-click tunes; F2 (or Rename) edits the name in place.
     ui->radioTreeView->setEditTriggers(QAbstractItemView::EditKeyPressed);
     ui->radioTreeView->installEventFilter(this);

@@ -1,5 +1,6 @@
-// Reading a JSON object a piece at a time takes exactly the texts that QJsonDocument takes
-// as an object, and gives the same members.
+// Reading a JSON object a piece at a time, from the whole text or from a text that comes a
+// part at a time, takes exactly the texts that QJsonDocument takes as an object, and gives
+// the same members.
 #include "stations/jsonpieces.h"
 
 #include <QJsonArray>
@@ -41,27 +42,43 @@ void JsonPiecesTest::sameAsWholeDocument_data()
     QTest::newRow("key not a string") << QByteArray(R"({r:[]})");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("bad escape") << QByteArray(R"({"r":[["\q"]]})");
+    QTest::newRow("escape at the end") << QByteArray(R"({"r":[["\)");
+    QTest::newRow("number at the end") << QByteArray(R"({"x":12)");
 }
 
 void JsonPiecesTest::sameAsWholeDocument()
 {
     QFETCH(QByteArray, text);
-    QJsonObject pieces;
-    JsonPieces::Handlers handlers;
-    handlers.split = QStringList{"d", "r"};
-    handlers.member = [&](const QString &key, const QJsonValue &value) { pieces.insert(key, value); };
-    handlers.arrayStarts = [&](const QString &key) { pieces.insert(key, QJsonArray()); };
-    handlers.element = [&](const QString &key, const QJsonValue &value) {
-        QJsonArray list = pieces.value(key).toArray();
-        list.append(value);
-        pieces.insert(key, list);
-    };
-    const bool read = JsonPieces::readObject(text, handlers);
-
     const QJsonDocument whole = QJsonDocument::fromJson(text);
-    QCOMPARE(read, whole.isObject());
-    if (read)
-        QCOMPARE(pieces, whole.object());
+
+    // The text whole, and a part at a time: parts of one byte split every token and every
+    // piece, parts of a few bytes split them in different places.
+    for (int partSize : {0, 1, 3, 7}) {
+        QJsonObject pieces;
+        JsonPieces::Handlers handlers;
+        handlers.split = QStringList{"d", "r"};
+        handlers.member = [&](const QString &key, const QJsonValue &value) { pieces.insert(key, value); };
+        handlers.arrayStarts = [&](const QString &key) { pieces.insert(key, QJsonArray()); };
+        handlers.element = [&](const QString &key, const QJsonValue &value) {
+            QJsonArray list = pieces.value(key).toArray();
+            list.append(value);
+            pieces.insert(key, list);
+        };
+        int given = 0;
+        const JsonPieces::Source parts = [&](QByteArray &buffer) {
+            if (given >= text.size())
+                return false;
+            buffer.append(text.mid(given, partSize));
+            given += partSize;
+            return true;
+        };
+        const bool read = partSize == 0 ? JsonPieces::readObject(text, handlers)
+                                        : JsonPieces::readObject(parts, handlers);
+
+        QVERIFY2(read == whole.isObject(), qPrintable(QString("parts of %1 bytes").arg(partSize)));
+        if (read)
+            QVERIFY2(pieces == whole.object(), qPrintable(QString("parts of %1 bytes").arg(partSize)));
+    }
 }
 
 QTEST_GUILESS_MAIN(JsonPiecesTest)

@@ -14,6 +14,8 @@ private slots:
     void childBounds();
     void rowsFollowInsertsAndRemovals();
     void takenChildMovesElsewhere();
+    void childrenMadeLater_data();
+    void childrenMadeLater();
 };
 
 void RadioTreeItemTest::kindQueries_data()
@@ -91,6 +93,47 @@ void RadioTreeItemTest::takenChildMovesElsewhere()
     QCOMPARE(taken->parentItem(), &other);
     QCOMPARE(taken->row(), 0);
     QCOMPARE(other.child(1)->row(), 1);
+}
+
+void RadioTreeItemTest::childrenMadeLater_data()
+{
+    QTest::addColumn<QString>("change");   // the first thing done to the children
+    QTest::addColumn<int>("count");
+    QTest::newRow("asked for") << "child" << 3;
+    QTest::newRow("one inserted before them") << "insert first" << 4;
+    QTest::newRow("one inserted after them") << "insert last" << 4;
+    QTest::newRow("one removed") << "remove" << 2;
+    QTest::newRow("one taken") << "take" << 2;
+}
+
+// Children added for later are counted at once, and made in order, of their kind, when
+// one is first asked for or the children change.
+void RadioTreeItemTest::childrenMadeLater()
+{
+    QFETCH(QString, change);
+    QFETCH(int, count);
+    radioTreeItem ensemble(radioTreeItem::DabEnsemble, nullptr);
+    ensemble.addChildrenLater(3, radioTreeItem::DabService);
+    QCOMPARE(ensemble.childCount(), 3);
+
+    if (change == "insert first")
+        ensemble.insertChildren(0, 1, radioTreeItem::FmStation);
+    else if (change == "insert last")
+        ensemble.insertChildren(3, 1, radioTreeItem::FmStation);
+    else if (change == "remove")
+        ensemble.removeChild(1);
+    else if (change == "take")
+        delete ensemble.takeChild(1);
+    QCOMPARE(ensemble.childCount(), count);
+    QVERIFY(!ensemble.child(count));
+    for (int row = 0; row < count; ++row) {
+        radioTreeItem *child = ensemble.child(row);
+        QVERIFY(child);
+        QCOMPARE(child->parentItem(), &ensemble);
+        QCOMPARE(child->row(), row);
+        const bool inserted = (change == "insert first" && row == 0) || (change == "insert last" && row == 3);
+        QCOMPARE(child->kind(), inserted ? radioTreeItem::FmStation : radioTreeItem::DabService);
+    }
 }
 
 QTEST_GUILESS_MAIN(RadioTreeItemTest)

@@ -1,6 +1,7 @@
 // The station list model: its rows and roles as a view sees them, how scan results are
 // added, deleting (and bringing back), renaming and favourites, each followed by a rescan
-// and a restart. Every model here is watched by Qt's model tester.
+// and a restart. Every model here is watched by Qt's model tester, except where a loaded
+// list is changed before its rows were made (the tester would make them all at once).
 #include "stationtestsupport.h"
 
 #include <QJsonArray>
@@ -49,6 +50,8 @@ private slots:
     void favourites();
     void learnedFmName();
     void tuningOrder();
+    void loadedRowsMadeWhenNeeded_data();
+    void loadedRowsMadeWhenNeeded();
 
 private:
     std::unique_ptr<TemporaryHome> home;
@@ -656,6 +659,60 @@ void RadioViewModelTest::tuningOrder()
     tested.model.setFavourite(StationKey::dab(225648, 0xD211), true);
     QCOMPARE(tested.model.tuningOrder(),
              (QVector<StationKey>{StationKey::fmStation(99500), StationKey::dab(225648, 0xD211)}));
+}
+
+void RadioViewModelTest::loadedRowsMadeWhenNeeded_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"tune", "rename", "star", "unstar", "delete service", "delete ensemble",
+                               "delete station", "new service found"})
+        QTest::newRow(change) << QString(change);
+}
+
+// A loaded list makes the rows under its headings only when a view or a search first needs
+// them. Each change on rows not made yet gives what it gives on a list filled row by row.
+void RadioViewModelTest::loadedRowsMadeWhenNeeded()
+{
+    QFETCH(QString, change);
+    StarredList list;
+    RadioViewModel filled;
+    list.fill(filled);
+    RadioViewModel loaded;
+    loaded.loadJSONFromFile();
+
+    const StationKey three = StationKey::dab(227360, 0xE1);
+    RecordStore found;
+    const QVector<dabtransponder *> newService{found.ensemble(227360, "Second", {{0xE2, "Four", {4}}})};
+    auto changeAndTell = [&](RadioViewModel &model) {
+        QStringList told;
+        if (change == "tune") {
+            const QModelIndex row = model.indexOf(three);
+            for (int role : {int(RadioViewModel::ModeRole), int(RadioViewModel::FrequencyRole),
+                             int(RadioViewModel::ServiceIdRole), int(RadioViewModel::ComponentIdRole),
+                             int(RadioViewModel::NameRole)})
+                told << row.data(role).toString();
+            told << model.keyAt(row).toText();
+        } else if (change == "rename") {
+            told << QString::number(model.setData(model.indexOf(three), "Drei"));
+        } else if (change == "star") {
+            told << QString::number(model.setFavourite(three, true));
+        } else if (change == "unstar") {
+            told << QString::number(model.setFavourite(StationKey::dab(225648, 0xD210), false));
+        } else if (change == "new service found") {
+            model.setDABData(newService);
+        } else {
+            const QModelIndex row = change == "delete service" ? model.indexOf(three)
+                : change == "delete ensemble"                  ? model.indexOfEnsemble(225648)
+                                                               : model.indexOf(StationKey::fmStation(99500));
+            const RadioViewModel::Removed removed = model.take(row);
+            told << outline(model);
+            model.restore(removed);
+        }
+        return told << outline(model);
+    };
+    const QStringList fromLoaded = changeAndTell(loaded);
+    QAbstractItemModelTester tester(&loaded, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(fromLoaded, changeAndTell(filled));
 }
 
 QTEST_GUILESS_MAIN(RadioViewModelTest)

@@ -4,6 +4,7 @@
 // failed save never costs the saved list and is told.
 #include "stationtestsupport.h"
 
+#include "common/logging.h"
 #include "stations/stationdocument.h"
 
 #include <QDir>
@@ -48,6 +49,8 @@ private slots:
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
     void restartKeepsFileByteForByte();
+    void longFileReadInParts_data();
+    void longFileReadInParts();
 
     void failedWriteKeepsPreviousFileAndTells();
     void unsavedListIsSavedAtTheEnd();
@@ -290,7 +293,7 @@ void StationFileTest::invalidUtf8Label()
     reloaded.model.loadJSONFromFile();
     const DabService *service = loadedService(reloaded.model, 0, 0);
     QVERIFY(service);
-    QCOMPARE(service->label.toUtf8(), reloadedBytes);
+    QCOMPARE(service->label().toUtf8(), reloadedBytes);
 }
 
 void StationFileTest::saveAndLoadLogTheirSteps()
@@ -355,7 +358,7 @@ void StationFileTest::textIsTheIndentedDocument()
             service.serviceId = id;
             service.componentCount = 1;
             service.componentIds[0] = 7;
-            service.label = name.left(4);   // a broadcast label holds at most 16 bytes
+            service.setLabel(name.left(4));   // a broadcast label holds at most 16 bytes
             service.userName = name;
             ensemble.services.append(service);
         }
@@ -501,7 +504,7 @@ void StationFileTest::readerFillsServiceRecord()
     for (int i = 0; i < 10; ++i)
         ids.append(service->componentIds[i]);
     QCOMPARE(ids, componentIds);
-    QCOMPARE(service->label.toUtf8(), label);
+    QCOMPARE(service->label().toUtf8(), label);
 }
 
 // Loading writes the file back only when it merged repeats, and then once, with all it
@@ -562,6 +565,71 @@ void StationFileTest::restartKeepsFileByteForByte()
     reloaded.model.loadJSONFromFile();
     QCOMPARE(outline(reloaded.model), rows);
     QCOMPARE(home->stationFileBytes(), saved);
+}
+
+void StationFileTest::longFileReadInParts_data()
+{
+    QTest::addColumn<bool>("debugOutput");   // on: the text is read whole, for its debug line
+    QTest::addColumn<QByteArray>("after");   // what follows the text inside the container
+    QTest::newRow("in parts") << false << QByteArray();
+    QTest::newRow("whole") << true << QByteArray();
+    // The zero byte ends the text also when it comes in a later part than the text's start.
+    QTest::newRow("in parts, bytes after the zero byte")
+        << false << QByteArray("\0{\"d\":[]}", 10) + QByteArray(300 * 1024, 'x');
+}
+
+// A list whose file is many times longer than the part the reader takes at a time reads
+// the same as a short one, and loading it writes nothing.
+void StationFileTest::longFileReadInParts()
+{
+    QFETCH(bool, debugOutput);
+    QFETCH(QByteArray, after);
+    DebugCapture debug;   // thousands of lines
+
+    StationListData list;
+    for (int e = 0; e < 2000; ++e) {
+        DabEnsemble ensemble;
+        ensemble.frequency = quint32(174928 + e);
+        ensemble.label = QString(u8"Ensemble Ö %1").arg(e);
+        for (int s = 0; s < 5; ++s) {
+            DabService service;
+            service.index = quint8(s);
+            service.serviceId = quint32(0xD000 + e * 8 + s);
+            service.componentCount = 1;
+            service.componentIds[0] = quint16(e);
+            service.setLabel(QString("Service \\ \"%1\"").arg(s));
+            ensemble.services.append(service);
+        }
+        list.ensembles.append(ensemble);
+    }
+    for (int i = 0; i < 5000; ++i)
+        list.stations.append(FmStation{quint32(87500 + i), QString("Station %1").arg(i), QString()});
+    list.favourites = {StationKey::fmStation(87600), StationKey::dab(174928 + 1999, 0xD000 + 1999 * 8 + 4)};
+    const QByteArray text = StationDocument::build(list);
+    QVERIFY(text.size() > 1024 * 1024);
+    const QByteArray bytes = stationContainer(text + after);
+    home->writeStationFile(bytes);
+
+    // The tests run with every debug line on: off, the reader takes the text in parts.
+    static QLoggingCategory::CategoryFilter rules = nullptr;
+    if (!debugOutput) {
+        rules = QLoggingCategory::installFilter(nullptr);   // the filter that applies the rules
+        QLoggingCategory::installFilter([](QLoggingCategory *category) {
+            rules(category);
+            if (qstrcmp(category->categoryName(), lcStations().categoryName()) == 0)
+                category->setEnabled(QtDebugMsg, false);
+        });
+    }
+    QCOMPARE(lcStations().isDebugEnabled(), debugOutput);
+    RadioViewModel model;
+    model.loadJSONFromFile();
+    if (!debugOutput)
+        QLoggingCategory::installFilter(rules);
+
+    QCOMPARE(model.stations()->ensembles().size(), list.ensembles.size());
+    QCOMPARE(model.stations()->stations().size(), list.stations.size());
+    QCOMPARE(StationDocument::build(model.stations()->data()), text);
+    QCOMPARE(home->stationFileBytes(), bytes);
 }
 
 // A save that fails while writing, as on a full disk, leaves the previous list whole, tells
