@@ -85,10 +85,15 @@ void Worker::tuneDabChannel(int frequency, int componentId, bool componentIdVali
 
 bool Worker::resumeLastTune()
 {
-    AnnotatedMutexLocker lock(&queueMutex);
-    if (lastTune.type == 0)
-        return false;
-    commandQueue.append(new workercmd(lastTune));
+    workercmd again;
+    {
+        AnnotatedMutexLocker lock(&queueMutex);
+        if (lastTune.type == 0)
+            return false;
+        again = lastTune;
+    }
+    // Queued as any command, so that it wakes the loop: with no mode nothing else would.
+    queueCommand(new workercmd(again));
     return true;
 }
 

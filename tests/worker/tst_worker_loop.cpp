@@ -121,6 +121,19 @@ public:
         }
         return waitsStarted >= count ? limit : -2;
     }
+    // Waits until the loop has started a wait without a limit; the number of waits started
+    // then, or -2 when none came within `ms`.
+    int waitForEndlessWait(unsigned long ms)
+    {
+        AnnotatedMutexLocker lock(&mutex);
+        const QDeadlineTimer deadline{qint64(ms)};
+        while (limit != -1 && !deadline.hasExpired()) {
+            announceUnlocking(&mutex);
+            changed.wait(&mutex, deadline);
+            announceLocked(&mutex);
+        }
+        return limit == -1 ? waitsStarted : -2;
+    }
     QMutex mutex;
 
 private:
@@ -151,6 +164,7 @@ private slots:
     void waitsUntilSomethingIsDue();
     void waitEndsForCommandOrHotplug_data();
     void waitEndsForCommandOrHotplug();
+    void tuneQueuedAgainEndsTheWait();
     void everyRdsGroupIsTaken();
     void fmStatisticsEvery200ms_data();
     void fmStatisticsEvery200ms();
@@ -462,6 +476,40 @@ void WorkerLoopTest::waitEndsForCommandOrHotplug()
         QVERIFY(WorkerTestAccess::deviceIds(worker).isEmpty());
         QCOMPARE(nextLimit, 1000);  // no tuner now
     }
+}
+
+// The window queues the last tune again when the tuner comes back after an unplug, a
+// restart of the driver service or a scan; the tuner then has no mode, so nothing else is
+// due and only that command can end the loop's wait.
+void WorkerLoopTest::tuneQueuedAgainEndsTheWait()
+{
+    FakeDeviceLibrary library;
+    ObservedClock clock;
+    Worker worker(&library, &clock);
+    // Tuned while no tuner is there: the tune is dropped but remembered.
+    worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
+    std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
+    thread->start();
+    QCOMPARE(clock.waitForWaits(1, 10000), 1000);  // no tuner
+
+    {
+        AnnotatedMutexLocker lock(&clock.mutex);
+        library.enumeration.append(
+            FakeDeviceLibrary::makeDevice("velmora-0001", "Velmora Tuner", "/dev/radio0", "/dev/dab0"));
+    }
+    QVERIFY(library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0001")));
+    const int waits = clock.waitForEndlessWait(10000);
+    QVERIFY(waits > 0);
+    QVERIFY(library.requestsOf(quandrel::RequestDabTune).isEmpty());
+
+    QVERIFY(worker.resumeLastTune());
+    const int nextLimit = clock.waitForWaits(waits + 1, 10000);
+    worker.requestStop();
+    QVERIFY(thread->wait(10000));
+    announceJoined(&worker);
+
+    QVERIFY2(nextLimit != -2, "the loop slept on with the tune queued");
+    QCOMPARE(library.requestsOf(quandrel::RequestDabTune).size(), 1);
 }
 
 // A station sends a group every 87.579 ms and the tuner keeps only the latest: the loop
