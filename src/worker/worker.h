@@ -186,6 +186,9 @@ private:
     int checkDevices(QStringList& present);
     void closeNodeIfDead();
     bool driverServiceAnswers();
+    // Whether the driver service lists the current tuner now (it answers and the tuner is
+    // plugged in).
+    bool currentTunerListed();
     // The polls of each mode; each returns the milliseconds until its next one is due.
     qint64 pollDab();
     qint64 pollFm();

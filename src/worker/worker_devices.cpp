@@ -95,6 +95,18 @@ void Worker::resyncDevices()
     checkDevices();
 }
 
+bool Worker::currentTunerListed()
+{
+    if (!currentDevice)
+        return false;
+    const QString wanted = currentDevice->deviceId;
+    bool listed = false;
+    const int result = enumerateDevices([&](const quandrel::device_enum_record& record) {
+        listed = listed || fieldText(record.deviceId) == wanted;
+    });
+    return result == 0 && listed;
+}
+
 // A node opened before the tuner was unplugged and plugged in again no longer answers: it is
 // closed, and the next tune or scan opens it anew.
 void Worker::closeNodeIfDead()

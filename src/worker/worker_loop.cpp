@@ -128,8 +128,12 @@ void Worker::executeCommand(const workercmd& command)
     switch (command.type) {
     case CommandDabScan:
         emit scanStarted();
-        setRadioMode(RadioModeDab);
-        scan_dabfrequencies();
+        // Without a node (the tuner went while the node was switched) there is nothing to
+        // scan with: the scan ends at once.
+        if (setRadioMode(RadioModeDab) == 0)
+            scan_dabfrequencies();
+        else
+            emit scanFinished();
         break;
     case CommandDabTune:
         setRadioMode(RadioModeDab);
@@ -146,8 +150,10 @@ void Worker::executeCommand(const workercmd& command)
         break;
     case CommandFmScan:
         emit scanStarted();
-        setRadioMode(RadioModeFm);
-        scan_fmfrequencies();
+        if (setRadioMode(RadioModeFm) == 0)
+            scan_fmfrequencies();
+        else
+            emit scanFmFinished();
         break;
     case CommandFmTune:
         reset_rds();

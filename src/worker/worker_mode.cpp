@@ -60,6 +60,10 @@ int Worker::setRadioMode(int mode)
                 qCDebug(lcWorker) << "driver service not reachable, no more attempts";
                 break;
             }
+            if (!currentTunerListed()) {
+                qCDebug(lcWorker) << "tuner no longer listed, no more attempts";
+                break;
+            }
             clock->sleepMs(OpenRetryMs);
             if (isStopRequested())
                 break;  // the program is quitting: no more attempts
@@ -75,8 +79,9 @@ int Worker::setRadioMode(int mode)
     return radioMode == mode ? 0 : -1;
 }
 
-// Retrying an open is worth it while the driver service answers (the node may come up late),
-// not once it has gone away; the window hears of it too.
+// Retrying an open is worth it while the driver service answers and lists the tuner (the
+// node may come up late), not once the service has gone away or the tuner was unplugged;
+// the window hears of a service gone too.
 bool Worker::driverServiceAnswers()
 {
     const int connection = library->connect(0);

@@ -1,6 +1,7 @@
 // Switching between the DAB and FM nodes, and the audio requests of set_mute.
 #include "workerrig.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -37,6 +38,8 @@ private slots:
     void sameModeOpensNothing();
     void serviceGoneEndsOpenRetries_data();
     void serviceGoneEndsOpenRetries();
+    void scanWithoutNodeEndsAtOnce_data();
+    void scanWithoutNodeEndsAtOnce();
     void setMute_data();
     void setMute();
 };
@@ -124,22 +127,30 @@ void WorkerModeTest::sameModeOpensNothing()
 void WorkerModeTest::serviceGoneEndsOpenRetries_data()
 {
     QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("serviceGone");  // else the tuner was unplugged
     QTest::addColumn<QVector<int>>("pauses");
-    QTest::newRow("none to FM") << 0 << QVector<int>{1000};
-    QTest::newRow("DAB to FM") << 1 << QVector<int>{500, 1000};
+    QTest::newRow("service gone, none to FM") << 0 << true << QVector<int>{1000};
+    QTest::newRow("service gone, DAB to FM") << 1 << true << QVector<int>{500, 1000};
+    QTest::newRow("tuner unplugged, none to FM") << 0 << false << QVector<int>{1000};
+    QTest::newRow("tuner unplugged, DAB to FM") << 1 << false << QVector<int>{500, 1000};
 }
 
-// When the driver service has gone away, retrying the open cannot help: the first failed
-// attempt ends the switch, so that a scan or tune behind it ends soon instead of 5 s later.
+// When the driver service has gone away, or no longer lists the tuner, retrying the open
+// cannot help: the first failed attempt ends the switch, so that a scan or tune behind it
+// ends soon instead of 5 s later.
 void WorkerModeTest::serviceGoneEndsOpenRetries()
 {
     QFETCH(int, from);
+    QFETCH(bool, serviceGone);
     QFETCH(QVector<int>, pauses);
     WorkerRig rig;
     rig.startWithTuner();
     if (from != 0)
         QCOMPARE(rig.worker.setRadioMode(from), 0);
-    rig.library.serviceReachable = false;
+    if (serviceGone)
+        rig.library.serviceReachable = false;
+    else
+        rig.library.enumeration.clear();
     rig.library.failingPaths = {QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001"};
     rig.library.openedPaths.clear();
     rig.forget();
@@ -149,6 +160,38 @@ void WorkerModeTest::serviceGoneEndsOpenRetries()
     QCOMPARE(rig.clock.sleeps, pauses);
     QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
     QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
+}
+
+void WorkerModeTest::scanWithoutNodeEndsAtOnce_data()
+{
+    QTest::addColumn<bool>("dab");
+    QTest::newRow("DAB scan") << true;
+    QTest::newRow("FM scan") << false;
+}
+
+// A scan whose tuner was unplugged while the node was being switched has no node to ask:
+// it ends as soon as the switch failed, without polling a node that is not there.
+void WorkerModeTest::scanWithoutNodeEndsAtOnce()
+{
+    QFETCH(bool, dab);
+    WorkerRig rig;
+    rig.startWithTuner();
+    rig.library.enumeration.clear();
+    rig.library.failingPaths = {QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001",
+                                QString::fromLatin1(WorkerRig::DabNode) + "velmora-0001"};
+    rig.forget();
+    QSignalSpy dabEnded(&rig.worker, &Worker::scanFinished);
+    QSignalSpy fmEnded(&rig.worker, &Worker::scanFmFinished);
+
+    dab ? rig.worker.startDabScan() : rig.worker.startFmScan();
+    rig.worker.runPass();
+    QCOMPARE(dabEnded.count(), dab ? 1 : 0);
+    QCOMPARE(fmEnded.count(), dab ? 0 : 1);
+    const QVector<unsigned long> nodeRequests = {quandrel::RequestDabScanStart, quandrel::RequestDabScanStatus,
+                                                 quandrel::RequestFmScanStart, quandrel::RequestFmScanStatus};
+    for (const unsigned long request : nodeRequests)
+        QVERIFY2(rig.library.requestsOf(request).isEmpty(), qPrintable(QString::number(request)));
+    QCOMPARE(rig.clock.sleeps, QVector<int>{1000});
 }
 
 void WorkerModeTest::setMute_data()
