@@ -102,6 +102,15 @@ void Worker::runPass()
         return;
     }
 
+    // With the driver service gone a command can only fail, after the pauses of a switch of
+    // node that keep the loop from seeing the service come back; it is dropped. The window
+    // tunes its station again once the service is back.
+    if (command && notificationFD < 0 && !driverServiceAnswers()) {
+        qCDebug(lcWorker) << "driver service not reachable, dropping the command";
+        endDroppedScan(*command);
+        delete command;
+        command = nullptr;
+    }
     if (command) {
         executeCommand(*command);
         delete command;
@@ -121,6 +130,15 @@ void Worker::runPass()
 void Worker::waitForWork(qint64 ms)
 {
     clock->waitMs(int(ms), {commandWakeFd, notificationFD});
+}
+
+// A scan that will not run still ends, so that whoever waits for it stops waiting.
+void Worker::endDroppedScan(const workercmd& command)
+{
+    if (command.type == CommandDabScan)
+        emit scanFinished();
+    else if (command.type == CommandFmScan)
+        emit scanFmFinished();
 }
 
 void Worker::executeCommand(const workercmd& command)

@@ -152,6 +152,8 @@ class WorkerLoopTest : public QObject
 private slots:
     void commandsRunOnePerPassOldestFirst();
     void commandWithoutTunerIsDropped();
+    void commandWhileServiceGoneIsDropped_data();
+    void commandWhileServiceGoneIsDropped();
     void commandsWithoutEffect_data();
     void commandsWithoutEffect();
     void hotplugMessages_data();
@@ -217,6 +219,50 @@ void WorkerLoopTest::commandWithoutTunerIsDropped()
     QVERIFY(WorkerTestAccess::deviceActive(rig.worker));
     QVERIFY(rig.library.requestsOf(quandrel::RequestDabTune).isEmpty());
     QVERIFY(rig.library.openedPaths.isEmpty());
+}
+
+void WorkerLoopTest::commandWhileServiceGoneIsDropped_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("FM tune") << int(CommandFmTune);
+    QTest::newRow("DAB scan") << int(CommandDabScan);
+    QTest::newRow("FM scan") << int(CommandFmScan);
+}
+
+// A command taken while the driver service is gone can only fail, after the pauses of the
+// switch of node, during which the loop cannot see the service come back. It is dropped; a
+// scan says it ended, so that the channel list does not wait for it. What played is tuned
+// again from the window once the service is back.
+void WorkerLoopTest::commandWhileServiceGoneIsDropped()
+{
+    QFETCH(int, code);
+    WorkerRig rig;
+    rig.startInDab();
+    rig.library.serviceReachable = false;
+    rig.library.failAll = true;
+    rig.library.dropConnections();
+    rig.worker.runPass();  // the notification connection hangs up
+    rig.forget();
+    rig.library.openedPaths.clear();
+    QSignalSpy reachable(&rig.worker, &Worker::serviceReachable);
+    QSignalSpy dabScanEnded(&rig.worker, &Worker::scanFinished);
+    QSignalSpy fmScanEnded(&rig.worker, &Worker::scanFmFinished);
+
+    if (code == CommandFmTune)
+        rig.worker.setFmFrequency(99100);
+    else if (code == CommandDabScan)
+        rig.worker.startDabScan();
+    else
+        rig.worker.startFmScan();
+    rig.worker.runPass();
+
+    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
+    QVERIFY2(rig.clock.sleeps.isEmpty(), "the command ran");
+    QVERIFY(rig.library.openedPaths.isEmpty());
+    QCOMPARE(reachable.count(), 1);
+    QCOMPARE(reachable.at(0).at(0).toBool(), false);
+    QCOMPARE(dabScanEnded.count(), code == CommandDabScan ? 1 : 0);
+    QCOMPARE(fmScanEnded.count(), code == CommandFmScan ? 1 : 0);
 }
 
 void WorkerLoopTest::commandsWithoutEffect_data()
