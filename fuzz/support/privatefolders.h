@@ -2,7 +2,7 @@
 // namespace that only this process sees, mounted on a new folder of the shared /tmp, so
 // that nothing of /tmp, a corpus there included, is hidden), with TMPDIR, HOME and
 // XDG_RUNTIME_DIR inside it. Files named by the input can then never touch the machine's
-// shared /tmp or a real home, and vanish with the process; the empty mount point stays.
+// shared /tmp or a real home, and vanish with the process; the empty mount point goes too.
 // Called once, from LLVMFuzzerInitialize, before any thread starts.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <ftw.h>
 #include <string>
@@ -41,6 +42,44 @@ inline bool mapOwnUser(uid_t uid, gid_t gid)
     return writeFile("/proc/self/gid_map", line);
 }
 
+// The mount point is a folder of the shared /tmp that this process cannot remove while its
+// tmpfs is mounted there. A watcher process, forked before the process leaves the shared
+// mount namespace, removes it once the process has ended, however it ends: a finding ends
+// libFuzzer with _Exit, past any exit handler. The watcher learns of the end when the pipe's
+// write end, held only by this process, closes.
+inline void removeFolderAtEnd(const char* folder)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    const pid_t watcher = fork();
+    if (watcher < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return;
+    }
+    if (watcher == 0) {
+        close(ends[1]);
+        // A Ctrl+C or a TERM meant for the target leaves the watcher to clean up after it;
+        // and it holds no output pipe open for whoever reads the target's output.
+        signal(SIGINT, SIG_IGN);
+        signal(SIGTERM, SIG_IGN);
+        signal(SIGHUP, SIG_IGN);
+        const int nothing = open("/dev/null", O_RDWR);
+        if (nothing >= 0) {
+            dup2(nothing, 0);
+            dup2(nothing, 1);
+            dup2(nothing, 2);
+        }
+        char byte;
+        while (read(ends[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        rmdir(folder);
+        _exit(0);
+    }
+    close(ends[0]);  // the write end stays open, unused, until this process ends
+}
+
 inline std::string& privateRoot()
 {
     static std::string root;
@@ -63,6 +102,7 @@ inline void enterPrivateFolders()
         std::exit(1);
     }
     privateRoot() = mountPoint;
+    removeFolderAtEnd(mountPoint);
     bool separate = unshare(CLONE_NEWNS) == 0;
     if (!separate && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0)
         separate = mapOwnUser(uid, gid);
