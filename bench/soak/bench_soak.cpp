@@ -601,7 +601,6 @@ int main(int argc, char** argv)
     if (!folder.isValid() || !service.start())
         return 1;
 
-    int status = 0;
     {
         Radio radio;
         if (waitFor([&] { return radio.tunerShown(); }, 20000) < 0) {
@@ -622,9 +621,8 @@ int main(int argc, char** argv)
         }
     }
     if (runs.contains(QStringLiteral("kills")))
-        status = runStationKills(counts[2], killHome) == 0 ? 0 : 1;
+        runStationKills(counts[2], killHome);
     if (homeOnTmpfs)
         umount2(QFile::encodeName(home).constData(), MNT_DETACH);
-    Q_UNUSED(status)
     return 0;
 }
