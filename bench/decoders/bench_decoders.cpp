@@ -1,7 +1,7 @@
 // Measures the decoders on the worker thread, on what the stand-in broadcasts:
 //  - RdsDecoder::handleGroup per group, on a minute of a station with radio texts tagged by
-//    RadioText Plus (PS, RT, RT+ announcement and tags, clock time), beside the worker's own
-//    group handling of today for comparison;
+//    RadioText Plus (PS, RT, RT+ announcement and tags, clock time), and the worker's group
+//    handling around it (the decoder, then publishing what changed under the data lock);
 //  - DynamicLabel::handlePayload per label: a label text and its DL Plus command.
 // Run: bench_decoders [seconds per measurement, default 1]
 #include "broadcast.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     const double perWorkerGroup = measure(groups, seconds, [&worker](const QByteArray& blocks) {
         worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
     });
-    std::printf("Worker::handleRdsGroup (today) %5d groups:                   %7.0f ns/group\n", groups.size(),
+    std::printf("Worker::handleRdsGroup (+ publishing) %5d groups:            %7.0f ns/group\n", groups.size(),
                 perWorkerGroup);
 
     const QVector<QByteArray> payloads = labelPayloads();
