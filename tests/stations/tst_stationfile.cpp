@@ -18,6 +18,37 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+// Files this process writes may grow to a given size only, as on a disk that is full;
+// a write beyond fails (SIGXFSZ ignored) until the guard ends.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
+            return;
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = rlim_t(bytes);
+        active = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    bool isActive() const { return active; }
+    void lift()
+    {
+        if (!active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        active = false;
+    }
+
+private:
+    struct rlimit saved {};
+    void (*previousHandler)(int) = SIG_DFL;
+    bool active = false;
+};
+
 class StationFileTest : public QObject
 {
     Q_OBJECT
@@ -642,18 +673,13 @@ void StationFileTest::failedWriteKeepsPreviousFileAndTells()
     const QByteArray previous = home->stationFileBytes();
     QVERIFY(previous.size() > 0);
 
-    struct rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = rlim_t(previous.size());
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit fullDisk(previous.size());
+    QVERIFY(fullDisk.isActive());
     DebugCapture debug;
     QSignalSpy notices(tested.model.stations(), &StationList::notice);
     tested.model.setFMData({records.station(99500)});
     tested.model.setFMData({records.station(99600)});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    fullDisk.lift();
 
     QCOMPARE(notices.count(), 1);
     QVERIFY(notices.first().first().toString().contains("could not be saved"));
@@ -678,15 +704,10 @@ void StationFileTest::unsavedListIsSavedAtTheEnd()
     auto *tested = new TestedModel;
     tested->model.setFMData({records.station(87600)});
     const QByteArray previous = home->stationFileBytes();
-    struct rlimit saved {};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = rlim_t(previous.size());
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit fullDisk(previous.size());
+    QVERIFY(fullDisk.isActive());
     tested->model.setFMData({records.station(99500)});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    fullDisk.lift();
     QCOMPARE(home->stationFileBytes(), previous);
 
     delete tested;
