@@ -174,7 +174,7 @@ public slots:
 private:
     void queueCommand(workercmd* command);
     void executeCommand(const workercmd& command);
-    void endDroppedScan(const workercmd& command);
+    void endScanThatCannotRun(const workercmd& command);
     void watchHotplug();
     void closeNotificationConnection();
     // Calls `visit` for every enumeration record; returns the negative result of connect()

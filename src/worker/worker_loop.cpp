@@ -107,7 +107,7 @@ void Worker::runPass()
     // tunes its station again once the service is back.
     if (command && notificationFD < 0 && !driverServiceAnswers()) {
         qCDebug(lcWorker) << "driver service not reachable, dropping the command";
-        endDroppedScan(*command);
+        endScanThatCannotRun(*command);
         delete command;
         command = nullptr;
     }
@@ -132,8 +132,9 @@ void Worker::waitForWork(qint64 ms)
     clock->waitMs(int(ms), {commandWakeFd, notificationFD});
 }
 
-// A scan that will not run still ends, so that whoever waits for it stops waiting.
-void Worker::endDroppedScan(const workercmd& command)
+// A scan that will not run (dropped, or without a node to scan with) still ends, so that
+// whoever waits for it stops waiting.
+void Worker::endScanThatCannotRun(const workercmd& command)
 {
     if (command.type == CommandDabScan)
         emit scanFinished();
@@ -151,7 +152,7 @@ void Worker::executeCommand(const workercmd& command)
         if (setRadioMode(RadioModeDab) == 0)
             scan_dabfrequencies();
         else
-            emit scanFinished();
+            endScanThatCannotRun(command);
         break;
     case CommandDabTune:
         setRadioMode(RadioModeDab);
@@ -171,7 +172,7 @@ void Worker::executeCommand(const workercmd& command)
         if (setRadioMode(RadioModeFm) == 0)
             scan_fmfrequencies();
         else
-            emit scanFmFinished();
+            endScanThatCannotRun(command);
         break;
     case CommandFmTune:
         reset_rds();
