@@ -131,7 +131,6 @@ void TitleHistory::observe(const QDateTime& now, const QString& station, const Q
     save();
 }
 
-// Tags may arrive one after another: title, then artist and title of the same item.
 QDateTime TitleHistory::plainTextDue() const
 {
     if (onAirTaken || onAirTagged || onAir.text.isEmpty())
@@ -139,6 +138,7 @@ QDateTime TitleHistory::plainTextDue() const
     return onAir.time.addMSecs(settleMs);
 }
 
+// Tags may arrive one after another: title, then artist and title of the same item.
 bool TitleHistory::refinesNewest(const HistoryEntry& entry) const
 {
     if (list.isEmpty())
