@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
 #include <sys/resource.h>
@@ -36,6 +37,26 @@ inline qint64 processContextSwitches()
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         switches += contextSwitches(tasks.filePath(task + QStringLiteral("/status")));
     return switches;
+}
+
+// Per thread alive now, by thread id: its name (from comm) and its context switches.
+struct ThreadSwitches {
+    QString name;
+    qint64 switches = 0;
+};
+inline QMap<QString, ThreadSwitches> threadsContextSwitches()
+{
+    QMap<QString, ThreadSwitches> threads;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        ThreadSwitches thread;
+        if (comm.open(QIODevice::ReadOnly))
+            thread.name = QString::fromUtf8(comm.readAll().trimmed());
+        thread.switches = contextSwitches(tasks.filePath(task + QStringLiteral("/status")));
+        threads.insert(task, thread);
+    }
+    return threads;
 }
 
 inline qint64 threadContextSwitches(long tid)

@@ -29,6 +29,7 @@ void measure(const char* name, int seconds)
 {
     const double cpuBefore = bench::processCpuSeconds();
     const qint64 switchesBefore = bench::processContextSwitches();
+    const QMap<QString, bench::ThreadSwitches> threadsBefore = bench::threadsContextSwitches();
     QElapsedTimer wall;
     wall.start();
     QEventLoop loop;
@@ -38,6 +39,14 @@ void measure(const char* name, int seconds)
     const double cpu = 100.0 * (bench::processCpuSeconds() - cpuBefore) / elapsed;
     const double wakeups = double(bench::processContextSwitches() - switchesBefore) / elapsed;
     std::printf("%-36s %6.2f %% of one core %8.1f wake-ups/s\n", name, cpu, wakeups);
+    // Which threads woke: the window's, the worker ("QThread"), Qt's own helpers.
+    QString byThread;
+    const QMap<QString, bench::ThreadSwitches> threadsAfter = bench::threadsContextSwitches();
+    for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
+        const qint64 before = threadsBefore.value(thread.key()).switches;
+        byThread += QStringLiteral(" %1 %2").arg(thread->name).arg(double(thread->switches - before) / elapsed, 0, 'f', 1);
+    }
+    std::printf("%-36s%s\n", "  by thread:", qPrintable(byThread));
     std::fflush(stdout);
 }
 

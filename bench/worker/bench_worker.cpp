@@ -77,7 +77,10 @@ public:
             lastMute.store(now.time_since_epoch().count());
         else if (request == quandrel::RequestSetFrequency)
             lastTune.store(now.time_since_epoch().count());
+        else if (request == quandrel::RequestFmStatistics)
+            ++statisticsReads;
         else if (request == quandrel::RequestRdsGroup && result == 0) {
+            ++groupReads;
             const auto* rds = static_cast<const quandrel::rds_record*>(record);
             if (rds->valid && std::memcmp(rds->blocks, lastGroup, sizeof lastGroup) != 0) {
                 std::memcpy(lastGroup, rds->blocks, sizeof lastGroup);
@@ -96,6 +99,9 @@ public:
         return taken;
     }
 
+    // Requests made, for the reads a second of each case.
+    std::atomic<int> groupReads{0};
+    std::atomic<int> statisticsReads{0};
     std::atomic<Clock::rep> lastMute{0};
     std::atomic<Clock::rep> lastTune{0};
 
@@ -193,6 +199,8 @@ int main(int argc, char** argv)
             c.tune();
         runEvents(SettleMs);
         library.takeGroups();
+        library.groupReads = 0;
+        library.statisticsReads = 0;
         signalCount = 0;
         const double workerStart = threadCpuSeconds(workerThread);
         const qint64 wakesStart = bench::threadContextSwitches(workerTid);
@@ -217,7 +225,9 @@ int main(int argc, char** argv)
             }
             rds = QByteArray::number(qulonglong(groups.size())) + "/"
                 + QByteArray::number(seconds * 1000.0 / RdsGroupMs, 'f', 0) + " missed "
-                + QByteArray::number(missed);
+                + QByteArray::number(missed) + ", reads/s: groups "
+                + QByteArray::number(library.groupReads.load() / seconds, 'f', 1) + " statistics "
+                + QByteArray::number(library.statisticsReads.load() / seconds, 'f', 1);
         }
         std::printf("%-44s %7.2f%% %9.1f %7.2f%% %7.2f%% %9.1f %s\n", c.name, 100 * workerCpu / seconds,
                     wakes / seconds, 100 * processCpu / seconds, 100 * serviceCpu / seconds,
