@@ -4,7 +4,11 @@
 // latest group arrived and reads once just after the next one is due. Its estimate creeps a
 // little earlier every group, so that now and then a read comes too early and finds the old
 // group: the read a few milliseconds later then pins the arrival down again. That keeps the
-// reads in step with the groups (about 1.2 reads a group) without ever falling a group behind.
+// reads in step with the groups (about 1.04 reads a group) without ever falling a group behind.
+// The creep only has to outrun the difference between the station's clock and ours (a
+// hundred parts per million is 9 µs a group); reading a few milliseconds after the arrival
+// costs nothing, as the next group is 87 ms away, while a read that comes too early costs a
+// second one.
 #pragma once
 
 #include <QtGlobal>
@@ -15,9 +19,10 @@ public:
     enum class Read { NoGroup, Repeated, NewGroup };
 
     static constexpr qint64 GroupIntervalUs = 87579;
-    // How long after the estimated arrival the read is made, and how far the estimate creeps.
-    static constexpr qint64 ReadAfterUs = 1000;
-    static constexpr qint64 CreepUs = 250;
+    // How long after the estimated arrival the read is made, and how far the estimate creeps
+    // each group.
+    static constexpr qint64 ReadAfterUs = 3000;
+    static constexpr qint64 CreepUs = 100;
     // Read again this soon when a read found the old group while a new one is due ...
     static constexpr int RetryMs = 2;
     // ... unless nothing new has come for this long: the station sends no groups for now.
