@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QSet>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -23,8 +24,8 @@ const QString NoTuner = QStringLiteral("No device connected");
 // The FM band as the tuner searches it, for the progress bar.
 constexpr int FmBandStart = 87500;
 constexpr int FmBandEnd = 108000;
-// An RDS name counts once it came this many times in a row (about three seconds).
-constexpr int RdsNameRepeats = 15;
+// An RDS name counts once the station has sent it for this long without a change.
+constexpr int RdsNameStandsMs = 3000;
 
 // A deletion that Ctrl+Z brings back.
 class DeleteCommand : public QUndoCommand
@@ -84,8 +85,12 @@ scanwindow::scanwindow(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::scanwindow)
     , undoStack(new QUndoStack(this))
+    , rdsNameStood(new QTimer(this))
 {
     ui->setupUi(this);
+    rdsNameStood->setSingleShot(true);
+    rdsNameStood->setInterval(RdsNameStandsMs);
+    connect(rdsNameStood, &QTimer::timeout, this, &scanwindow::learnRdsName);
     model = new RadioViewModel(this);
     connect(model->stations(), &StationList::notice, this, &scanwindow::notice);
     model->loadJSONFromFile();
@@ -144,7 +149,7 @@ void scanwindow::setWorker(Worker* worker)
     connect(worker, SIGNAL(scanningFmFrequency(uint)), this, SLOT(scanningFmFrequency(uint)));
     connect(worker, SIGNAL(deviceConnected(QString)), this, SLOT(deviceConnected(QString)));
     connect(worker, SIGNAL(serviceReachable(bool)), this, SLOT(serviceReachable(bool)));
-    connect(worker, SIGNAL(fmsignalstatsUpdated()), this, SLOT(fmStatisticsUpdated()));
+    connect(worker, SIGNAL(nowPlayingChanged()), this, SLOT(rdsNameHeard()));
     if (current.isValid() && !tunerPresent) {
         const QModelIndex row = model->indexOf(current);
         if (row.isValid())
@@ -326,7 +331,7 @@ void scanwindow::tuneRow(const QModelIndex& index)
     StationSettings::setLastStation(current);
     rdsLearned = mode != RadioModeFm;
     rdsCandidate.clear();
-    rdsRepeats = 0;
+    rdsNameStood->stop();
 }
 
 bool scanwindow::tuneStation(const StationKey& key)
@@ -362,23 +367,26 @@ void scanwindow::tunePrevious()
     step(-1);
 }
 
-void scanwindow::fmStatisticsUpdated()
+void scanwindow::rdsNameHeard()
 {
     if (rdsLearned || !worker || !current.fm)
         return;
-    QString name;
-    QString text;
-    worker->getRDS(name, text);
-    name = name.trimmed();
-    if (name.isEmpty() || name != rdsCandidate) {
-        rdsCandidate = name;
-        rdsRepeats = name.isEmpty() ? 0 : 1;
+    const QString name = worker->getNowPlaying().programmeServiceName.trimmed();
+    if (name == rdsCandidate)
         return;
-    }
-    if (++rdsRepeats < RdsNameRepeats)
+    rdsCandidate = name;
+    if (name.isEmpty())
+        rdsNameStood->stop();
+    else
+        rdsNameStood->start();
+}
+
+void scanwindow::learnRdsName()
+{
+    if (rdsLearned || !current.fm || rdsCandidate.isEmpty())
         return;
     rdsLearned = true;
-    model->setLearnedName(current.frequency, name);
+    model->setLearnedName(current.frequency, rdsCandidate);
 }
 
 // ---- editing

@@ -9,6 +9,8 @@
 #include <QModelIndex>
 #include <QString>
 
+class QTimer;
+
 class QUndoStack;
 class RadioViewModel;
 class Worker;
@@ -79,7 +81,8 @@ private slots:
     void on_renameButton_clicked();
     void on_favouriteButton_clicked();
     void updateButtons();
-    void fmStatisticsUpdated();
+    void rdsNameHeard();
+    void learnRdsName();
 
 private:
     enum class ScanState { Idle, Dab, Fm, Stopping };
@@ -104,8 +107,9 @@ private:
     bool serviceUp = true;
     StationKey current;
     bool tunedThisRun = false;
-    // RDS names are learned once per tune, when the same name came several times in a row.
+    // RDS names are learned once per tune, when the station has sent the same name for a
+    // while (a name that changes every few seconds names a programme, not the station).
     QString rdsCandidate;
-    int rdsRepeats = 0;
+    QTimer* rdsNameStood;
     bool rdsLearned = true;
 };

@@ -132,6 +132,8 @@ public:
     // FM tuning, statistics and RDS.
     void set_radio_channel(int frequency);
     void readFmStatistics();
+    // Whether the window should hear of the statistics just read (see pollFm()).
+    bool fmWindowHasNews(qint64 nowMs);
     enum class RdsResult { NoGroup, Repeated, NewGroup };
     RdsResult readRdsGroup();
     void handleRdsGroup(const quint8 blocks[8]);
@@ -259,6 +261,10 @@ private:
     quint8 fmStats[quandrel::FmStatisticsKept] = {};  // guarded by dataMutex
     quint8 lastRdsGroup[8] = {};
     RdsReadPacer rdsPacer;
+    // What the window was last told of with fmsignalstatsUpdated() (worker thread only).
+    quint8 toldFmStats[quandrel::FmStatisticsKept] = {};
+    bool fmWindowStale = true;  // a new station, or decoded values it has not been told of
+    qint64 fmToldAtMs = 0;
 
     // The decoders (worker thread only) and what they decoded, as the other threads read it.
     RdsDecoder rdsDecoder;

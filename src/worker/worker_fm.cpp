@@ -5,6 +5,13 @@
 
 #include <cstring>
 
+namespace {
+
+// Statistics that stay the same are told to the window at least this often all the same.
+constexpr qint64 FmWindowHeartbeatMs = 1000;
+
+} // namespace
+
 // The tuner counts FM frequencies in units of 62.5 Hz: kHz times 16.
 void Worker::set_radio_channel(int frequency)
 {
@@ -23,6 +30,23 @@ void Worker::readFmStatistics()
         return;
     AnnotatedMutexLocker lock(&dataMutex);
     std::memcpy(fmStats, &statistics, sizeof fmStats);
+}
+
+bool Worker::fmWindowHasNews(qint64 nowMs)
+{
+    quint8 statistics[sizeof fmStats];
+    {
+        AnnotatedMutexLocker lock(&dataMutex);
+        std::memcpy(statistics, fmStats, sizeof statistics);
+    }
+    const bool news = fmWindowStale || std::memcmp(statistics, toldFmStats, sizeof statistics) != 0
+        || nowMs - fmToldAtMs >= FmWindowHeartbeatMs;
+    if (news) {
+        std::memcpy(toldFmStats, statistics, sizeof toldFmStats);
+        fmWindowStale = false;
+        fmToldAtMs = nowMs;
+    }
+    return news;
 }
 
 Worker::RdsResult Worker::readRdsGroup()
@@ -55,6 +79,7 @@ void Worker::reset_rds()
     std::memset(lastRdsGroup, 0, sizeof lastRdsGroup);
     rdsDecoder.reset();
     playingFm = true;
+    fmWindowStale = true;
     publishNowPlaying();
 }
 

@@ -93,5 +93,6 @@ void Worker::publishNowPlaying()
             return;
         nowPlaying = next;
     }
+    fmWindowStale = true;
     emit nowPlayingChanged();
 }

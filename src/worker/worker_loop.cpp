@@ -300,7 +300,9 @@ qint64 Worker::pollDab()
 // Statistics every 200 ms, the RDS group at the pace groups arrive. While groups come, the
 // statistics ride on the group read nearest their time instead of waking the loop on their
 // own (every 175 ms, two group times); a station without RDS gets its RDS read with them.
-// The window hears of both with the statistics: a few times a second, not for every group.
+// The window hears of both with the statistics, and only when it has something new to show
+// (other statistics, new decoded values, a new station), else once a second: a signal it
+// has no use for would wake it for nothing.
 qint64 Worker::pollFm()
 {
     const qint64 now = clock->nowMs();
@@ -320,7 +322,7 @@ qint64 Worker::pollFm()
                                  : read == RdsResult::Repeated ? RdsReadPacer::Read::Repeated
                                                                : RdsReadPacer::Read::NoGroup);
     }
-    if (statisticsDue)
+    if (statisticsDue && fmWindowHasNews(now))
         emit fmsignalstatsUpdated();
     const qint64 statisticsWait = statusTimer.remainingPast(
         FmStatisticsIntervalMs + (rdsPacer.groupsComing() ? RdsHalfGroupMs : 0));

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QFile>
 #include <QLabel>
@@ -165,6 +166,7 @@ private slots:
     void stepsThroughStations();
     void treeStateSurvivesRestart();
     void mainWindowStationActions();
+    void rdsNameLearnedOnceItStands();
     void pageAndCloseButtons();
 
 private:
@@ -697,6 +699,30 @@ void TestScanWindow::mainWindowStationActions()
 
     emit list->notice(QStringLiteral("The station list could not be saved"));
     QCOMPARE(window.statusBar()->currentMessage(), QString("The station list could not be saved"));
+}
+
+// The name an FM station sends goes into the list once it has stood for three seconds; a
+// name replaced before that (a programme's, not the station's) is not taken.
+void TestScanWindow::rdsNameLearnedOnceItStands()
+{
+    DialogRig rig;
+    QVERIFY(rig.dialog.tuneStation(StationKey::fmStation(88800)));
+    const QModelIndex row = rig.model->indexOf(StationKey::fmStation(88800));
+    const QString unnamed = row.data().toString();
+    auto hear = [&](const QString& name) {
+        WorkerTestAccess::setFm(rig.worker, 30, 20, name, QString());
+        emit rig.worker.nowPlayingChanged();
+    };
+
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    hear(QStringLiteral("NEWS 24 "));
+    QTest::qWait(1500);
+    hear(QStringLiteral("KISS FM "));
+    hear(QStringLiteral("KISS FM "));   // the same name again restarts nothing
+    QTest::qWait(int(3300 - sinceFirst.elapsed()));
+    QCOMPARE(row.data().toString(), unnamed);
+    QTRY_COMPARE_WITH_TIMEOUT(row.data().toString(), QString("88.8 MHz \u2013 KISS FM"), 2500);
 }
 
 void TestScanWindow::pageAndCloseButtons()

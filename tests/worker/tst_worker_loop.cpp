@@ -11,6 +11,7 @@
 #include <QWaitCondition>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -170,6 +171,8 @@ private slots:
     void everyRdsGroupIsTaken();
     void fmStatisticsEvery200ms_data();
     void fmStatisticsEvery200ms();
+    void windowHearsOnlyOfNews_data();
+    void windowHearsOnlyOfNews();
     void dabStatusAndDataCadence();
     void hungUpConnectionIsReplaced_data();
     void hungUpConnectionIsReplaced();
@@ -641,9 +644,74 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
     QCOMPARE(snr, 25);
     QCOMPARE(third, 0);
 
-    // The window hears of new groups and statistics together, once per statistics read.
-    QCOMPARE(updatedAt, readAt);
+    // The window hears of new groups and statistics together, with a statistics read.
+    QCOMPARE(updatedAt.value(0), readAt.value(0));
+    for (qint64 at : updatedAt)
+        QVERIFY(readAt.contains(at));
     QVERIFY(!newGroupAt.isEmpty() || rds == QLatin1String("none"));
+}
+
+// The window hears of the statistics only when it has something new to show: other
+// statistics, newly decoded values (with the next statistics read), a new station; else
+// once a second. A signal that changes nothing on screen would wake it for nothing.
+void WorkerLoopTest::windowHearsOnlyOfNews_data()
+{
+    QTest::addColumn<bool>("statisticsChange");
+    QTest::addColumn<bool>("textChanges");
+    QTest::newRow("nothing new") << false << false;
+    QTest::newRow("statistics change") << true << false;
+    QTest::newRow("radio text changes") << false << true;
+}
+
+void WorkerLoopTest::windowHearsOnlyOfNews()
+{
+    QFETCH(bool, statisticsChange);
+    QFETCH(bool, textChanges);
+    WorkerRig rig;
+    rig.startInFm();
+
+    QVector<qint64> readAt;
+    rig.library.on(quandrel::RequestFmStatistics, [&](QByteArray& record) {
+        readAt.append(rig.clock.now);
+        record[0] = char(-40);
+        record[1] = char(statisticsChange ? 10 + readAt.size() % 20 : 25);
+        return 0;
+    });
+    quint8 letter = 0;
+    rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
+        record[0] = 1;
+        const QByteArray blocks = QByteArray::fromHex("d3182540") + QByteArray(4, 'A');
+        std::memcpy(record.data() + 6, blocks.constData(), 8);
+        if (textChanges)
+            record[13] = char('A' + letter++ % 26);  // a letter of the radio text
+        return 0;
+    });
+    QVector<qint64> toldAt;
+    QVector<qint64> changedAt;
+    connect(&rig.worker, &Worker::fmsignalstatsUpdated, this, [&] { toldAt.append(rig.clock.now); });
+    connect(&rig.worker, &Worker::nowPlayingChanged, this, [&] { changedAt.append(rig.clock.now); });
+
+    rig.runFor(3000);
+    QVERIFY(readAt.size() >= 12);
+    // Told with statistics only, at once for the new station, and never silent for long.
+    QCOMPARE(toldAt.value(0), readAt.value(0));
+    for (int i = 0; i < toldAt.size(); ++i) {
+        QVERIFY(readAt.contains(toldAt[i]));
+        if (i > 0)
+            QVERIFY2(toldAt[i] - toldAt[i - 1] <= 1000 + 245, qPrintable(QString::number(toldAt[i] - toldAt[i - 1])));
+    }
+    // Every change of the decoded values reaches the window with the next statistics read.
+    for (qint64 change : changedAt) {
+        const auto next = std::lower_bound(readAt.cbegin(), readAt.cend(), change);
+        if (next != readAt.cend())
+            QVERIFY2(toldAt.contains(*next), qPrintable(QString::number(change)));
+    }
+    if (statisticsChange)
+        QCOMPARE(toldAt, readAt);
+    if (textChanges)
+        QVERIFY(changedAt.size() >= readAt.size());
+    if (!statisticsChange && !textChanges)
+        QVERIFY2(toldAt.size() <= 5, qPrintable(QString::number(toldAt.size())));   // start, text, once a second
 }
 
 void WorkerLoopTest::dabStatusAndDataCadence()
