@@ -39,10 +39,12 @@ inline qint64 processContextSwitches()
     return switches;
 }
 
-// Per thread alive now, by thread id: its name (from comm) and its context switches.
+// Per thread alive now, by thread id: its name (from comm), its context switches and its
+// CPU time.
 struct ThreadSwitches {
     QString name;
     qint64 switches = 0;
+    qint64 cpuNs = 0;  // time on a core, from schedstat
 };
 inline QMap<QString, ThreadSwitches> threadsContextSwitches()
 {
@@ -54,6 +56,9 @@ inline QMap<QString, ThreadSwitches> threadsContextSwitches()
         if (comm.open(QIODevice::ReadOnly))
             thread.name = QString::fromUtf8(comm.readAll().trimmed());
         thread.switches = contextSwitches(tasks.filePath(task + QStringLiteral("/status")));
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            thread.cpuNs = schedstat.readAll().split(' ').value(0).toLongLong();
         threads.insert(task, thread);
     }
     return threads;

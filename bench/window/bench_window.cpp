@@ -39,12 +39,14 @@ void measure(const char* name, int seconds)
     const double cpu = 100.0 * (bench::processCpuSeconds() - cpuBefore) / elapsed;
     const double wakeups = double(bench::processContextSwitches() - switchesBefore) / elapsed;
     std::printf("%-36s %6.2f %% of one core %8.1f wake-ups/s\n", name, cpu, wakeups);
-    // Which threads woke: the window's, the worker ("QThread"), Qt's own helpers.
+    // Each thread's share: the window's, the worker's ("QThread"), Qt's own helpers'.
     QString byThread;
     const QMap<QString, bench::ThreadSwitches> threadsAfter = bench::threadsContextSwitches();
     for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
-        const qint64 before = threadsBefore.value(thread.key()).switches;
-        byThread += QStringLiteral(" %1 %2").arg(thread->name).arg(double(thread->switches - before) / elapsed, 0, 'f', 1);
+        const bench::ThreadSwitches before = threadsBefore.value(thread.key());
+        byThread += QStringLiteral(" %1 %2 % %3/s;").arg(thread->name)
+                        .arg(100.0 * double(thread->cpuNs - before.cpuNs) / 1e9 / elapsed, 0, 'f', 2)
+                        .arg(double(thread->switches - before.switches) / elapsed, 0, 'f', 1);
     }
     std::printf("%-36s%s\n", "  by thread:", qPrintable(byThread));
     std::fflush(stdout);
