@@ -17,11 +17,13 @@ constexpr int MaxComponentIds = 10;
 constexpr int MaxLabelBytes = 16;
 
 struct DabService {
-    quint8 index = 0;              // position in its ensemble's listing
-    qint8 componentCount = 0;      // 0 or below: no component id to tune with
+    // The fields stand from the widest to the narrowest, so that no padding falls between
+    // them: a big list holds a few hundred thousand services.
+    QString userName;              // the listener's own name; empty: none
     quint32 serviceId = 0;
     std::array<quint16, MaxComponentIds> componentIds{};
-    QString userName;              // the listener's own name; empty: none
+    quint8 index = 0;              // position in its ensemble's listing
+    qint8 componentCount = 0;      // 0 or below: no component id to tune with
 
     bool hasComponentId() const { return componentCount > 0; }
     // The label as broadcast (its bytes read as UTF-8).
@@ -35,11 +37,15 @@ struct DabService {
     static DabService fromRecord(const dab_service &record);
 
 private:
-    // The label's bytes are kept in the record rather than in a QString of their own: a
-    // big list holds a few hundred thousand of them.
+    // The label's bytes are kept in the record rather than in a QString of their own.
     quint8 labelSize = 0;
     std::array<char, MaxLabelBytes> labelBytes{};
 };
+
+// The list holds one of these per service, most of a big list's memory: 8 bytes of name,
+// 4 of id, 20 of component ids and 19 of small fields and label, rounded up to the name's
+// alignment. A field added or moved so that padding creeps in shows here.
+static_assert(sizeof(DabService) <= 56, "DabService grew: keep its fields from the widest to the narrowest");
 
 struct DabEnsemble {
     quint32 frequency = 0;         // kHz
