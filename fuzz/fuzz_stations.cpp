@@ -1,6 +1,9 @@
 // The station list file as the program reads it at start: the input is the whole file. It
 // is loaded into the station list and saved; loading that save and saving again must give
-// the same bytes (a list does not drift from one start to the next).
+// the same bytes (a list does not drift from one start to the next). Its text read with the
+// entries taken straight from the text, whole or a few bytes at a time, must give what
+// parsing every entry as JSON gives.
+#include "stations/stationdocument.h"
 #include "stations/stationfile.h"
 #include "stations/stationlist.h"
 #include "support/privatefolders.h"
@@ -47,6 +50,44 @@ QByteArray loadAndSave(const QString& path)
     return fileBytes(path);
 }
 
+// The JSON text of the file at path, read as the program reads it, in parts of partSize
+// bytes (0: as the file reader gives them).
+StationDocument::ReadResult readFile(const QString& path, StationDocument::Entries entries, int partSize)
+{
+    StationFile::TextReader file(path);
+    if (file.open() != StationFile::ReadStatus::Read)
+        return StationDocument::ReadResult();
+    QByteArray text;
+    while (file.readMore(text)) {
+    }
+    if (partSize == 0)
+        return StationDocument::read(text, entries);
+    int given = 0;
+    return StationDocument::read(
+        [&](QByteArray& buffer) {
+            if (given >= text.size())
+                return false;
+            buffer.append(text.constData() + given, qMin(partSize, text.size() - given));
+            given += partSize;
+            return true;
+        },
+        entries);
+}
+
+void checkEntriesReadDirectly(const QString& path)
+{
+    const StationDocument::ReadResult json = readFile(path, StationDocument::Entries::ParsedAsJson, 0);
+    for (int partSize : {0, 7}) {
+        const StationDocument::ReadResult direct = readFile(path, StationDocument::Entries::ReadDirectly, partSize);
+        if (direct.parsed != json.parsed || direct.list != json.list) {
+            std::fprintf(stderr, "read directly in parts of %d bytes (parsed %d):\n%s\n---\nparsed as JSON (parsed %d):\n%s\n",
+                         partSize, int(direct.parsed), StationDocument::build(direct.list).constData(),
+                         int(json.parsed), StationDocument::build(json.list).constData());
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -64,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
+    checkEntriesReadDirectly(path);
     const QByteArray firstSave = loadAndSave(path);
     const QByteArray secondSave = loadAndSave(path);
     if (firstSave != secondSave) {

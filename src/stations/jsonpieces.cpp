@@ -77,6 +77,16 @@ public:
         return false;
     }
 
+    // The text fetched so far from the scanner's place on; valid until the scanner moves on.
+    const char *current() const { return buffer.constData() + at; }
+    const char *fetchedEnd() const { return buffer.constData() + buffer.size(); }
+    // Moves the scanner to a place within the text fetched so far.
+    void moveTo(const char *place)
+    {
+        pieceStart = at;
+        at = int(place - buffer.constData());
+    }
+
     // The text of the value skipped last; valid until the scanner moves on.
     QByteArray piece() const
     {
@@ -153,6 +163,31 @@ bool parse(const QByteArray &piece, QJsonValue *value)
     return true;
 }
 
+// One element of a split array: read straight from the text where the handlers can,
+// else parsed as JSON.
+bool readElement(Scanner &scanner, const Handlers &handlers, const QString &key)
+{
+    if (handlers.elementText) {
+        scanner.skipSpace();
+        if (const char *elementEnd = handlers.elementText(key, scanner.current(), scanner.fetchedEnd())) {
+            scanner.moveTo(elementEnd);
+            return true;
+        }
+    }
+    if (!scanner.skipValue())
+        return false;
+    const QByteArray piece = scanner.piece();
+    // The element may have been cut off by the end of the text fetched before; now it is
+    // whole, and read to its end when it is read at all.
+    if (handlers.elementText && handlers.elementText(key, piece.constData(), piece.constData() + piece.size()))
+        return true;
+    QJsonValue value;
+    if (!parse(piece, &value))
+        return false;
+    handlers.element(key, value);
+    return true;
+}
+
 bool readObject(Scanner &scanner, const Handlers &handlers)
 {
     if (!scanner.take('{'))
@@ -172,10 +207,8 @@ bool readObject(Scanner &scanner, const Handlers &handlers)
             handlers.arrayStarts(name);
             if (!scanner.take(']')) {
                 for (;;) {
-                    QJsonValue value;
-                    if (!scanner.skipValue() || !parse(scanner.piece(), &value))
+                    if (!readElement(scanner, handlers, name))
                         return false;
-                    handlers.element(name, value);
                     if (scanner.take(']'))
                         break;
                     if (!scanner.take(','))

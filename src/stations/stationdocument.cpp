@@ -1,6 +1,7 @@
 #include "stations/stationdocument.h"
 
 #include "common/logging.h"
+#include "stations/entryreader.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -256,7 +257,7 @@ namespace {
 // The lists are read an entry at a time, so that a big list never stands in memory as
 // one parsed document. A key given twice counts with its last value, as in a QJsonObject.
 template <typename Text>
-ReadResult readText(const Text &text)
+ReadResult readText(const Text &text, Entries entries)
 {
     ReadResult result;
     StationListData &list = result.list;
@@ -282,6 +283,26 @@ ReadResult readText(const Text &text)
         else
             list.favourites.append(readFavourite(value));
     };
+    EntryReader reader;
+    if (entries == Entries::ReadDirectly) {
+        handlers.elementText = [&](const QString &key, const char *begin, const char *end) -> const char * {
+            const char *entryEnd;
+            if (key == ensemblesKey) {
+                DabEnsemble ensemble;
+                if ((entryEnd = reader.readEnsemble(begin, end, ensemble)))
+                    list.ensembles.append(std::move(ensemble));
+            } else if (key == stationsKey) {
+                FmStation station;
+                if ((entryEnd = reader.readStation(begin, end, station)))
+                    list.stations.append(std::move(station));
+            } else {
+                StationKey favourite;
+                if ((entryEnd = reader.readFavourite(begin, end, favourite)))
+                    list.favourites.append(favourite);
+            }
+            return entryEnd;
+        };
+    }
     result.parsed = JsonPieces::readObject(text, handlers);
     if (!result.parsed)
         result.list = StationListData();
@@ -290,14 +311,14 @@ ReadResult readText(const Text &text)
 
 } // namespace
 
-ReadResult read(const QByteArray &jsonText)
+ReadResult read(const QByteArray &jsonText, Entries entries)
 {
-    return readText(jsonText);
+    return readText(jsonText, entries);
 }
 
-ReadResult read(const JsonPieces::Source &source)
+ReadResult read(const JsonPieces::Source &source, Entries entries)
 {
-    return readText(source);
+    return readText(source, entries);
 }
 
 } // namespace StationDocument

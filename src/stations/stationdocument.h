@@ -21,10 +21,19 @@ struct ReadResult {
     bool parsed = false;   // the text was a JSON object
 };
 
+// How the entries of the lists are read. Both ways give the same values for every text.
+enum class Entries {
+    // The forms this program writes straight from the text (EntryReader), any other entry
+    // parsed as JSON.
+    ReadDirectly,
+    // Every entry parsed as JSON, with a debug line for each of its steps.
+    ParsedAsJson,
+};
+
 // Text that is not a JSON object, and members of the wrong type, give empty or zero
 // values rather than errors.
-ReadResult read(const QByteArray &jsonText);
+ReadResult read(const QByteArray &jsonText, Entries entries = Entries::ReadDirectly);
 // The same for a text that comes a part at a time.
-ReadResult read(const JsonPieces::Source &source);
+ReadResult read(const JsonPieces::Source &source, Entries entries = Entries::ReadDirectly);
 
 } // namespace StationDocument

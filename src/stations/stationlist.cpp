@@ -243,8 +243,11 @@ bool StationList::load()
         return false;
     }
 
+    // The loader's debug lines come from the JSON path.
+    const StationDocument::Entries entries = lcStations().isDebugEnabled() ? StationDocument::Entries::ParsedAsJson
+                                                                           : StationDocument::Entries::ReadDirectly;
     StationDocument::ReadResult read
-        = StationDocument::read([&file](QByteArray &buffer) { return file.readMore(buffer); });
+        = StationDocument::read([&file](QByteArray &buffer) { return file.readMore(buffer); }, entries);
     if (!read.parsed || file.failed()) {
         moveAsideBeforeSave = true;
         return false;

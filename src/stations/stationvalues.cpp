@@ -15,7 +15,11 @@ QString DabService::shownName() const
 
 void DabService::setLabel(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    setLabelUtf8(text.toUtf8());
+}
+
+void DabService::setLabelUtf8(const QByteArray &utf8)
+{
     labelSize = quint8(utf8CutLength(utf8, MaxLabelBytes));
     std::memcpy(labelBytes.data(), utf8.constData(), labelSize);
 }
@@ -32,6 +36,13 @@ DabService DabService::fromRecord(const dab_service &record)
     service.labelSize = quint8(qstrnlen(record.label, MaxLabelBytes));
     std::memcpy(service.labelBytes.data(), record.label, service.labelSize);
     return service;
+}
+
+bool DabService::operator==(const DabService &other) const
+{
+    return index == other.index && componentCount == other.componentCount && serviceId == other.serviceId
+        && componentIds == other.componentIds && userName == other.userName && labelSize == other.labelSize
+        && std::memcmp(labelBytes.data(), other.labelBytes.data(), labelSize) == 0;
 }
 
 DabEnsemble DabEnsemble::fromRecord(const dabtransponder &record)

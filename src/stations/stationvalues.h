@@ -30,11 +30,18 @@ struct DabService {
     QString label() const { return QString::fromUtf8(labelBytes.data(), labelSize); }
     // At most MaxLabelBytes bytes of the text's UTF-8 form, never ending inside a character.
     void setLabel(const QString &text);
+    // The same for text given as UTF-8.
+    void setLabelUtf8(const QByteArray &utf8);
     // What the list and the DAB page show: the listener's name, else the broadcast one,
     // else "DAB Data".
     QString shownName() const;
 
     static DabService fromRecord(const dab_service &record);
+
+    // Every field alike, the label's bytes included (the listener's name and the label by
+    // their text).
+    bool operator==(const DabService &other) const;
+    bool operator!=(const DabService &other) const { return !(*this == other); }
 
 private:
     // The label's bytes are kept in the record rather than in a QString of their own.
@@ -53,6 +60,12 @@ struct DabEnsemble {
     QVector<DabService> services;
 
     static DabEnsemble fromRecord(const dabtransponder &record);
+
+    bool operator==(const DabEnsemble &other) const
+    {
+        return frequency == other.frequency && label == other.label && services == other.services;
+    }
+    bool operator!=(const DabEnsemble &other) const { return !(*this == other); }
 };
 
 struct FmStation {
@@ -64,6 +77,12 @@ struct FmStation {
     QString shownName() const { return userName.isEmpty() ? name : userName; }
 
     static FmStation fromRecord(const fmfrequency &record);
+
+    bool operator==(const FmStation &other) const
+    {
+        return frequency == other.frequency && name == other.name && userName == other.userName;
+    }
+    bool operator!=(const FmStation &other) const { return !(*this == other); }
 };
 
 // Moved in memory as they are when a list grows.
@@ -105,6 +124,12 @@ struct StationListData {
     QVector<DabEnsemble> ensembles;
     QVector<FmStation> stations;
     QVector<StationKey> favourites;  // in the order starred
+
+    bool operator==(const StationListData &other) const
+    {
+        return ensembles == other.ensembles && stations == other.stations && favourites == other.favourites;
+    }
+    bool operator!=(const StationListData &other) const { return !(*this == other); }
 };
 
 QVector<DabEnsemble> copyScanResults(const QVector<dabtransponder *> &records);
