@@ -659,6 +659,8 @@ void StationFileTest::longFileReadInParts()
 
     QCOMPARE(model.stations()->ensembles().size(), list.ensembles.size());
     QCOMPARE(model.stations()->stations().size(), list.stations.size());
+    // Off, the entries are read straight from the text, entries cut by the parts among them.
+    QVERIFY(model.stations()->data() == list);
     QCOMPARE(StationDocument::build(model.stations()->data()), text);
     QCOMPARE(home->stationFileBytes(), bytes);
 }
