@@ -73,11 +73,13 @@ measure() {
     local home=$1 start mapped ticks peak
     cp -a "$home/.radio_stations.json" "$work/saved" 2>/dev/null || true
     start=$(now)
-    HOME=$home XDG_RUNTIME_DIR=$work/run QUANDREL_SOCKET=$work/none.sock "$program" >/dev/null 2>&1 &
+    HOME=$home XDG_RUNTIME_DIR=$work/run QUANDREL_SOCKET=$work/none.sock "$program" >"$work/radio.log" 2>&1 &
     radio_pid=$!
     until xdotool search --onlyvisible --pid "$radio_pid" >/dev/null 2>&1; do
         if ! kill -0 "$radio_pid" 2>/dev/null; then
-            echo "the radio ended before its window was mapped" >&2
+            wait "$radio_pid"
+            echo "the radio ended (status $?) before its window was mapped:" >&2
+            tail -n 5 "$work/radio.log" >&2
             exit 1
         fi
         if (( ($(now) - start) / 1000000 > 30000 )); then
