@@ -27,10 +27,12 @@ work=$(mktemp -d)
 xvfb_pid=
 radio_pid=
 cleanup() {
+    local status=$?
     [[ -n $radio_pid ]] && kill "$radio_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -55,12 +57,16 @@ for name, text in (("indented", json.dumps(document, indent=4, ensure_ascii=Fals
         f.write(struct.pack(">I", len(data) + 1) + data + b"\0")
 EOF
 
+if [[ -e /tmp/.X${DISPLAY#:}-lock ]] || xdotool getmouselocation >/dev/null 2>&1; then
+    echo "the display $DISPLAY is in use: set BENCH_DISPLAY to a free number" >&2
+    exit 2
+fi
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for ((try = 0; ; ++try)); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     if ((try == 50)) || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        echo "Xvfb did not start on $DISPLAY (in use? set BENCH_DISPLAY)" >&2
+        echo "Xvfb did not start on $DISPLAY" >&2
         exit 1
     fi
     sleep 0.1
