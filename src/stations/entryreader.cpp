@@ -49,6 +49,8 @@ int sequenceLength(const uchar *p, const uchar *end)
     return length;
 }
 
+// The code point of an escape of four hex digits (at most U+FFFD: surrogates are not
+// taken) as UTF-8.
 void appendUtf8(QByteArray &out, uint codePoint)
 {
     if (codePoint < 0x80) {
