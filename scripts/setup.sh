@@ -17,9 +17,10 @@ esac
 
 # clang, libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) and llvm (the symbolizer
 # for readable reports) build and run the fuzz targets; desktop-file-utils and appstream
-# validate the launcher entry and the metainfo.
+# validate the launcher entry and the metainfo; xvfb gives the install test an X server.
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
-          libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm dbus)
+          libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm dbus
+          xvfb)
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

@@ -13,6 +13,12 @@ int main(int argc, char** argv)
     // Sizes in the window are logical pixels: on a 2x screen everything is drawn twice as
     // large and as sharp, instead of clipped.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Every widget is drawn by Qt's raster engine; the radio never uses OpenGL. Qt's X11
+    // platform would still open GLX at start, which loads the system's OpenGL driver for
+    // nothing: with Mesa's software renderer that is LLVM, over 50 MB resident and a tenth
+    // of a second. A value the user sets wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(ActionIcons::application());

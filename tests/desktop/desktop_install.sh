@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build in $1 into a temporary prefix and checks what a desktop gets: the
 # program that finds its device library beside it, the launcher entry, the icon and the
-# metainfo, each valid, and a program that starts.
+# metainfo, each valid, and a program that starts, on X11 without an OpenGL driver.
 set -uo pipefail
 build_dir=$1
 work=$(mktemp -d)
-trap 'kill "$radio_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$radio_pid" "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 radio_pid=""
+xvfb_pid=""
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -54,6 +55,48 @@ else
     fail "the installed program ended at once (status $?): $(cat "$work/radio.log")"
 fi
 radio_pid=""
+
+# On an X server it loads no OpenGL driver: it draws without one (a driver such as Mesa's
+# software renderer would cost over 50 MB for nothing).
+if command -v Xvfb >/dev/null; then
+    # Xvfb picks a free display and writes its number once it is ready.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    display=""
+    for _ in $(seq 100); do
+        display=$(tr -dc 0-9 <"$work/display")
+        [[ -n $display ]] && break
+        sleep 0.1
+    done
+    if [[ -z $display ]]; then
+        fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    else
+        DISPLAY=:$display QT_QPA_PLATFORM=xcb HOME=$work/home XDG_RUNTIME_DIR=$work/run \
+            QUANDREL_SOCKET=$work/run/none.sock "$prefix/bin/velmora-radio" >"$work/radio-x11.log" 2>&1 &
+        radio_pid=$!
+        # The platform plugin is in once the window system is reached; a GL driver would
+        # be loaded right then.
+        for _ in $(seq 100); do
+            grep -q libQt5XcbQpa "/proc/$radio_pid/maps" 2>/dev/null && break
+            sleep 0.1
+        done
+        sleep 1
+        if kill -0 "$radio_pid" 2>/dev/null; then
+            drivers=$(awk '$6 ~ /\/dri\/|libLLVM|libGLX_mesa/ {print $6}' "/proc/$radio_pid/maps" | sort -u)
+            [[ -z $drivers ]] || fail "OpenGL driver loaded on X11: $(echo $drivers)"
+            kill "$radio_pid"
+            wait "$radio_pid" 2>/dev/null
+        else
+            wait "$radio_pid"
+            fail "the program ended at once on X11 (status $?): $(cat "$work/radio-x11.log")"
+        fi
+        radio_pid=""
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+else
+    fail "Xvfb is not installed (scripts/setup.sh installs it): the program was not started on X11"
+fi
 
 if ((failures)); then
     echo "$failures check(s) failed"
