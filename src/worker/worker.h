@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -262,7 +263,7 @@ private:
     quint8 lastRdsGroup[8] = {};
     RdsReadPacer rdsPacer;
     // What the window was last told of with fmsignalstatsUpdated() (worker thread only).
-    quint8 toldFmStats[quandrel::FmStatisticsKept] = {};
+    std::array<int, 3> toldFmStats{};  // RSSI, SNR, the third value
     bool fmWindowStale = true;  // a new station, or decoded values it has not been told of
     qint64 fmToldAtMs = 0;
 

@@ -3,6 +3,7 @@
 
 #include "worker/annotatedmutexlocker.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -34,15 +35,13 @@ void Worker::readFmStatistics()
 
 bool Worker::fmWindowHasNews(qint64 nowMs)
 {
-    quint8 statistics[sizeof fmStats];
-    {
-        AnnotatedMutexLocker lock(&dataMutex);
-        std::memcpy(statistics, fmStats, sizeof statistics);
-    }
-    const bool news = fmWindowStale || std::memcmp(statistics, toldFmStats, sizeof statistics) != 0
-        || nowMs - fmToldAtMs >= FmWindowHeartbeatMs;
+    // The values the window can show (see getFMStat()); the tuner's other bytes may move
+    // without anything on screen changing.
+    std::array<int, 3> shown{};
+    getFMStat(shown[0], shown[1], shown[2]);
+    const bool news = fmWindowStale || shown != toldFmStats || nowMs - fmToldAtMs >= FmWindowHeartbeatMs;
     if (news) {
-        std::memcpy(toldFmStats, statistics, sizeof toldFmStats);
+        toldFmStats = shown;
         fmWindowStale = false;
         fmToldAtMs = nowMs;
     }

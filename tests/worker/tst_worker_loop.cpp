@@ -656,17 +656,19 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
 // once a second. A signal that changes nothing on screen would wake it for nothing.
 void WorkerLoopTest::windowHearsOnlyOfNews_data()
 {
-    QTest::addColumn<bool>("statisticsChange");
+    QTest::addColumn<QString>("statistics");
     QTest::addColumn<bool>("textChanges");
-    QTest::newRow("nothing new") << false << false;
-    QTest::newRow("statistics change") << true << false;
-    QTest::newRow("radio text changes") << false << true;
+    QTest::newRow("nothing new") << "same" << false;
+    QTest::newRow("statistics change") << "shown values change" << false;
+    QTest::newRow("bytes it does not show change") << "other bytes change" << false;
+    QTest::newRow("radio text changes") << "same" << true;
 }
 
 void WorkerLoopTest::windowHearsOnlyOfNews()
 {
-    QFETCH(bool, statisticsChange);
+    QFETCH(QString, statistics);
     QFETCH(bool, textChanges);
+    const bool statisticsChange = statistics == QLatin1String("shown values change");
     WorkerRig rig;
     rig.startInFm();
 
@@ -675,6 +677,8 @@ void WorkerLoopTest::windowHearsOnlyOfNews()
         readAt.append(rig.clock.now);
         record[0] = char(-40);
         record[1] = char(statisticsChange ? 10 + readAt.size() % 20 : 25);
+        if (statistics == QLatin1String("other bytes change"))
+            record[10] = char(readAt.size());   // a reserved byte
         return 0;
     });
     quint8 letter = 0;
