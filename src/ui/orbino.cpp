@@ -59,6 +59,12 @@ void clearLabel(QLabel* label)
 
 void setFrequencyText(QLabel* label, const QString& text, int pointSize)
 {
+    // Fitting measures the text at each size: done again only when the text, the size asked
+    // for or the label's width changed, not for every statistics update of the page.
+    const QString fittedFor = QStringLiteral("%1|%2|%3").arg(pointSize).arg(label->width()).arg(text);
+    if (label->property("fittedFor").toString() == fittedFor)
+        return;
+    label->setProperty("fittedFor", fittedFor);
     QFont font = label->font();
     font.setPointSize(pointSize);
     while (font.pointSize() > SmallestPointSize
@@ -133,12 +139,12 @@ orbino::orbino(Worker* readyWorker, bool runWorkerThread, QWidget* parent)
             ui->actionSpeaker->trigger();
     });
     connect(mediaControls, &MprisService::nextRequested, this, [this] {
-        if (QAction* next = namedAction("actionNextStation"))
-            next->trigger();
+        if (nextStationAction)
+            nextStationAction->trigger();
     });
     connect(mediaControls, &MprisService::previousRequested, this, [this] {
-        if (QAction* previous = namedAction("actionPreviousStation"))
-            previous->trigger();
+        if (previousStationAction)
+            previousStationAction->trigger();
     });
     connect(mediaControls, &MprisService::raiseRequested, this, [this] {
         showNormal();
@@ -420,11 +426,12 @@ void orbino::addStationActions()
         QAction* action = ui->menuRadio->addAction(text, scanWindow, slot);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
+        return action;
     };
-    add("actionNextStation", tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right),
-        &scanwindow::tuneNext);
-    add("actionPreviousStation", tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left),
-        &scanwindow::tunePrevious);
+    nextStationAction = add("actionNextStation", tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right),
+                            &scanwindow::tuneNext);
+    previousStationAction = add("actionPreviousStation", tr("&Previous station"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Left), &scanwindow::tunePrevious);
     add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D),
         &scanwindow::toggleFavourite);
 }
@@ -563,15 +570,8 @@ void orbino::showOnDesktop()
     mediaControls->setPlayback(!live ? Playback::Stopped
                                      : ui->actionSpeaker->isChecked() ? Playback::Paused
                                                                       : Playback::Playing);
-    const QAction* next = namedAction("actionNextStation");
-    const QAction* previous = namedAction("actionPreviousStation");
-    mediaControls->setCanGoNext(next && next->isEnabled());
-    mediaControls->setCanGoPrevious(previous && previous->isEnabled());
-}
-
-QAction* orbino::namedAction(const char* name) const
-{
-    return findChild<QAction*>(QLatin1String(name));
+    mediaControls->setCanGoNext(nextStationAction && nextStationAction->isEnabled());
+    mediaControls->setCanGoPrevious(previousStationAction && previousStationAction->isEnabled());
 }
 
 namespace {

@@ -105,7 +105,7 @@ private:
     // Tells the title history what plays now, or that nothing plays.
     void recordHistory();
     // The window's action of that object name, when the window has one.
-    QAction* namedAction(const char* name) const;
+
 
     Ui::orbino* ui;
     Worker* worker;
@@ -129,6 +129,9 @@ private:
     bool channelListPlaced = false;         // placed once; then where the user leaves it
     QList<QPointer<about>> aboutBoxes;      // open about boxes, closed with the window
     MprisService* mediaControls = nullptr;  // the radio on the desktop's media controls
+    // The channel list's next and previous station actions in the Radio menu.
+    QAction* nextStationAction = nullptr;
+    QAction* previousStationAction = nullptr;
     QString slidePath;                      // the picture dabView shows
     NowPlaying decoded;                     // the worker's decoded values, since the station was chosen
     TitleHistory* titleHistory = nullptr;   // what played, kept in the user's data folder
