@@ -10,6 +10,9 @@ namespace {
 
 // Statistics that stay the same are told to the window at least this often all the same.
 constexpr qint64 FmWindowHeartbeatMs = 1000;
+// Statistics that change are told at most this often (every other read): a number that
+// changes faster than about three times a second cannot be read anyway.
+constexpr qint64 FmStatisticsShownEveryMs = 300;
 
 } // namespace
 
@@ -39,7 +42,9 @@ bool Worker::fmWindowHasNews(qint64 nowMs)
     // without anything on screen changing.
     std::array<int, 3> shown{};
     getFMStat(shown[0], shown[1], shown[2]);
-    const bool news = fmWindowStale || shown != toldFmStats || nowMs - fmToldAtMs >= FmWindowHeartbeatMs;
+    const qint64 sinceTold = nowMs - fmToldAtMs;
+    const bool news = fmWindowStale || (shown != toldFmStats && sinceTold >= FmStatisticsShownEveryMs)
+        || sinceTold >= FmWindowHeartbeatMs;
     if (news) {
         toldFmStats = shown;
         fmWindowStale = false;

@@ -301,8 +301,8 @@ qint64 Worker::pollDab()
 // statistics ride on the group read nearest their time instead of waking the loop on their
 // own (every 175 ms, two group times); a station without RDS gets its RDS read with them.
 // The window hears of both with the statistics, and only when it has something new to show
-// (other statistics, new decoded values, a new station), else once a second: a signal it
-// has no use for would wake it for nothing.
+// (new decoded values or a new station at once, other statistics at most every 300 ms),
+// else once a second: a signal it has no use for would wake it for nothing.
 qint64 Worker::pollFm()
 {
     const qint64 now = clock->nowMs();

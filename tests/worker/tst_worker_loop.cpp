@@ -645,15 +645,16 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
     QCOMPARE(third, 0);
 
     // The window hears of new groups and statistics together, with a statistics read.
-    QCOMPARE(updatedAt.value(0), readAt.value(0));
+    QVERIFY(!updatedAt.isEmpty());
     for (qint64 at : updatedAt)
         QVERIFY(readAt.contains(at));
     QVERIFY(!newGroupAt.isEmpty() || rds == QLatin1String("none"));
 }
 
-// The window hears of the statistics only when it has something new to show: other
-// statistics, newly decoded values (with the next statistics read), a new station; else
-// once a second. A signal that changes nothing on screen would wake it for nothing.
+// The window hears of the statistics only when it has something new to show: newly decoded
+// values (with the next statistics read), a new station, other statistics (at most every
+// 300 ms: every other read); else once a second. A signal that changes nothing on screen
+// would wake it for nothing.
 void WorkerLoopTest::windowHearsOnlyOfNews_data()
 {
     QTest::addColumn<QString>("statistics");
@@ -710,8 +711,15 @@ void WorkerLoopTest::windowHearsOnlyOfNews()
         if (next != readAt.cend())
             QVERIFY2(toldAt.contains(*next), qPrintable(QString::number(change)));
     }
-    if (statisticsChange)
-        QCOMPARE(toldAt, readAt);
+    if (statisticsChange) {
+        // Every other read: the first and then each read at least 300 ms after the last told.
+        QVector<qint64> expected{readAt.first()};
+        for (qint64 at : readAt)
+            if (at - expected.constLast() >= 300)
+                expected.append(at);
+        QCOMPARE(toldAt, expected);
+        QVERIFY(toldAt.size() >= readAt.size() / 2);
+    }
     if (textChanges)
         QVERIFY(changedAt.size() >= readAt.size());
     if (!statisticsChange && !textChanges)
