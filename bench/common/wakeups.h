@@ -29,18 +29,8 @@ inline qint64 contextSwitches(const QString& statusPath)
     return switches;
 }
 
-// Over every thread of this process that is alive now.
-inline qint64 processContextSwitches()
-{
-    qint64 switches = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        switches += contextSwitches(tasks.filePath(task + QStringLiteral("/status")));
-    return switches;
-}
-
-// Per thread alive now, by thread id: its name (from comm), its context switches and its
-// CPU time.
+// Per thread of this process alive now, by thread id: its name (from comm), its context
+// switches and its CPU time. Their sum counts the process's wake-ups.
 struct ThreadSwitches {
     QString name;
     qint64 switches = 0;

@@ -28,7 +28,6 @@ namespace {
 void measure(const char* name, int seconds)
 {
     const double cpuBefore = bench::processCpuSeconds();
-    const qint64 switchesBefore = bench::processContextSwitches();
     const QMap<QString, bench::ThreadSwitches> threadsBefore = bench::threadsContextSwitches();
     QElapsedTimer wall;
     wall.start();
@@ -37,17 +36,18 @@ void measure(const char* name, int seconds)
     loop.exec();
     const double elapsed = double(wall.elapsed()) / 1000.0;
     const double cpu = 100.0 * (bench::processCpuSeconds() - cpuBefore) / elapsed;
-    const double wakeups = double(bench::processContextSwitches() - switchesBefore) / elapsed;
-    std::printf("%-36s %6.2f %% of one core %8.1f wake-ups/s\n", name, cpu, wakeups);
+    const QMap<QString, bench::ThreadSwitches> threadsAfter = bench::threadsContextSwitches();
     // Each thread's share: the window's, the worker's ("QThread"), Qt's own helpers'.
     QString byThread;
-    const QMap<QString, bench::ThreadSwitches> threadsAfter = bench::threadsContextSwitches();
+    qint64 switches = 0;
     for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
         const bench::ThreadSwitches before = threadsBefore.value(thread.key());
+        switches += thread->switches - before.switches;
         byThread += QStringLiteral(" %1 %2 % %3/s;").arg(thread->name)
                         .arg(100.0 * double(thread->cpuNs - before.cpuNs) / 1e9 / elapsed, 0, 'f', 2)
                         .arg(double(thread->switches - before.switches) / elapsed, 0, 'f', 1);
     }
+    std::printf("%-36s %6.2f %% of one core %8.1f wake-ups/s\n", name, cpu, double(switches) / elapsed);
     std::printf("%-36s%s\n", "  by thread:", qPrintable(byThread));
     std::fflush(stdout);
 }
