@@ -167,19 +167,23 @@ bool parse(const QByteArray &piece, QJsonValue *value)
 // else parsed as JSON.
 bool readElement(Scanner &scanner, const Handlers &handlers, const QString &key)
 {
+    qint64 offered = -1;   // how much text the handlers saw; -1: none
     if (handlers.elementText) {
         scanner.skipSpace();
         if (const char *elementEnd = handlers.elementText(key, scanner.current(), scanner.fetchedEnd())) {
             scanner.moveTo(elementEnd);
             return true;
         }
+        offered = scanner.fetchedEnd() - scanner.current();
     }
     if (!scanner.skipValue())
         return false;
     const QByteArray piece = scanner.piece();
     // The element may have been cut off by the end of the text fetched before; now it is
-    // whole, and read to its end when it is read at all.
-    if (handlers.elementText && handlers.elementText(key, piece.constData(), piece.constData() + piece.size()))
+    // whole, and read to its end when it is read at all. One the handlers saw whole is not
+    // offered again.
+    if (offered >= 0 && piece.size() > offered
+        && handlers.elementText(key, piece.constData(), piece.constData() + piece.size()))
         return true;
     QJsonValue value;
     if (!parse(piece, &value))
