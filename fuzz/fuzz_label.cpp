@@ -2,8 +2,8 @@
 // segments in EBU Latin and command segments, DL Plus among them, into the DynamicLabel
 // decoder.
 #include "support/fuzzinput.h"
-#include "worker/dynamiclabel.h"
-#include "worker/nowplaying.h"
+#include "decoders/dynamiclabel.h"
+#include "decoders/nowplaying.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,8 +8,8 @@
 //    identification, programme type and traffic programme flag that every group carries.
 #include "support/fuzzinput.h"
 #include "support/rdsrules.h"
-#include "worker/nowplaying.h"
-#include "worker/rdsdecoder.h"
+#include "decoders/nowplaying.h"
+#include "decoders/rdsdecoder.h"
 
 #include <bitset>
 #include <cstdio>

@@ -4,7 +4,7 @@
 //  - the EBU Latin label conversion, per character.
 // Run: bench_dabdata [seconds per measurement, default 1]
 #include "broadcast.h"
-#include "worker/ebulatin.h"
+#include "decoders/ebulatin.h"
 #include "worker/worker.h"
 
 #include <QByteArray>

@@ -5,8 +5,8 @@
 //  - DynamicLabel::handlePayload per label: a label text and its DL Plus command.
 // Run: bench_decoders [seconds per measurement, default 1]
 #include "broadcast.h"
-#include "worker/dynamiclabel.h"
-#include "worker/rdsdecoder.h"
+#include "decoders/dynamiclabel.h"
+#include "decoders/rdsdecoder.h"
 #include "worker/worker.h"
 
 #include <QByteArray>

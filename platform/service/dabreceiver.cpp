@@ -1,6 +1,6 @@
 #include "dabreceiver.h"
 
-#include "bandplan.h"
+#include "device/bandplan.h"
 #include "device/requests.h"
 #include "recordbytes.h"
 
@@ -44,7 +44,7 @@ int DabReceiver::tune(std::vector<uint8_t>& record, TimePoint now)
     pad.reset();
     tuned = true;
     tunedAt = now;
-    tunedEnsemble = scenario.ensembleOnChannel(bandChannelAt(request.frequency));
+    tunedEnsemble = scenario.ensembleOnChannel(dabChannelAt(request.frequency));
     tunedService = nullptr;
     if (tunedEnsemble && request.serviceIdValid) {
         for (const ScenarioService& service : tunedEnsemble->services) {
@@ -105,7 +105,7 @@ int DabReceiver::startScan(TimePoint now)
     tuned = false;
     pad.reset();
     std::vector<LatchedScan::Step> steps;
-    for (int channel = 0; channel < BandThreeChannelCount; ++channel) {
+    for (int channel = 0; channel < DabChannelCount; ++channel) {
         const bool hasEnsemble = scenario.ensembleOnChannel(channel) != nullptr;
         steps.push_back({ millis(hasEnsemble ? scenario.timing.dabScanEnsembleMs
                                              : scenario.timing.dabScanChannelMs),
@@ -121,7 +121,7 @@ int DabReceiver::scanStatus(std::vector<uint8_t>& record, TimePoint now)
     const LatchedScan::Report report = scan.poll(now);
     if (report.kind != LatchedScan::Kind::Idle) {
         status.channelIndex = uint8_t(report.step);
-        status.frequency = BandThreeChannels[report.step].frequency;
+        status.frequency = dab_frequency_list[report.step].frequency;
     }
     switch (report.kind) {
     case LatchedScan::Kind::Idle: break;

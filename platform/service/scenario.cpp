@@ -1,6 +1,6 @@
 #include "scenario.h"
 
-#include "bandplan.h"
+#include "device/bandplan.h"
 #include "../library/wireprotocol.h"
 
 #include <QDir>
@@ -223,7 +223,7 @@ private:
             const QJsonObject object = objectAt(array.at(index), where);
             ScenarioEnsemble ensemble;
             const QString channel = textOf(object, "channel", where, QString());
-            ensemble.channelIndex = bandChannelIndex(channel.toUtf8().constData());
+            ensemble.channelIndex = dabChannelIndex(channel.toUtf8().constData());
             if (ensemble.channelIndex < 0)
                 fail(member(where, "channel"), "\"" + channel + "\" is not a Band III channel (5A to 13F)");
             if (!channels.insert(ensemble.channelIndex).second)

@@ -34,7 +34,7 @@ struct ScenarioService {
 };
 
 struct ScenarioEnsemble {
-    int channelIndex = 0;              // into BandThreeChannels
+    int channelIndex = 0;              // into dab_frequency_list
     std::string label;                 // UTF-8, at most 16 bytes
     int ficQuality = 90;               // percent
     std::vector<ScenarioService> services;

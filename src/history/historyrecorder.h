@@ -4,7 +4,7 @@
 // for exactly that moment (no polling: an idle radio is not woken).
 #pragma once
 
-#include "worker/itemtags.h"
+#include "decoders/itemtags.h"
 
 #include <QObject>
 #include <QString>

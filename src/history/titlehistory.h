@@ -3,7 +3,7 @@
 // seconds), newest first, kept in a file of the user's and exported as CSV.
 #pragma once
 
-#include "worker/itemtags.h"
+#include "decoders/itemtags.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "stations/stationvalues.h"
 
-#include "common/utf8cut.h"
+#include "decoders/utf8cut.h"
 
 #include <QStringList>
 

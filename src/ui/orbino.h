@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ui/nowplayingstate.h"
-#include "worker/nowplaying.h"
+#include "decoders/nowplaying.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -21,9 +21,6 @@ namespace {
 
 const QString NoTuner = QStringLiteral("No device connected");
 
-// The FM band as the tuner searches it, for the progress bar.
-constexpr int FmBandStart = 87500;
-constexpr int FmBandEnd = 108000;
 // An RDS name counts once the station has sent it for this long without a change.
 constexpr int RdsNameStandsMs = 3000;
 
@@ -201,7 +198,7 @@ void scanwindow::showScanState()
     if (scanState == ScanState::Dab)
         ui->progressBar->setRange(0, DabChannelCount);
     else if (scanState == ScanState::Fm)
-        ui->progressBar->setRange(0, FmBandEnd - FmBandStart);
+        ui->progressBar->setRange(0, int(FmBandEnd - FmBandStart));
     if (scanState == ScanState::Stopping)
         ui->scanFreqLabel->setText(tr("Stopping.."));
     if (!scanning) {
@@ -228,7 +225,7 @@ void scanwindow::scanningFmFrequency(uint frequency)
 {
     if (scanState != ScanState::Fm)
         return;
-    const int place = qBound(FmBandStart, int(frequency), FmBandEnd) - FmBandStart;
+    const int place = int(qBound(FmBandStart, quint32(frequency), FmBandEnd) - FmBandStart);
     ui->progressBar->setValue(place);
     ui->scanFreqLabel->setText(fmFrequencyText(frequency));
 }

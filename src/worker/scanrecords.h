@@ -2,6 +2,7 @@
 // The worker's result lists own these records; the station list model points at them.
 #pragma once
 
+#include "device/bandplan.h"
 #include "device/requests.h"
 
 #include <QString>
@@ -22,12 +23,3 @@ struct fmfrequency {
     quint32 frequency;              // kHz; every creator sets it at once
     QString name;                   // empty for stations found by a scan
 };
-
-// One channel of the Band III channel plan.
-struct dab_channel {
-    char name[4];
-    quint32 frequency;              // kHz
-};
-
-constexpr int DabChannelCount = 38;
-extern const dab_channel dab_frequency_list[DabChannelCount];

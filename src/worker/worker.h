@@ -5,9 +5,9 @@
 
 #include "device/devicelibrary.h"
 #include "device/requests.h"
-#include "worker/dynamiclabel.h"
-#include "worker/nowplaying.h"
-#include "worker/rdsdecoder.h"
+#include "decoders/dynamiclabel.h"
+#include "decoders/nowplaying.h"
+#include "decoders/rdsdecoder.h"
 #include "worker/rdsreadpacer.h"
 #include "worker/scanrecords.h"
 #include "worker/workerclock.h"

@@ -3,9 +3,9 @@
 // announces the picture. A picture that is not finished is removed, and of the finished ones
 // only the last few are kept.
 #include "common/logging.h"
-#include "common/utf8cut.h"
+#include "decoders/utf8cut.h"
 #include "worker/annotatedmutexlocker.h"
-#include "worker/mscdatagroup.h"
+#include "decoders/mscdatagroup.h"
 #include "worker/picturefolder.h"
 #include "worker/worker.h"
 

@@ -1,6 +1,6 @@
 // The EBU Latin based character set of DAB labels: the positions where it differs from
 // ASCII, a sample of its letters, and the whole table against the character set's repertoire.
-#include "worker/ebulatin.h"
+#include "decoders/ebulatin.h"
 
 #include <QFile>
 #include <QtTest>

@@ -2,9 +2,9 @@
 // that tag the label's artist and title, from hand-made payloads, the standard's worked
 // example and the stand-in's carousel.
 #include "broadcast.h"
-#include "worker/dynamiclabel.h"
-#include "worker/ebulatin.h"
-#include "worker/nowplaying.h"
+#include "decoders/dynamiclabel.h"
+#include "decoders/ebulatin.h"
+#include "decoders/nowplaying.h"
 
 #include <QtTest>
 

@@ -7,8 +7,8 @@
 #include "support/rdsgroups.h"
 #include "support/rdsrules.h"
 #include "support/rdstextcases.h"
-#include "worker/nowplaying.h"
-#include "worker/rdsdecoder.h"
+#include "decoders/nowplaying.h"
+#include "decoders/rdsdecoder.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

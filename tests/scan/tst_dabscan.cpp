@@ -1,6 +1,5 @@
 // The DAB band scan and the service listing against the scripted device double.
 #include "scanfixture.h"
-#include "service/bandplan.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -57,17 +56,6 @@ class DabScanTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The driver service keeps a table of its own (it shares no code with the program): the
-    // index a tuner reports must name the same channel and frequency on both sides.
-    void channelPlanMatchesTheDriverService()
-    {
-        QCOMPARE(BandThreeChannelCount, DabChannelCount);
-        for (int index = 0; index < DabChannelCount; ++index) {
-            QCOMPARE(QByteArray(dab_frequency_list[index].name), QByteArray(BandThreeChannels[index].name));
-            QCOMPARE(dab_frequency_list[index].frequency, BandThreeChannels[index].frequency);
-        }
-    }
-
     void findsEnsemblesWithTheirServices()
     {
         DabScanFixture f(twoEnsembleBand());

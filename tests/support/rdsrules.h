@@ -3,8 +3,8 @@
 // and its fuzz target.
 #pragma once
 
-#include "worker/nowplaying.h"
-#include "worker/rdscharset.h"
+#include "decoders/nowplaying.h"
+#include "decoders/rdscharset.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -5,7 +5,7 @@
 #include "support/rdsfixture.h"
 #include "support/rdsgroups.h"
 #include "support/rdstextcases.h"
-#include "worker/rdscharset.h"
+#include "decoders/rdscharset.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -3,7 +3,7 @@
 // flags, clock time and RadioText Plus.
 #pragma once
 
-#include "worker/itemtags.h"
+#include "decoders/itemtags.h"
 
 #include <QDateTime>
 #include <QString>

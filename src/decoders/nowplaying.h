@@ -2,7 +2,7 @@
 // station, the dynamic label of a DAB service, and the item both may tag.
 #pragma once
 
-#include "worker/itemtags.h"
+#include "decoders/itemtags.h"
 
 #include <QDateTime>
 #include <QString>

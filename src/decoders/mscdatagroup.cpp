@@ -1,4 +1,4 @@
-#include "worker/mscdatagroup.h"
+#include "decoders/mscdatagroup.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // of which DL Plus tags the label's item, artist and title.
 #pragma once
 
-#include "worker/itemtags.h"
+#include "decoders/itemtags.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 // Text as RDS sends it: bytes of the RDS basic character set.
 #pragma once
 
+#include "decoders/charactertables.h"
+
 #include <QString>
 
-// Unicode of each RDS byte; 0 where the code has no character.
-extern const char16_t rdsBasicCharset[256];
-
+// Whether the byte is a character of the RDS table (not a control code, not a gap).
 inline bool isRdsCharacter(unsigned char code)
 {
-    return rdsBasicCharset[code] != 0;
+    return code >= 0x20 && rdsBasicCharset[code] != 0;
 }
 
 // Decodes `length` RDS bytes: characters of the table are kept, 0x19 becomes "ü" (stations

@@ -1,4 +1,4 @@
-#include "worker/itemtags.h"
+#include "decoders/itemtags.h"
 
 QString ItemTags::itemText() const
 {

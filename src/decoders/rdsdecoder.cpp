@@ -1,7 +1,7 @@
-#include "worker/rdsdecoder.h"
+#include "decoders/rdsdecoder.h"
 
-#include "worker/nowplaying.h"
-#include "worker/rdscharset.h"
+#include "decoders/nowplaying.h"
+#include "decoders/rdscharset.h"
 
 #include <QByteArray>
 

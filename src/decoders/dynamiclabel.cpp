@@ -1,7 +1,7 @@
-#include "worker/dynamiclabel.h"
+#include "decoders/dynamiclabel.h"
 
-#include "worker/ebulatin.h"
-#include "worker/nowplaying.h"
+#include "decoders/ebulatin.h"
+#include "decoders/nowplaying.h"
 
 namespace {
 
