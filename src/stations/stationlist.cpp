@@ -305,6 +305,7 @@ bool StationList::save()
     if (unsaved)
         emit notice(tr("The station list is saved again."));
     unsaved = false;
+    emit saved();
     return true;
 }
 

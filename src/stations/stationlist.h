@@ -69,6 +69,8 @@ public:
 signals:
     // Something the listener should read: a save that failed, a file that was moved aside.
     void notice(const QString &text);
+    // The file holds the list as it is: emitted after each save that succeeded.
+    void saved();
 
 private:
     void changed() { lookupValid = false; }

@@ -292,7 +292,7 @@ void RadioViewModelTest::repeatedResultsAddNothing()
     const QByteArray savedBefore = home->stationFileBytes();
 
     QSignalSpy inserted(&tested.model, &QAbstractItemModel::rowsInserted);
-    DebugCapture debug;
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.setFMData(firstScan);
     tested.model.setDABData(dabScan);
     // The same stations found again by a later scan, as records of their own.
@@ -301,13 +301,13 @@ void RadioViewModelTest::repeatedResultsAddNothing()
 
     QCOMPARE(outline(tested.model), before);
     QCOMPARE(inserted.count(), 0);
-    QCOMPARE(debug.count("Saved"), 0);
+    QCOMPARE(saved.count(), 0);
     QCOMPARE(home->stationFileBytes(), savedBefore);
 
     // A new frequency is added after the known ones, and saved once.
     tested.model.setFMData({records.station(87600), records.station(99500), records.station(104100)});
     QCOMPARE(outline(tested.model), QString("DAB[Mux[One]],FM[87.6 MHz,99.5 MHz,104.1 MHz]"));
-    QCOMPARE(debug.count("Saved"), 1);
+    QCOMPARE(saved.count(), 1);
 }
 
 void RadioViewModelTest::knownEnsembleGetsOnlyNewServices()
@@ -470,9 +470,9 @@ void RadioViewModelTest::deleteAndUndo()
     };
     RadioViewModel::Removed removed;
     {
-        DebugCapture debug;
+        QSignalSpy saved(tested.model.stations(), &StationList::saved);
         removed = tested.model.take(rowOf());
-        QCOMPARE(debug.count("Saved"), 1);
+        QCOMPARE(saved.count(), 1);
     }
     QVERIFY(removed.isValid());
     QCOMPARE(outline(tested.model), afterDelete);
@@ -502,9 +502,9 @@ void RadioViewModelTest::headingsCannotBeDeleted()
     QCOMPARE(outline(tested.model), starredRows);
 
     // Rows go through removeRows too; a heading goes with its last row.
-    DebugCapture debug;
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     QVERIFY(tested.model.removeRows(0, 2, rowAt(tested.model, {2})));
-    QCOMPARE(debug.count("Saved"), 1);
+    QCOMPARE(saved.count(), 1);
     QCOMPARE(outline(tested.model), QString("Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]]"));
     QVERIFY(!tested.model.removeRows(1, 5, rowAt(tested.model, {1, 0})));
     QCOMPARE(reloadedOutline(), outline(tested.model));
@@ -554,10 +554,10 @@ void RadioViewModelTest::rename()
         index = tested.model.index(row, 0, index);
 
     QSignalSpy changed(&tested.model, &QAbstractItemModel::dataChanged);
-    DebugCapture debug;
+    QSignalSpy saves(tested.model.stations(), &StationList::saved);
     for (const QString &name : names)
         QVERIFY(tested.model.setData(index, name));
-    QCOMPARE(debug.count("Saved"), names.size());
+    QCOMPARE(saves.count(), names.size());
     QCOMPARE(changed.count(), names.size());
     QCOMPARE(changed.last().at(0).toModelIndex(), index);
     QCOMPARE(index.data().toString(), shown);
@@ -587,13 +587,13 @@ void RadioViewModelTest::favourites()
     QCOMPARE(tested.model.rowCount(), 2);
 
     // In the order starred, under a heading at the top.
-    DebugCapture debug;
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     QVERIFY(tested.model.setFavourite(StationKey::fmStation(99500), true));
     QVERIFY(tested.model.setFavourite(StationKey::dab(227360, 0xE1), true));
     QVERIFY(tested.model.setFavourite(StationKey::dab(225648, 0xD210), true));
     QVERIFY(!tested.model.setFavourite(StationKey::dab(225648, 0xD210), true));
     QVERIFY(!tested.model.setFavourite(StationKey::fmStation(101000), true));
-    QCOMPARE(debug.count("Saved"), 3);
+    QCOMPARE(saved.count(), 3);
     const QString starred = QString::fromUtf8(
         "Favourites[99.5 MHz \u2013 Jazz,Three,One],DAB[Mux[\u2605 One,Two],Second[\u2605 Three]],"
         "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]");
@@ -630,12 +630,12 @@ void RadioViewModelTest::learnedFmName()
     tested.model.setFMData({records.station(87600)});
     const QModelIndex station = rowAt(tested.model, {0, 0});
 
-    DebugCapture debug;
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.setLearnedName(87600, "Radio X");
     tested.model.setLearnedName(87600, "Radio X");
     tested.model.setLearnedName(87600, "");
     tested.model.setLearnedName(91000, "Elsewhere");
-    QCOMPARE(debug.count("Saved"), 1);
+    QCOMPARE(saved.count(), 1);
     QCOMPARE(station.data().toString(), QString("87.6 MHz \u2013 Radio X"));
 
     QVERIFY(tested.model.setData(station, "Mine"));

@@ -85,7 +85,7 @@ private slots:
 
     void failedWriteKeepsPreviousFileAndTells();
     void unsavedListIsSavedAtTheEnd();
-    void unopenableFileIsLogged();
+    void unopenableFileIsTold();
     void unwritableDirectoryKeepsPreviousFile();
 
 private:
@@ -327,6 +327,7 @@ void StationFileTest::invalidUtf8Label()
     QCOMPARE(service->label().toUtf8(), reloadedBytes);
 }
 
+// The one test of the debug lines that a save and a load write (category velmora.stations).
 void StationFileTest::saveAndLoadLogTheirSteps()
 {
     RecordStore records;
@@ -342,15 +343,31 @@ void StationFileTest::saveAndLoadLogTheirSteps()
         QCOMPARE(debug.startingWith("saving to ").value(0),
                  QString("saving to  \"%1\"").arg(home->stationFile()));
     }
+    {
+        DebugCapture debug;
+        TestedModel reloaded;
+        reloaded.model.loadJSONFromFile();
+        QCOMPARE(debug.startingWith("read json: ").size(), 1);
+        for (const char *line : {"adding fm station", "setting \"Mux\"",
+                                 "loaded Ensemble QJsonValue(string, \"Mux\")", "ID:  \"\" SID:  \"\"",
+                                 "new service: ", "ItemID:  0", "serviceID:  \"d210\"", "ncomp:  \"\" 1",
+                                 "Station Name:  \"One\""})
+            QVERIFY2(debug.count(line) == 1, qPrintable(line));
+    }
+
+    // A home path that is a plain file: the save cannot open its file.
+    const QString notADirectory = home->path() + "/plain";
+    QFile plain(notADirectory);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", notADirectory.toLocal8Bit());
     DebugCapture debug;
-    TestedModel reloaded;
-    reloaded.model.loadJSONFromFile();
-    QCOMPARE(debug.startingWith("read json: ").size(), 1);
-    for (const char *line : {"adding fm station", "setting \"Mux\"",
-                                "loaded Ensemble QJsonValue(string, \"Mux\")", "ID:  \"\" SID:  \"\"",
-                                "new service: ", "ItemID:  0", "serviceID:  \"d210\"", "ncomp:  \"\" 1",
-                                "Station Name:  \"One\""})
-        QVERIFY2(debug.count(line) == 1, qPrintable(line));
+    TestedModel tested;
+    tested.model.setFMData({records.station(87600)});
+    qputenv("HOME", savedHome);
+    QCOMPARE(debug.count("unable to open file for writing"), 1);
+    QCOMPARE(debug.count("Saved"), 0);
 }
 
 void StationFileTest::textIsTheIndentedDocument_data()
@@ -467,12 +484,12 @@ void StationFileTest::readerTolerance()
 
     if (fileExists)
         home->writeStationFile(bytes);
-    DebugCapture debug;
     TestedModel tested;
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.loadJSONFromFile();
 
     QCOMPARE(outline(tested.model), rows);
-    QCOMPARE(debug.count("Saved"), saves);
+    QCOMPARE(saved.count(), saves);
     QCOMPARE(home->hasStationFile(), fileExists);
     if (saves == 0)
         QCOMPARE(home->stationFileBytes(), bytes);
@@ -562,11 +579,11 @@ void StationFileTest::loadWritesAtMostOnce()
     QFETCH(QString, rows);
     const QByteArray bytes = stationContainer(text);
     home->writeStationFile(bytes);
-    DebugCapture debug;
     TestedModel tested;
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.loadJSONFromFile();
     QCOMPARE(outline(tested.model), rows);
-    QCOMPARE(debug.count("Saved"), saves);
+    QCOMPARE(saved.count(), saves);
     if (saves == 0) {
         QCOMPARE(home->stationFileBytes(), bytes);
     } else {
@@ -677,8 +694,8 @@ void StationFileTest::failedWriteKeepsPreviousFileAndTells()
 
     FileSizeLimit fullDisk(previous.size());
     QVERIFY(fullDisk.isActive());
-    DebugCapture debug;
     QSignalSpy notices(tested.model.stations(), &StationList::notice);
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.setFMData({records.station(99500)});
     tested.model.setFMData({records.station(99600)});
     fullDisk.lift();
@@ -686,8 +703,7 @@ void StationFileTest::failedWriteKeepsPreviousFileAndTells()
     QCOMPARE(notices.count(), 1);
     QVERIFY(notices.first().first().toString().contains("could not be saved"));
     QVERIFY(tested.model.stations()->hasUnsavedChanges());
-    QCOMPARE(debug.count("Saved"), 0);
-    QCOMPARE(debug.startingWith("unable to write file").size(), 2);
+    QCOMPARE(saved.count(), 0);
     QCOMPARE(home->stationFileBytes(), previous);
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({".radio_stations.json"}));
@@ -695,6 +711,7 @@ void StationFileTest::failedWriteKeepsPreviousFileAndTells()
 
     tested.model.setFMData({records.station(104100)});
     QCOMPARE(savedDocument()["r"].toArray().size(), 4);
+    QCOMPARE(saved.count(), 1);
     QCOMPARE(notices.count(), 2);
     QVERIFY(!tested.model.stations()->hasUnsavedChanges());
 }
@@ -716,9 +733,10 @@ void StationFileTest::unsavedListIsSavedAtTheEnd()
     QCOMPARE(savedDocument()["r"].toArray().size(), 2);
 }
 
-void StationFileTest::unopenableFileIsLogged()
+// A file that cannot even be made (its folder is a plain file) is a failed save like any
+// other: the listener is told, the list is kept and the next change tries again.
+void StationFileTest::unopenableFileIsTold()
 {
-    // A home path that is a plain file: nothing can be made inside it, not even by root.
     const QString notADirectory = home->path() + "/plain";
     QFile plain(notADirectory);
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -727,13 +745,16 @@ void StationFileTest::unopenableFileIsLogged()
     qputenv("HOME", notADirectory.toLocal8Bit());
 
     RecordStore records;
-    DebugCapture debug;
     TestedModel tested;
+    QSignalSpy notices(tested.model.stations(), &StationList::notice);
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.setFMData({records.station(87600)});
     qputenv("HOME", savedHome);
 
-    QCOMPARE(debug.count("unable to open file for writing"), 1);
-    QCOMPARE(debug.count("Saved"), 0);
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.first().first().toString().contains("could not be saved"));
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(tested.model.stations()->hasUnsavedChanges());
     QCOMPARE(outline(tested.model), QString("FM[87.6 MHz]"));
 }
 
@@ -748,11 +769,13 @@ void StationFileTest::unwritableDirectoryKeepsPreviousFile()
 
     QFile::Permissions permissions = QFile::permissions(home->path());
     QVERIFY(QFile::setPermissions(home->path(), QFile::ReadOwner | QFile::ExeOwner));
-    DebugCapture debug;
+    QSignalSpy notices(tested.model.stations(), &StationList::notice);
+    QSignalSpy saved(tested.model.stations(), &StationList::saved);
     tested.model.setFMData({records.station(99500)});
     QFile::setPermissions(home->path(), permissions);
 
-    QCOMPARE(debug.count("unable to open file for writing"), 1);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(saved.count(), 0);
     QCOMPARE(home->stationFileBytes(), previous);
 }
 
