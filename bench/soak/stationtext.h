@@ -1,4 +1,5 @@
-// The whole JSON text of a station list file, for the soak runs' checks.
+// The whole JSON text of a station list file, for the soak runs' checks: read as the
+// program reads it at start.
 #pragma once
 
 #include "stations/stationfile.h"
@@ -8,12 +9,5 @@
 
 inline StationFile::ReadStatus readStationText(const QString& path, QByteArray* text)
 {
-    text->clear();
-    StationFile::TextReader reader(path);
-    const StationFile::ReadStatus status = reader.open();
-    if (status != StationFile::ReadStatus::Read)
-        return status;
-    while (reader.readMore(*text)) {
-    }
-    return reader.failed() ? StationFile::ReadStatus::Unreadable : StationFile::ReadStatus::Read;
+    return StationFile::readText(path, text);
 }

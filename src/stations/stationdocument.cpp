@@ -1,7 +1,6 @@
 #include "stations/stationdocument.h"
 
 #include "common/logging.h"
-#include "stations/entryreader.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -10,7 +9,6 @@
 #include <QJsonValue>
 
 #include <cmath>
-#include <cstring>
 
 namespace StationDocument {
 
@@ -154,86 +152,6 @@ StationKey readFavourite(const QJsonValue &value)
     return StationKey::dab(frequency, serviceIdFromHex(element(entry, 1)));
 }
 
-} // namespace
-
-namespace {
-
-// The indented text of one entry, as QJsonDocument writes it, set `indent` spaces deeper:
-// its strings hold no line breaks (they are written as \n), so every line break of the
-// text starts a line of its own.
-void appendIndented(QByteArray &out, const QByteArray &json, int indent)
-{
-    const QByteArray pad(indent, ' ');
-    const char *at = json.constData();
-    const char *end = at + json.size() - 1;   // without the final line break
-    out += pad;
-    while (at < end) {
-        const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
-        if (!lineEnd) {
-            out.append(at, int(end - at));
-            break;
-        }
-        out.append(at, int(lineEnd - at) + 1);
-        out += pad;
-        at = lineEnd + 1;
-    }
-}
-
-// One member of the top-level object whose value is a list, written entry by entry; a
-// list without entries is left out.
-template <typename Entry>
-void appendList(QByteArray &out, const char *key, int count, Entry entryText)
-{
-    if (count == 0)
-        return;
-    if (out.size() > 2)   // after "{\n" and an earlier member
-        out += ",\n";
-    out += "    \"";
-    out += key;
-    out += "\": [\n";
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            out += ",\n";
-        appendIndented(out, entryText(i), 8);
-    }
-    out += "\n    ]";
-}
-
-} // namespace
-
-// The text QJsonDocument would write for the whole list, made an entry at a time: the
-// list never stands in memory as one document. The members stand in key order.
-QByteArray build(const StationListData &list)
-{
-    // The FM stations are gone through first, the ensembles after, but written after them.
-    QByteArray stations("{\n");
-    appendList(stations, "r", list.stations.size(), [&](int i) {
-        const FmStation &station = list.stations.at(i);
-        qCDebug(lcStations) << "saving frequency" << station.frequency;
-        return QJsonDocument(stationEntry(station)).toJson(QJsonDocument::Indented);
-    });
-
-    QByteArray out("{\n");
-    if (!list.ensembles.isEmpty())
-        qCDebug(lcStations) << "there are Ensembles: " << list.ensembles.size();
-    appendList(out, "d", list.ensembles.size(), [&](int row) {
-        qCDebug(lcStations) << "iterating: " << row;
-        return QJsonDocument(ensembleObject(list.ensembles.at(row))).toJson(QJsonDocument::Indented);
-    });
-    appendList(out, "favourites", list.favourites.size(), [&](int i) {
-        return QJsonDocument(favouriteEntry(list.favourites.at(i))).toJson(QJsonDocument::Indented);
-    });
-    if (stations.size() > 2) {
-        if (out.size() > 2)
-            out += ",\n";
-        out.append(stations.constData() + 2, stations.size() - 2);
-    }
-    if (out.size() > 2)
-        out += "\n";
-    out += "}\n";
-    return out;
-}
-
 DabEnsemble readEnsemble(const QJsonValue &value)
 {
     DabEnsemble ensemble;
@@ -252,73 +170,62 @@ DabEnsemble readEnsemble(const QJsonValue &value)
     return ensemble;
 }
 
-namespace {
-
-// The lists are read an entry at a time, so that a big list never stands in memory as
-// one parsed document. A key given twice counts with its last value, as in a QJsonObject.
-template <typename Text>
-ReadResult readText(const Text &text, Entries entries)
-{
-    ReadResult result;
-    StationListData &list = result.list;
-    const QString ensemblesKey = QStringLiteral("d");
-    const QString stationsKey = QStringLiteral("r");
-    auto clear = [&](const QString &key) {
-        if (key == ensemblesKey)
-            list.ensembles.clear();
-        else if (key == stationsKey)
-            list.stations.clear();
-        else if (key == FavouritesKey)
-            list.favourites.clear();
-    };
-    JsonPieces::Handlers handlers;
-    handlers.split = QStringList{ensemblesKey, stationsKey, FavouritesKey};
-    handlers.member = [&](const QString &key, const QJsonValue &) { clear(key); };
-    handlers.arrayStarts = clear;
-    handlers.element = [&](const QString &key, const QJsonValue &value) {
-        if (key == ensemblesKey)
-            list.ensembles.append(readEnsemble(value));
-        else if (key == stationsKey)
-            list.stations.append(readStation(value));
-        else
-            list.favourites.append(readFavourite(value));
-    };
-    EntryReader reader;
-    if (entries == Entries::ReadDirectly) {
-        handlers.elementText = [&](const QString &key, const char *begin, const char *end) -> const char * {
-            const char *entryEnd;
-            if (key == ensemblesKey) {
-                DabEnsemble ensemble;
-                if ((entryEnd = reader.readEnsemble(begin, end, ensemble)))
-                    list.ensembles.append(std::move(ensemble));
-            } else if (key == stationsKey) {
-                FmStation station;
-                if ((entryEnd = reader.readStation(begin, end, station)))
-                    list.stations.append(std::move(station));
-            } else {
-                StationKey favourite;
-                if ((entryEnd = reader.readFavourite(begin, end, favourite)))
-                    list.favourites.append(favourite);
-            }
-            return entryEnd;
-        };
-    }
-    result.parsed = JsonPieces::readObject(text, handlers);
-    if (!result.parsed)
-        result.list = StationListData();
-    return result;
-}
-
 } // namespace
 
-ReadResult read(const QByteArray &jsonText, Entries entries)
+QByteArray build(const StationListData &list)
 {
-    return readText(jsonText, entries);
+    // The FM stations are gone through first, the ensembles after, though the members
+    // stand in key order: "d", "favourites", "r".
+    QJsonArray stations;
+    for (const FmStation &station : list.stations) {
+        qCDebug(lcStations) << "saving frequency" << station.frequency;
+        stations.append(stationEntry(station));
+    }
+    if (!list.ensembles.isEmpty())
+        qCDebug(lcStations) << "there are Ensembles: " << list.ensembles.size();
+    QJsonArray ensembles;
+    for (int row = 0; row < list.ensembles.size(); ++row) {
+        qCDebug(lcStations) << "iterating: " << row;
+        ensembles.append(ensembleObject(list.ensembles.at(row)));
+    }
+    QJsonArray favourites;
+    for (const StationKey &key : list.favourites)
+        favourites.append(favouriteEntry(key));
+
+    // A list without entries is left out.
+    QJsonObject document;
+    if (!ensembles.isEmpty())
+        document.insert(QStringLiteral("d"), ensembles);
+    if (!favourites.isEmpty())
+        document.insert(FavouritesKey, favourites);
+    if (!stations.isEmpty())
+        document.insert(QStringLiteral("r"), stations);
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
-ReadResult read(const JsonPieces::Source &source, Entries entries)
+ReadResult read(const QByteArray &jsonText)
 {
-    return readText(source, entries);
+    ReadResult result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(jsonText, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCDebug(lcStations) << "the station list is not JSON:" << error.errorString() << "at" << error.offset;
+        return result;
+    }
+    if (!document.isObject()) {
+        qCDebug(lcStations) << "the station list is not a JSON object";
+        return result;
+    }
+    result.parsed = true;
+    const QJsonObject object = document.object();
+    StationListData &list = result.list;
+    for (const QJsonValue value : object.value(QStringLiteral("r")).toArray())
+        list.stations.append(readStation(value));
+    for (const QJsonValue value : object.value(QStringLiteral("d")).toArray())
+        list.ensembles.append(readEnsemble(value));
+    for (const QJsonValue value : object.value(FavouritesKey).toArray())
+        list.favourites.append(readFavourite(value));
+    return result;
 }
 
 } // namespace StationDocument

@@ -6,14 +6,13 @@
 // position 2), and the favourites under a key of their own.
 #pragma once
 
-#include "stations/jsonpieces.h"
 #include "stations/stationvalues.h"
 
 #include <QByteArray>
 
 namespace StationDocument {
 
-// The indented JSON text of the list.
+// The indented JSON text of the list, as QJsonDocument writes it.
 QByteArray build(const StationListData &list);
 
 struct ReadResult {
@@ -21,19 +20,9 @@ struct ReadResult {
     bool parsed = false;   // the text was a JSON object
 };
 
-// How the entries of the lists are read. Both ways give the same values for every text.
-enum class Entries {
-    // The forms this program writes straight from the text (EntryReader), any other entry
-    // parsed as JSON.
-    ReadDirectly,
-    // Every entry parsed as JSON, with a debug line for each of its steps.
-    ParsedAsJson,
-};
-
-// Text that is not a JSON object, and members of the wrong type, give empty or zero
-// values rather than errors.
-ReadResult read(const QByteArray &jsonText, Entries entries = Entries::ReadDirectly);
-// The same for a text that comes a part at a time.
-ReadResult read(const JsonPieces::Source &source, Entries entries = Entries::ReadDirectly);
+// The list a JSON text holds, parsed whole by QJsonDocument. Text that is not a JSON
+// object gives an empty list that is not parsed; members of the wrong type give empty or
+// zero values rather than errors. A key given twice counts with its last value.
+ReadResult read(const QByteArray &jsonText);
 
 } // namespace StationDocument

@@ -11,7 +11,6 @@
 
 #include <cstring>
 
-
 namespace StationFile {
 
 QString path()
@@ -20,82 +19,39 @@ QString path()
         + "/.radio_stations.json";
 }
 
-namespace {
-
-// The text is read in parts of this size; a part and the entry being read are all of it
-// that stands in memory.
-constexpr qint64 PartSize = 256 * 1024;
-
-} // namespace
-
-TextReader::TextReader(const QString &path)
-    : file(path)
+ReadStatus readText(const QString &path, QByteArray *text)
 {
-}
-
-ReadStatus TextReader::open()
-{
+    text->clear();
+    QFile file(path);
     if (!file.exists())
         return ReadStatus::Missing;
     if (!file.open(QIODevice::ReadOnly))
         return ReadStatus::Unreadable;
-    if (file.size() == 0)
+    const qint64 size = file.size();
+    if (size == 0)
         return ReadStatus::Empty;
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return ReadStatus::Unreadable;
 
-    // The container as QDataStream::readBytes reads it.
-    uchar countBytes[4];
-    if (file.read(reinterpret_cast<char *>(countBytes), 4) != 4)
+    // The container as QDataStream::readBytes reads it: a count of 0xFFFFFFFF, or a file
+    // shorter than its count, gives no bytes; what follows the counted bytes is not read.
+    if (bytes.size() < 4)
         return ReadStatus::Unreadable;
-    const quint32 count = qFromBigEndian<quint32>(countBytes);
-    // A count of 0xFFFFFFFF or a file shorter than its count gives no bytes.
-    if (count == 0 || count == 0xFFFFFFFFu || quint64(file.size()) - 4 < count)
+    const quint32 count = qFromBigEndian<quint32>(bytes.constData());
+    if (count == 0 || count == 0xFFFFFFFFu || quint32(bytes.size() - 4) < count)
         return ReadStatus::Unreadable;
-    left = count;
+    // The text ends at the first zero byte.
+    const char *begin = bytes.constData() + 4;
+    const void *zero = std::memchr(begin, 0, count);
+    *text = bytes.mid(4, zero ? int(static_cast<const char *>(zero) - begin) : int(count));
     return ReadStatus::Read;
-}
-
-bool TextReader::readMore(QByteArray &buffer)
-{
-    if (!lcStations().isDebugEnabled())
-        return readPart(buffer);
-    // The debug line holds the whole text.
-    const int start = buffer.size();
-    if (!readPart(buffer))
-        return false;
-    while (readPart(buffer)) {
-    }
-    qCDebug(lcStations) << "read json: " << QString::fromUtf8(buffer.constData() + start, buffer.size() - start);
-    return true;
-}
-
-bool TextReader::readPart(QByteArray &buffer)
-{
-    if (ended || left == 0)
-        return false;
-    const int start = buffer.size();
-    const int wanted = int(qMin(PartSize, left));
-    buffer.resize(start + wanted);
-    const qint64 got = file.read(buffer.data() + start, wanted);
-    if (got != wanted) {
-        buffer.resize(start);
-        readFailed = true;
-        ended = true;
-        return false;
-    }
-    left -= got;
-    // The text ends at the first zero byte. memchr: QByteArray::indexOf goes a byte at a time.
-    const void *zero = std::memchr(buffer.constData() + start, 0, size_t(wanted));
-    if (zero) {
-        buffer.resize(int(static_cast<const char *>(zero) - buffer.constData()));
-        ended = true;
-    }
-    return true;
 }
 
 bool write(const QString &path, const QByteArray &jsonText, QString *error)
 {
     // What QDataStream writes for a zero-terminated string: the count, the text and its
-    // zero byte. Written in three pieces, so that a big list is not copied once more.
+    // zero byte. Written in pieces, so that the text is not copied once more.
     uchar count[4];
     qToBigEndian<quint32>(quint32(jsonText.size() + 1), count);
 

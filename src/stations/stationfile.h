@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace StationFile {
@@ -15,34 +14,13 @@ QString path();
 enum class ReadStatus {
     Missing,     // no file: nothing to load
     Empty,       // a file of no bytes: nothing to load, nothing to keep
-    Unreadable,  // a file that cannot be opened, or whose container is broken
+    Unreadable,  // a file that cannot be opened or read, or whose container is broken
     Read,        // the container was whole; the text may still be anything
 };
 
-// The JSON text of a file, read a part at a time, so that a big list never stands in
-// memory whole: the bytes up to the first zero byte.
-class TextReader
-{
-public:
-    explicit TextReader(const QString &path);
-
-    // A short or garbled container makes the file unreadable.
-    ReadStatus open();
-    // Appends the next part of the text to buffer; false once the text has ended. While
-    // the stations' debug output is on, the first call reads the whole text and writes it
-    // to the debug line "read json: ".
-    bool readMore(QByteArray &buffer);
-    // The file ended before its container did, or could not be read.
-    bool failed() const { return readFailed; }
-
-private:
-    bool readPart(QByteArray &buffer);
-
-    QFile file;
-    qint64 left = 0;   // bytes of the container still to read
-    bool ended = false;
-    bool readFailed = false;
-};
+// The JSON text of the file at path, read whole: the bytes of its container up to the
+// first zero byte. *text is empty unless the status is Read.
+ReadStatus readText(const QString &path, QByteArray *text);
 
 // Replaces the file with the container for jsonText. The new file is written beside the
 // old one and renamed over it, so a failed save leaves the previous file whole. On failure

@@ -232,23 +232,24 @@ bool hasRepeats(const StationListData &list)
 
 bool StationList::load()
 {
-    StationFile::TextReader file(StationFile::path());
-    const StationFile::ReadStatus status = file.open();
     content = StationListData();
     changed();
-    if (status == StationFile::ReadStatus::Missing || status == StationFile::ReadStatus::Empty)
+    QByteArray text;
+    switch (StationFile::readText(StationFile::path(), &text)) {
+    case StationFile::ReadStatus::Missing:
+    case StationFile::ReadStatus::Empty:
         return false;
-    if (status == StationFile::ReadStatus::Unreadable) {
+    case StationFile::ReadStatus::Unreadable:
         moveAsideBeforeSave = true;
         return false;
+    case StationFile::ReadStatus::Read:
+        break;
     }
 
-    // The loader's debug lines come from the JSON path.
-    const StationDocument::Entries entries = lcStations().isDebugEnabled() ? StationDocument::Entries::ParsedAsJson
-                                                                           : StationDocument::Entries::ReadDirectly;
-    StationDocument::ReadResult read
-        = StationDocument::read([&file](QByteArray &buffer) { return file.readMore(buffer); }, entries);
-    if (!read.parsed || file.failed()) {
+    // qCDebug makes the line (a copy of the whole text) only while the category is on.
+    qCDebug(lcStations) << "read json: " << QString::fromUtf8(text);
+    StationDocument::ReadResult read = StationDocument::read(text);
+    if (!read.parsed) {
         moveAsideBeforeSave = true;
         return false;
     }
@@ -292,6 +293,7 @@ bool StationList::save()
     moveAsideBeforeSave = false;
 
     const QByteArray text = StationDocument::build(content);
+    // Made only while the category is on, as every qCDebug line.
     qCDebug(lcStations) << "SAVING JSON: " << QString::fromUtf8(text);
     qCDebug(lcStations) << "saving to " << path;
     QString error;

@@ -5,7 +5,6 @@
 #include "stationtestsupport.h"
 
 #include "common/logging.h"
-#include "stations/stationdocument.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,6 +14,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -49,6 +49,16 @@ private:
     bool active = false;
 };
 
+// Puts the values into a list through its edits, as the model does.
+void fill(StationList &target, const StationListData &data)
+{
+    for (const DabEnsemble &ensemble : data.ensembles)
+        target.insertEnsemble(target.ensembles().size(), ensemble);
+    target.insertStations(0, data.stations);
+    for (const StationKey &key : data.favourites)
+        target.insertFavourite(target.favourites().size(), key);
+}
+
 class StationFileTest : public QObject
 {
     Q_OBJECT
@@ -67,8 +77,8 @@ private slots:
     void invalidUtf8Label_data();
     void invalidUtf8Label();
     void saveAndLoadLogTheirSteps();
-    void textIsTheIndentedDocument_data();
-    void textIsTheIndentedDocument();
+    void awkwardTextRoundTrips_data();
+    void awkwardTextRoundTrips();
 
     void readerTolerance_data();
     void readerTolerance();
@@ -80,8 +90,8 @@ private slots:
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
     void restartKeepsFileByteForByte();
-    void longFileReadInParts_data();
-    void longFileReadInParts();
+    void largestListRoundTrips_data();
+    void largestListRoundTrips();
 
     void failedWriteKeepsPreviousFileAndTells();
     void unsavedListIsSavedAtTheEnd();
@@ -370,7 +380,7 @@ void StationFileTest::saveAndLoadLogTheirSteps()
     QCOMPARE(debug.count("Saved"), 0);
 }
 
-void StationFileTest::textIsTheIndentedDocument_data()
+void StationFileTest::awkwardTextRoundTrips_data()
 {
     QTest::addColumn<QString>("name");   // given to every station as the listener's name
     QTest::addColumn<bool>("withDab");
@@ -388,9 +398,9 @@ void StationFileTest::textIsTheIndentedDocument_data()
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" + QChar(0xDC00) << true << true << false;
 }
 
-// The writer makes the text an entry at a time; it is still exactly the indented form
-// QJsonDocument writes for the document it holds.
-void StationFileTest::textIsTheIndentedDocument()
+// A list saved, loaded into a fresh list and saved again gives the same values and the
+// same bytes, whatever its names hold; its text is the indented form of its document.
+void StationFileTest::awkwardTextRoundTrips()
 {
     QFETCH(QString, name);
     QFETCH(bool, withDab);
@@ -410,22 +420,34 @@ void StationFileTest::textIsTheIndentedDocument()
             service.userName = name;
             ensemble.services.append(service);
         }
-        list.ensembles = {ensemble, DabEnsemble()};
+        DabEnsemble second;
+        second.frequency = 227360;
+        list.ensembles = {ensemble, second};
     }
     if (withFm)
         list.stations = {FmStation{87600, name, QString()}, FmStation{99500, "Jazz", name}};
-    if (withFavourites)
-        list.favourites = {StationKey::fmStation(99500), StationKey::dab(225648, 0xD211)};
+    if (withFavourites && withFm)
+        list.favourites.append(StationKey::fmStation(99500));
+    if (withFavourites && withDab)
+        list.favourites.append(StationKey::dab(225648, 0xD211));
 
-    const QByteArray text = StationDocument::build(list);
+    StationList written;
+    fill(written, list);
+    QSignalSpy saves(&written, &StationList::saved);
+    QVERIFY(written.save());
+    QCOMPARE(saves.count(), 1);
+    const QByteArray bytes = home->stationFileBytes();
+    const QByteArray text = containerText(bytes);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(text, document.toJson(QJsonDocument::Indented));
-    // And it reads back into the same list.
-    const StationDocument::ReadResult read = StationDocument::read(text);
-    QVERIFY(read.parsed);
-    QCOMPARE(StationDocument::build(read.list), text);
+
+    StationList reloaded;
+    QVERIFY(!reloaded.load());
+    QVERIFY(reloaded.data() == list);
+    QVERIFY(reloaded.save());
+    QCOMPARE(home->stationFileBytes(), bytes);
 }
 
 void StationFileTest::readerTolerance_data()
@@ -447,6 +469,7 @@ void StationFileTest::readerTolerance_data()
     QTest::newRow("count of all ones") << true << QByteArray("\xff\xff\xff\xff") + fm + '\0' << "" << 0;
     QTest::newRow("not JSON") << true << stationContainer("radio stations") << "" << 0;
     QTest::newRow("top level array") << true << stationContainer("[[87600,\"\"]]") << "" << 0;
+    QTest::newRow("text after the object") << true << stationContainer(fm + " {}") << "" << 0;
     QTest::newRow("lists of the wrong type") << true << stationContainer(R"({"d":"x","r":{}})") << "" << 0;
     QTest::newRow("text ends at the zero byte") << true << afterZero << "FM[87.6 MHz]" << 0;
     QTest::newRow("FM entry not an array") << true << stationContainer(R"({"r":[5]})") << "FM[0.0 MHz]" << 0;
@@ -467,6 +490,9 @@ void StationFileTest::readerTolerance_data()
         << u8"DAB[Mux[AÄÄÄÄÄÄÄ]]" << 0;
     QTest::newRow("both parts") << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[]}],"r":[[87600,""]]})")
                                 << "DAB[Mux],FM[87.6 MHz]" << 0;
+    QTest::newRow("a key given twice counts with its last value")
+        << true << stationContainer(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}],"r":[[99500,""]]})")
+        << "DAB[Mux],FM[99.5 MHz]" << 0;
     QTest::newRow("repeats of an older version")
         << true
         << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]},)"
@@ -615,52 +641,48 @@ void StationFileTest::restartKeepsFileByteForByte()
     QCOMPARE(home->stationFileBytes(), saved);
 }
 
-void StationFileTest::longFileReadInParts_data()
-{
-    QTest::addColumn<bool>("debugOutput");   // on: the text is read whole, for its debug line
-    QTest::addColumn<QByteArray>("after");   // what follows the text inside the container
-    QTest::newRow("in parts") << false << QByteArray();
-    QTest::newRow("whole") << true << QByteArray();
-    // The zero byte ends the text also when it comes in a later part than the text's start.
-    QTest::newRow("in parts, bytes after the zero byte")
-        << false << QByteArray("\0{\"d\":[]}", 10) + QByteArray(300 * 1024, 'x');
-}
+namespace {
 
-// A list whose file is many times longer than the part the reader takes at a time reads
-// the same as a short one, and loading it writes nothing.
-void StationFileTest::longFileReadInParts()
+// The largest list a listener can have: lists are keyed by frequency, so every DAB
+// ensemble of Band III (5A to 13F) with its services, an FM station on each 50 kHz step of
+// the band, and favourites of both.
+StationListData largestList()
 {
-    QFETCH(bool, debugOutput);
-    QFETCH(QByteArray, after);
-    DebugCapture debug;   // thousands of lines
-
     StationListData list;
-    for (int e = 0; e < 2000; ++e) {
+    for (int e = 0; e < DabChannelCount; ++e) {
         DabEnsemble ensemble;
-        ensemble.frequency = quint32(174928 + e);
+        ensemble.frequency = dab_frequency_list[e].frequency;
         ensemble.label = QString(u8"Ensemble Ö %1").arg(e);
-        for (int s = 0; s < 5; ++s) {
+        for (int s = 0; s < 32; ++s) {
             DabService service;
             service.index = quint8(s);
-            service.serviceId = quint32(0xD000 + e * 8 + s);
-            service.componentCount = 1;
-            service.componentIds[0] = quint16(e);
+            service.serviceId = quint32(0xE1C0D000 + e * 64 + s);
+            service.componentCount = qint8(1 + s % 3);
+            for (int c = 0; c < service.componentCount; ++c)
+                service.componentIds[size_t(c)] = quint16(0x4000 + e * 64 + s + c);
             service.setLabel(QString("Service \\ \"%1\"").arg(s));
+            if (s % 10 == 0)
+                service.userName = QString("Mine %1-%2").arg(e).arg(s);
             ensemble.services.append(service);
         }
         list.ensembles.append(ensemble);
     }
-    for (int i = 0; i < 5000; ++i)
-        list.stations.append(FmStation{quint32(87500 + i), QString("Station %1").arg(i), QString()});
-    list.favourites = {StationKey::fmStation(87600), StationKey::dab(174928 + 1999, 0xD000 + 1999 * 8 + 4)};
-    const QByteArray text = StationDocument::build(list);
-    QVERIFY(text.size() > 1024 * 1024);
-    const QByteArray bytes = stationContainer(text + after);
-    home->writeStationFile(bytes);
+    for (int i = 0; i < 410; ++i)
+        list.stations.append(FmStation{quint32(87500 + i * 50), i % 3 ? QString() : QString("RADIO %1").arg(i),
+                                       i % 10 ? QString() : QString("My FM %1").arg(i)});
+    for (int i = 0; i < 25; ++i) {
+        list.favourites.append(StationKey::dab(list.ensembles[i].frequency, list.ensembles[i].services[i].serviceId));
+        list.favourites.append(StationKey::fmStation(list.stations[i * 16].frequency));
+    }
+    return list;
+}
 
-    // The tests run with every debug line on: off, the reader takes the text in parts.
-    static QLoggingCategory::CategoryFilter rules = nullptr;
-    if (!debugOutput) {
+// Turns the stations' debug lines off while it exists (the tests run with all of them on).
+class StationsDebugOff
+{
+public:
+    StationsDebugOff()
+    {
         rules = QLoggingCategory::installFilter(nullptr);   // the filter that applies the rules
         QLoggingCategory::installFilter([](QLoggingCategory *category) {
             rules(category);
@@ -668,17 +690,51 @@ void StationFileTest::longFileReadInParts()
                 category->setEnabled(QtDebugMsg, false);
         });
     }
-    QCOMPARE(lcStations().isDebugEnabled(), debugOutput);
-    RadioViewModel model;
-    model.loadJSONFromFile();
-    if (!debugOutput)
-        QLoggingCategory::installFilter(rules);
+    ~StationsDebugOff() { QLoggingCategory::installFilter(rules); }
 
-    QCOMPARE(model.stations()->ensembles().size(), list.ensembles.size());
-    QCOMPARE(model.stations()->stations().size(), list.stations.size());
-    // Off, the entries are read straight from the text, entries cut by the parts among them.
+private:
+    static inline QLoggingCategory::CategoryFilter rules = nullptr;
+};
+
+} // namespace
+
+void StationFileTest::largestListRoundTrips_data()
+{
+    QTest::addColumn<bool>("debugOutput");
+    QTest::newRow("debug lines off") << false;
+    QTest::newRow("debug lines on") << true;
+}
+
+// The largest list is loaded by the next run into the very values it was saved from, with
+// the debug lines off as by default and on, and the load leaves its file untouched.
+void StationFileTest::largestListRoundTrips()
+{
+    QFETCH(bool, debugOutput);
+    DebugCapture debug;   // thousands of lines
+    const StationListData list = largestList();
+    {
+        StationList written;
+        fill(written, list);
+        QVERIFY(written.save());
+    }
+    const QByteArray bytes = home->stationFileBytes();
+
+    RadioViewModel model;
+    QSignalSpy saves(model.stations(), &StationList::saved);
+    {
+        std::optional<StationsDebugOff> off;
+        if (!debugOutput)
+            off.emplace();
+        QCOMPARE(lcStations().isDebugEnabled(), debugOutput);
+        model.loadJSONFromFile();
+    }
     QVERIFY(model.stations()->data() == list);
-    QCOMPARE(StationDocument::build(model.stations()->data()), text);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.rowCount(rowAt(model, {0})), 50);
+    QCOMPARE(model.rowCount(rowAt(model, {1})), DabChannelCount);
+    QCOMPARE(model.rowCount(rowAt(model, {1, 37})), 32);
+    QCOMPARE(model.rowCount(rowAt(model, {2})), 410);
+    QCOMPARE(saves.count(), 0);
     QCOMPARE(home->stationFileBytes(), bytes);
 }
 
