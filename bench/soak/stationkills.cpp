@@ -90,6 +90,9 @@ FileContent readFile(const QString& path)
     case StationFile::ReadStatus::Unreadable:
         content.problem = QStringLiteral("a broken container");
         return content;
+    case StationFile::ReadStatus::TooLarge:
+        content.problem = QStringLiteral("a file too large to be read");
+        return content;
     case StationFile::ReadStatus::Read:
         break;
     }

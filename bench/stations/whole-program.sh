@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The whole radio started on a big station list: 10 000 DAB ensembles x 20 services and
-# 10 000 FM stations, in the indented form the program writes (46.7 MB) and without the
-# indentation (8.5 MB), beside an empty list. For each start: the time from the start of the
-# process to its main window being mapped under a private Xvfb, its CPU time (user and
-# system) and its peak memory (VmHWM), both read half a second after the window mapped. No
-# driver service runs: the radio starts without a tuner.
+# The whole radio started on the largest real station list: the 38 DAB ensembles of Band
+# III with 32 services each, 410 FM stations and 50 favourites, in the indented form the
+# program writes and without the indentation, beside an empty list. For each start: the
+# time from the start of the process to its main window being mapped under a private Xvfb,
+# its CPU time (user and system) and its peak memory (VmHWM), both read half a second after
+# the window mapped. No driver service runs: the radio starts without a tuner.
 #
 #   bench/stations/whole-program.sh [runs per list, default 3]
 #
@@ -43,13 +43,18 @@ chmod 700 "$work/run"
 python3 - "$work" <<'EOF'
 import json, random, struct, sys
 random.seed(1)
+band3 = [174928, 176640, 178352, 180064, 181936, 183648, 185360, 187072, 188928, 190640,
+         192352, 194064, 195936, 197648, 199360, 201072, 202928, 204640, 206352, 208064,
+         209936, 211648, 213360, 215072, 216928, 218640, 220352, 222064, 223936, 225648,
+         227360, 229072, 230784, 232496, 234208, 235776, 237488, 239200]
 ensembles = []
-for e in range(10000):
-    services = [[s, format(0xd000 + e * 20 + s, 'x'), 1, [random.randint(1, 60000)], "Service %d-%d" % (e, s)]
-                for s in range(20)]
-    ensembles.append({"E": "Ensemble %d" % e, "F": 174928 + e * 7, "L": services})
-stations = [[87500 + i * 2, "FM %d" % i] for i in range(10000)]
-document = {"d": ensembles, "r": stations}
+for e, frequency in enumerate(band3):
+    services = [[s, format(0xd000 + e * 64 + s, 'x'), 1, [random.randint(1, 60000)], "Service %d-%d" % (e, s)]
+                for s in range(32)]
+    ensembles.append({"E": "Ensemble %d" % e, "F": frequency, "L": services})
+stations = [[87500 + i * 50, "FM %d" % i] for i in range(410)]
+favourites = [[band3[i], format(0xd000 + i * 64 + i, 'x')] for i in range(25)] + [[87500 + i * 800] for i in range(25)]
+document = {"d": ensembles, "favourites": favourites, "r": stations}
 for name, text in (("indented", json.dumps(document, indent=4, ensure_ascii=False) + "\n"),
                    ("compact", json.dumps(document, separators=(",", ":"), ensure_ascii=False))):
     data = text.encode()

@@ -30,6 +30,10 @@ ReadStatus readText(const QString &path, QByteArray *text)
     const qint64 size = file.size();
     if (size == 0)
         return ReadStatus::Empty;
+    if (size > MaxBytes) {
+        qCDebug(lcStations) << "station list file too large:" << size << "bytes";
+        return ReadStatus::TooLarge;
+    }
     const QByteArray bytes = file.read(size);
     if (bytes.size() != size)
         return ReadStatus::Unreadable;

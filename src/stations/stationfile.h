@@ -11,10 +11,16 @@ namespace StationFile {
 // "<home>/.radio_stations.json", worked out anew at every call.
 QString path();
 
+// A file larger than this is not read: the largest list the program writes (every DAB
+// ensemble of Band III with its services, every FM station and the favourites) takes
+// well under 1 MB.
+constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+
 enum class ReadStatus {
     Missing,     // no file: nothing to load
     Empty,       // a file of no bytes: nothing to load, nothing to keep
     Unreadable,  // a file that cannot be opened or read, or whose container is broken
+    TooLarge,    // a file of more than MaxBytes, left unread
     Read,        // the container was whole; the text may still be anything
 };
 

@@ -240,7 +240,10 @@ bool StationList::load()
     case StationFile::ReadStatus::Empty:
         return false;
     case StationFile::ReadStatus::Unreadable:
-        moveAsideBeforeSave = true;
+        keepAside = KeepAside::Unreadable;
+        return false;
+    case StationFile::ReadStatus::TooLarge:
+        keepAside = KeepAside::TooLarge;
         return false;
     case StationFile::ReadStatus::Read:
         break;
@@ -250,7 +253,7 @@ bool StationList::load()
     qCDebug(lcStations) << "read json: " << QString::fromUtf8(text);
     StationDocument::ReadResult read = StationDocument::read(text);
     if (!read.parsed) {
-        moveAsideBeforeSave = true;
+        keepAside = KeepAside::Unreadable;
         return false;
     }
 
@@ -280,17 +283,23 @@ bool StationList::load()
 bool StationList::save()
 {
     const QString path = StationFile::path();
-    if (moveAsideBeforeSave && QFile::exists(path)) {
+    if (keepAside != KeepAside::No && QFile::exists(path)) {
+        const bool tooLarge = keepAside == KeepAside::TooLarge;
+        const QString megabytes = QString::number(StationFile::MaxBytes / (1024 * 1024));
         const QString aside = StationFile::moveAside(path);
         if (aside.isEmpty()) {
             unsaved = true;
-            emit notice(tr("The station list file %1 could not be read, nor moved aside: "
-                           "your stations are not saved.").arg(path));
+            emit notice(tooLarge ? tr("The station list file %1 is larger than %2 MB, so it was not read, nor "
+                                      "could it be moved aside: your stations are not saved.").arg(path, megabytes)
+                                 : tr("The station list file %1 could not be read, nor moved aside: "
+                                      "your stations are not saved.").arg(path));
             return false;
         }
-        emit notice(tr("The station list file could not be read; it was kept as %1.").arg(aside));
+        emit notice(tooLarge ? tr("The station list file is larger than %1 MB, far more than any station list "
+                                  "takes, so it was not read; it was kept as %2.").arg(megabytes, aside)
+                             : tr("The station list file could not be read; it was kept as %1.").arg(aside));
     }
-    moveAsideBeforeSave = false;
+    keepAside = KeepAside::No;
 
     const QByteArray text = StationDocument::build(content);
     // Made only while the category is on, as every qCDebug line.

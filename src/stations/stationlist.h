@@ -58,7 +58,9 @@ public:
 
     // Replaces the content with what the file holds, without saving; repeats in the file
     // are merged. True when the file needs writing back (repeats, favourites of stations
-    // it does not hold): a file that holds the list as it is stays untouched.
+    // it does not hold): a file that holds the list as it is stays untouched. A file that
+    // cannot be read, or is too large to be a station list, is left as it is and moved
+    // aside by the next save.
     bool load();
     // Writes the file. A failure keeps the list in memory, tells the user and makes the
     // next change (or the end) try again.
@@ -78,7 +80,9 @@ private:
 
     StationListData content;
     bool unsaved = false;
-    bool moveAsideBeforeSave = false;   // the file there could not be read: keep it
+    // Why the file there is kept before the next save writes over it.
+    enum class KeepAside { No, Unreadable, TooLarge };
+    KeepAside keepAside = KeepAside::No;
 
     mutable bool lookupValid = false;
     mutable QHash<quint32, int> ensembleLookup;

@@ -1,10 +1,11 @@
 // The station list file: the exact bytes written, what the reader makes of good and bad
 // files, that a file stays readable both ways between this version and a reader of the
-// first format, how often a load writes, that an unreadable file is kept aside, and that a
-// failed save never costs the saved list and is told.
+// first format, how often a load writes, that an unreadable or oversized file is kept
+// aside, and that a failed save never costs the saved list and is told.
 #include "stationtestsupport.h"
 
 #include "common/logging.h"
+#include "stations/stationfile.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -92,6 +93,7 @@ private slots:
     void restartKeepsFileByteForByte();
     void largestListRoundTrips_data();
     void largestListRoundTrips();
+    void fileAtTheSizeLimitIsRead();
 
     void failedWriteKeepsPreviousFileAndTells();
     void unsavedListIsSavedAtTheEnd();
@@ -738,6 +740,27 @@ void StationFileTest::largestListRoundTrips()
     QCOMPARE(home->stationFileBytes(), bytes);
 }
 
+// A file of exactly the largest size is still read; the first byte more is refused
+// (unreadableFileIsKeptAside).
+void StationFileTest::fileAtTheSizeLimitIsRead()
+{
+    // The container counts every byte of the file; the text's zero byte ends the text.
+    QByteArray head(4, '\0');
+    qToBigEndian<quint32>(quint32(StationFile::MaxBytes - 4), head.data());
+    home->writeStationFile(head + R"({"r":[[87600,""]]})" + '\0');
+    QVERIFY(QFile(home->stationFile()).resize(StationFile::MaxBytes));
+
+    TestedModel tested;
+    QSignalSpy notices(tested.model.stations(), &StationList::notice);
+    tested.model.loadJSONFromFile();
+    QCOMPARE(outline(tested.model), QString("FM[87.6 MHz]"));
+    RecordStore records;
+    tested.model.setFMData({records.station(99500)});
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(savedDocument()["r"].toArray().size(), 2);
+    QVERIFY(!QFile::exists(home->stationFile() + ".unreadable"));
+}
+
 // A save that fails while writing, as on a full disk, leaves the previous list whole, tells
 // the listener once, keeps the list, and the next change saves everything.
 void StationFileTest::failedWriteKeepsPreviousFileAndTells()
@@ -897,21 +920,46 @@ void StationFileTest::newFileReadsAsTheFirstFormat()
 void StationFileTest::unreadableFileIsKeptAside_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QByteArray truncated = stationContainer(R"({"r":[[87600,""]]})");
+    QTest::addColumn<qint64>("size");   // the file is filled up with zero bytes to this size; 0: none
+    QTest::addColumn<QString>("why");   // what the notice says of the file
+
+    const QByteArray fm = R"({"r":[[87600,""]]})";
+    QByteArray truncated = stationContainer(fm);
     truncated.chop(5);
-    QTest::newRow("not JSON") << stationContainer("radio stations");
-    QTest::newRow("bare JSON") << QByteArray(R"({"r":[[87600,""]]})");
-    QTest::newRow("truncated") << truncated;
-    QTest::newRow("top level array") << stationContainer("[[87600,\"\"]]");
-    QTest::newRow("count of all ones") << QByteArray("\xff\xff\xff\xff{}", 6);
+    // A container that counts every byte of the file but the zero bytes that fill it up.
+    QByteArray filledUp(4, '\0');
+    qToBigEndian<quint32>(quint32(StationFile::MaxBytes - 3), filledUp.data());
+    filledUp += fm + '\0';
+    const QString unreadable("could not be read");
+    const QString tooLarge("larger than 16 MB");
+    QTest::newRow("not JSON") << stationContainer("radio stations") << qint64(0) << unreadable;
+    QTest::newRow("bare JSON") << fm << qint64(0) << unreadable;
+    QTest::newRow("truncated") << truncated << qint64(0) << unreadable;
+    QTest::newRow("top level array") << stationContainer("[[87600,\"\"]]") << qint64(0) << unreadable;
+    QTest::newRow("count of all ones") << QByteArray("\xff\xff\xff\xff{}", 6) << qint64(0) << unreadable;
+    QTest::newRow("a byte over 16 MB") << filledUp << StationFile::MaxBytes + 1 << tooLarge;
+    // Reading this one whole would take 8 GB of memory.
+    QTest::newRow("8 GB") << filledUp << (qint64(8) << 30) << tooLarge;
 }
 
-// A file that cannot be read is left alone at the start, moved aside before the first
-// save over it, and the listener is told once where it went.
+// A file that cannot be read, or is too large to be a station list, is left alone at the
+// start, moved aside before the first save over it, and the listener is told once where it
+// went and why.
 void StationFileTest::unreadableFileIsKeptAside()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
     home->writeStationFile(bytes);
+    if (size > 0)
+        QVERIFY(QFile(home->stationFile()).resize(size));   // sparse: no room taken on the disk
+    else
+        size = bytes.size();
+    // The file holds what it held: its size, and its bytes before the zero bytes filling it up.
+    auto holdsTheFile = [&](const QString &path) {
+        QFile file(path);
+        return file.size() == size && file.open(QIODevice::ReadOnly) && file.read(bytes.size()) == bytes;
+    };
     // A file kept aside earlier stays as it is.
     QFile earlier(home->stationFile() + ".unreadable");
     QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -923,16 +971,16 @@ void StationFileTest::unreadableFileIsKeptAside()
     QSignalSpy notices(tested.model.stations(), &StationList::notice);
     tested.model.loadJSONFromFile();
     QCOMPARE(tested.model.rowCount(), 0);
-    QCOMPARE(home->stationFileBytes(), bytes);
+    QVERIFY(holdsTheFile(home->stationFile()));
+    QCOMPARE(notices.count(), 0);
 
     tested.model.setFMData({records.station(99500)});
     tested.model.setFMData({records.station(101000)});
     const QString aside = home->stationFile() + ".unreadable-2";
-    QFile kept(aside);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), bytes);
+    QVERIFY(holdsTheFile(aside));
     QCOMPARE(notices.count(), 1);
-    QVERIFY(notices.first().first().toString().contains(aside));
+    const QString notice = notices.first().first().toString();
+    QVERIFY2(notice.contains(aside) && notice.contains(why), qPrintable(notice));
     QCOMPARE(savedDocument()["r"].toArray().size(), 2);
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));
