@@ -50,6 +50,27 @@ private:
     bool active = false;
 };
 
+// Points HOME at a plain file for as long as it exists: nothing can be made inside it, not
+// even by root, so every save fails to open its file.
+class HomeIsAPlainFile
+{
+public:
+    explicit HomeIsAPlainFile(const QString &directory)
+        : savedHome(qgetenv("HOME"))
+    {
+        const QString plain = directory + "/plain";
+        QFile file(plain);
+        active = file.open(QIODevice::WriteOnly);
+        qputenv("HOME", plain.toLocal8Bit());
+    }
+    ~HomeIsAPlainFile() { qputenv("HOME", savedHome); }
+    bool isActive() const { return active; }
+
+private:
+    QByteArray savedHome;
+    bool active = false;
+};
+
 // Puts the values into a list through its edits, as the model does.
 void fill(StationList &target, const StationListData &data)
 {
@@ -367,17 +388,13 @@ void StationFileTest::saveAndLoadLogTheirSteps()
             QVERIFY2(debug.count(line) == 1, qPrintable(line));
     }
 
-    // A home path that is a plain file: the save cannot open its file.
-    const QString notADirectory = home->path() + "/plain";
-    QFile plain(notADirectory);
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", notADirectory.toLocal8Bit());
     DebugCapture debug;
     TestedModel tested;
-    tested.model.setFMData({records.station(87600)});
-    qputenv("HOME", savedHome);
+    {
+        HomeIsAPlainFile unopenable(home->path());
+        QVERIFY(unopenable.isActive());
+        tested.model.setFMData({records.station(87600)});
+    }
     QCOMPARE(debug.count("unable to open file for writing"), 1);
     QCOMPARE(debug.count("Saved"), 0);
 }
@@ -816,19 +833,15 @@ void StationFileTest::unsavedListIsSavedAtTheEnd()
 // other: the listener is told, the list is kept and the next change tries again.
 void StationFileTest::unopenableFileIsTold()
 {
-    const QString notADirectory = home->path() + "/plain";
-    QFile plain(notADirectory);
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", notADirectory.toLocal8Bit());
-
     RecordStore records;
     TestedModel tested;
     QSignalSpy notices(tested.model.stations(), &StationList::notice);
     QSignalSpy saved(tested.model.stations(), &StationList::saved);
-    tested.model.setFMData({records.station(87600)});
-    qputenv("HOME", savedHome);
+    {
+        HomeIsAPlainFile unopenable(home->path());
+        QVERIFY(unopenable.isActive());
+        tested.model.setFMData({records.station(87600)});
+    }
 
     QCOMPARE(notices.count(), 1);
     QVERIFY(notices.first().first().toString().contains("could not be saved"));
