@@ -1,9 +1,14 @@
-// The Velmora radio: one main window, whose worker thread owns the tuner. One copy runs
-// per user; a second start brings the first one's window to the front.
+// The Velmora radio: one session, whose worker thread owns the tuner, shown in one main
+// window and on the desktop's media controls. One copy runs per user; a second start brings
+// the first one's window to the front.
+#include "app/radiosession.h"
+#include "desktop/mediacontrols.h"
+#include "desktop/mprisservice.h"
 #include "ui/actionicons.h"
 #include "ui/orbino.h"
 #include "ui/singleinstance.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <cstdio>
@@ -29,7 +34,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    orbino window;
+    RadioSession session;
+    orbino window(&session);
+    MprisService mediaControls;
+    showSessionOnDesktop(&session, &mediaControls, &window);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window] {
         window.showNormal();
         window.raise();

@@ -1,105 +1,145 @@
 // Measures the DAB data path on the worker thread:
-//  - parse_msc on MOT body data groups, with the picture file on a memory-backed file so that
-//    the disk does not count (and, for comparison, groups that are read and dropped);
+//  - the MOT assembler on the data groups of whole pictures of the scenarios' size (the
+//    stand-in's encoder, body segments of 4096 and 8189 bytes, every picture completed and
+//    taken), and on body groups of an object whose header never came (read, CRC checked and
+//    dropped);
+//  - whole pictures through the worker's loop on the device library double and a manual
+//    clock: the data poll, the assembler, the file written into the picture folder (under a
+//    temporary $XDG_RUNTIME_DIR: memory when /tmp is a tmpfs) and the picture announced;
 //  - the EBU Latin label conversion, per character.
 // Run: bench_dabdata [seconds per measurement, default 1]
 #include "broadcast.h"
 #include "decoders/ebulatin.h"
-#include "worker/worker.h"
+#include "decoders/motassembler.h"
+#include "support/workerrig.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QVector>
 
 #include <cstdio>
-#include <sys/mman.h>
-#include <unistd.h>
-
-// Reaches the worker's picture file; the worker befriends this class.
-class WorkerTestAccess
-{
-public:
-    static int pictureFile(const Worker& worker) { return worker.mscFile; }
-    static void forgetWrittenBytes(Worker& worker) { worker.mscFileBytes = 0; }
-};
+#include <cstring>
 
 namespace {
 
-// MOT data groups from the stand-in's encoder, as the driver service sends them.
+constexpr int PictureSize = 22 * 1024;  // the scenarios' slides are 20 to 24 KiB
+
 QByteArray bytesOf(const std::vector<uint8_t>& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
-QByteArray bodyGroup(quint16 transportId, int segmentSize)
+// The data groups of one picture: the header, then the body in segments of `segmentSize`.
+QVector<QByteArray> pictureGroups(quint16 transportId, int segmentSize)
 {
-    const std::vector<uint8_t> bytes(size_t(segmentSize), 'j');
-    return bytesOf(broadcast::mscDataGroup(4, 0, 0, 0, true, transportId, bytes));
-}
-
-QByteArray headerGroup(quint16 transportId, const QByteArray& name)
-{
-    return bytesOf(broadcast::mscDataGroup(3, 0, 0, 0, true, transportId,
-                                           broadcast::motHeader(0, 1, name.toStdString())));
+    std::vector<uint8_t> body(static_cast<size_t>(PictureSize));
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = uint8_t(i * 31 + 7);
+    const std::string name = "velmora/bench-" + std::to_string(transportId % 8) + ".jpg";
+    QVector<QByteArray> groups{bytesOf(broadcast::mscDataGroup(3, 0, 0, 0, true, transportId,
+                                                               broadcast::motHeader(body.size(), 1, name)))};
+    const int segments = (PictureSize + segmentSize - 1) / segmentSize;
+    for (int n = 0; n < segments; ++n) {
+        const auto begin = body.begin() + n * segmentSize;
+        const auto end = body.begin() + qMin(PictureSize, (n + 1) * segmentSize);
+        groups.append(bytesOf(broadcast::mscDataGroup(4, 0, 0, quint16(n), n + 1 == segments, transportId,
+                                                      std::vector<uint8_t>(begin, end))));
+    }
+    return groups;
 }
 
 struct Throughput {
     qint64 groups = 0;
     qint64 bytes = 0;
+    qint64 pictures = 0;
     qint64 nanoseconds = 0;
 };
 
-// Body groups of `segmentSize` bytes until `seconds` have passed. The picture file is replaced
-// by a memory file before the first body; it is emptied every 1000 groups so that the 16 MiB
-// cap never cuts the measurement short.
-Throughput measureBodies(int segmentSize, bool matchingTransportId, double seconds)
+// Pictures one after another (each with a transport id of its own, so that each completes),
+// or, with `headerless`, their body groups alone.
+Throughput measureAssembler(int segmentSize, bool headerless, double seconds)
 {
-    Worker worker;
-    const QByteArray name = "velmora-bench-" + QByteArray::number(qint64(getpid())) + ".jpg";
-    QByteArray header = headerGroup(1, name);
-    worker.parse_msc(reinterpret_cast<unsigned char*>(header.data()), quint16(header.size()));
-    const int file = WorkerTestAccess::pictureFile(worker);
-    const int memory = memfd_create("bench-picture", MFD_CLOEXEC);
-    if (file < 0 || memory < 0 || dup2(memory, file) < 0) {
-        std::fprintf(stderr, "cannot set up the picture file\n");
-        return {};
+    QVector<QVector<QByteArray>> pictures;
+    for (quint16 id = 1; id <= 16; ++id) {
+        QVector<QByteArray> groups = pictureGroups(id, segmentSize);
+        if (headerless)
+            groups.removeFirst();
+        pictures.append(groups);
     }
-    ::close(memory);
-    QFile::remove(QString::fromUtf8("/tmp/" + name));
-
-    QByteArray body = bodyGroup(matchingTransportId ? 1 : 2, segmentSize);
-    auto* data = reinterpret_cast<unsigned char*>(body.data());
-    const quint16 length = quint16(body.size());
+    mot::MotAssembler assembler;
     const qint64 budget = qint64(seconds * 1e9);
-
     Throughput result;
     QElapsedTimer timer;
     timer.start();
-    while (timer.nsecsElapsed() < budget) {
-        for (int i = 0; i < 1000; ++i)
-            worker.parse_msc(data, length);
-        result.groups += 1000;
-        ::ftruncate(file, 0);
-        ::lseek(file, 0, SEEK_SET);
-        WorkerTestAccess::forgetWrittenBytes(worker);
-    }
+    do {
+        for (const QVector<QByteArray>& groups : qAsConst(pictures)) {
+            for (const QByteArray& group : groups) {
+                const auto* data = reinterpret_cast<const unsigned char*>(group.constData());
+                if (assembler.addDataGroup(data, group.size()) == mot::MotAssembler::Outcome::Complete) {
+                    result.bytes += assembler.takeObject().body.size();
+                    ++result.pictures;
+                }
+                ++result.groups;
+            }
+        }
+    } while (timer.nsecsElapsed() < budget);
     result.nanoseconds = timer.nsecsElapsed();
-    result.bytes = result.groups * segmentSize;
-    worker.reset_msc();
     return result;
 }
 
-void reportBodies(const char* what, int segmentSize, bool matching, double seconds)
+// Whole pictures through the worker's loop: request 119 hands out their groups one per poll,
+// always saying more is waiting, so that every pass polls.
+Throughput measureWorker(int segmentSize, double seconds)
 {
-    const Throughput t = measureBodies(segmentSize, matching, seconds);
-    if (!t.groups)
-        return;
+    QVector<QByteArray> groups;
+    for (quint16 id = 1; id <= 16; ++id)
+        groups += pictureGroups(id, segmentSize);
+
+    WorkerRig rig;
+    int next = 0;
+    Throughput result;
+    rig.library.on(quandrel::RequestDabData, [&](QByteArray& record) {
+        auto* head = reinterpret_cast<quandrel::dab_data_request*>(record.data());
+        const QByteArray& group = groups.at(next);
+        if (head->mode == quandrel::DabDataQuery) {
+            head->length = quint16(group.size());
+            return 0;
+        }
+        std::memcpy(record.data() + sizeof *head, group.constData(), size_t(group.size()));
+        head->type = quandrel::DabDataGroup;
+        head->length = quint16(group.size());
+        head->more = 1;
+        next = (next + 1) % groups.size();
+        ++result.groups;
+        return 0;
+    });
+    QObject::connect(&rig.worker, &Worker::finished, [&result]() { ++result.pictures; });
+    rig.setDabStatus(true, 90);
+    rig.startInDab();
+    rig.runUntil([&result] { return result.groups > 0; });  // locked, polling
+    result.groups = 0;
+    result.pictures = 0;
+
+    const qint64 budget = qint64(seconds * 1e9);
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        rig.passes(1000);
+        rig.forget();  // the double's record of requests
+    } while (timer.nsecsElapsed() < budget);
+    result.nanoseconds = timer.nsecsElapsed();
+    result.bytes = result.pictures * PictureSize;
+    return result;
+}
+
+void report(const char* what, int segmentSize, const Throughput& t)
+{
     const double secondsTaken = t.nanoseconds / 1e9;
-    std::printf("parse_msc %-32s segment %5d B: %9.0f groups/s  %8.1f MB/s  %7.0f ns/group\n",
-                what, segmentSize, t.groups / secondsTaken, t.bytes / secondsTaken / 1e6,
-                double(t.nanoseconds) / double(t.groups));
+    std::printf("%-40s segment %5d B: %9.0f groups/s  %7.0f ns/group  %8.0f pictures/s  %7.1f MB/s\n", what,
+                segmentSize, t.groups / secondsTaken, double(t.nanoseconds) / double(qMax<qint64>(t.groups, 1)),
+                t.pictures / secondsTaken, t.bytes / secondsTaken / 1e6);
 }
 
 void reportLabelConversion(int characters, double seconds)
@@ -133,11 +173,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 1.0;
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));  // the parser's lines
+    QTemporaryDir runtime;  // the worker's picture folder goes under it
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
-    reportBodies("body, written (memory file)", 4096, true, seconds);
-    reportBodies("body, written (memory file)", 8189, true, seconds);
-    reportBodies("body, other object (dropped)", 8189, false, seconds);
+    for (int segmentSize : {4096, 8189})
+        report("MotAssembler, whole pictures", segmentSize, measureAssembler(segmentSize, false, seconds));
+    report("MotAssembler, bodies without header", 8189, measureAssembler(8189, true, seconds));
+    for (int segmentSize : {4096, 8189})
+        report("worker loop, pictures written", segmentSize, measureWorker(segmentSize, seconds));
     reportLabelConversion(16, seconds);
     reportLabelConversion(128, seconds);
     return 0;

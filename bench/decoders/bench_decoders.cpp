@@ -1,13 +1,15 @@
 // Measures the decoders on the worker thread, on what the stand-in broadcasts:
 //  - RdsDecoder::handleGroup per group, on a minute of a station with radio texts tagged by
 //    RadioText Plus (PS, RT, RT+ announcement and tags, clock time), and the worker's group
-//    handling around it (the decoder, then publishing what changed under the data lock);
+//    handling around it: a worker in FM on the device library double and a manual clock, run
+//    pass by pass, each RDS read handing out the next group (the read, the decoder, then
+//    publishing what changed under the data lock);
 //  - DynamicLabel::handlePayload per label: a label text and its DL Plus command.
 // Run: bench_decoders [seconds per measurement, default 1]
 #include "broadcast.h"
 #include "decoders/dynamiclabel.h"
 #include "decoders/rdsdecoder.h"
-#include "worker/worker.h"
+#include "support/workerrig.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include <QVector>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -95,12 +98,29 @@ int main(int argc, char** argv)
     std::printf("RdsDecoder::handleGroup       %6d groups (a minute on air): %7.0f ns/group  (item \"%s\")\n",
                 groups.size(), perGroup, qPrintable(decoder.itemTags().itemText()));
 
-    Worker worker;
-    const double perWorkerGroup = measure(groups, seconds, [&worker](const QByteArray& blocks) {
-        worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
+    // The worker's loop hands out a new group at every RDS read; the passes between (the
+    // statistics) count with it, as they do on the air.
+    WorkerRig rig;
+    rig.startInFm();
+    int next = 0;
+    qint64 handedOut = 0;
+    rig.library.on(quandrel::RequestRdsGroup, [&groups, &next, &handedOut](QByteArray& record) {
+        record[0] = 1;
+        std::memcpy(record.data() + 6, groups.at(next).constData(), 8);
+        next = (next + 1) % groups.size();
+        ++handedOut;
+        return 0;
     });
-    std::printf("Worker::handleRdsGroup (+ publishing) %5d groups:            %7.0f ns/group\n", groups.size(),
-                perWorkerGroup);
+    const qint64 budget = qint64(seconds * 1e9);
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        rig.passes(1000);
+        rig.forget();  // the double's record of requests
+    } while (timer.nsecsElapsed() < budget);
+    const double perWorkerGroup = double(timer.nsecsElapsed()) / double(qMax<qint64>(handedOut, 1));
+    std::printf("Worker loop in FM (library double)  %5d groups:            %7.0f ns/group  (\"%s\")\n",
+                groups.size(), perWorkerGroup, qPrintable(rig.worker.nowPlaying().completeRadioText));
 
     const QVector<QByteArray> payloads = labelPayloads();
     DynamicLabel label;

@@ -1,15 +1,21 @@
 // Runs a full DAB band scan and a full FM scan of the default scenario through a real
-// worker and the linked device library against the driver service, and prints for each:
-// the wall time, the time the service itself takes to scan the band (from the scenario's
-// timing block), the difference (the program's overhead) and the program's CPU time.
+// worker (its loop in a thread of its own, as in the program) and the linked device library
+// against the driver service, and prints for each: the wall time from the scan command to
+// its results, the time the service itself takes to scan the band (from the scenario's
+// timing block), the difference (the program's overhead) and the program's CPU time. The
+// tuner plays a station of the band before each scan, so that the switch of node is not
+// counted.
 //
-//   bench_scan [runs]     (default 3; each run uses a fresh worker, so a DAB scan lists
-//                          every ensemble again)
+//   bench_scan [runs]     (default 3; each run uses a fresh worker)
 #include "support/driverservice.h"
+#include "worker/syncannotations.h"
 #include "worker/worker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -65,14 +73,55 @@ Simulated simulatedTimes(const QJsonObject& scenario)
     return simulated;
 }
 
-template <typename Scan>
-Figures measure(Worker& worker, int mode, Scan scan)
+constexpr int PatienceMs = 120000;
+
+// Runs the event loop until `done` holds or the patience runs out; whether it held.
+bool waitFor(Worker& worker, const std::function<bool()>& done)
 {
-    worker.setRadioMode(mode);
+    QEventLoop loop;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&worker, &Worker::statusChanged, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    patience.start(PatienceMs);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Plays a station of the band until it is received, then scans the band; what it found is
+// counted from the results. -1 as the count when the scan did not end.
+Figures measure(Worker& worker, Band band)
+{
+    const TunedStation station = band == Band::Dab ? TunedStation::dab(178352, 0xD210, true, 1)
+                                                   : TunedStation::fm(88800);
+    worker.tune(station);
+    waitFor(worker, [&] {
+        const TunerStatus status = worker.status();
+        return status.tuned == station && status.reception == Reception::Receiving;
+    });
+
+    ScanResults results;
+    QEventLoop loop;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool ended = false;
+    QObject::connect(&worker, &Worker::scanResults, &loop, [&](const ScanResults& found) {
+        results = found;
+        ended = true;
+        loop.quit();
+    });
     const double cpuBefore = processCpuMs();
     QElapsedTimer wall;
     wall.start();
-    const int found = scan(worker);
+    worker.startScan(band);
+    patience.start(PatienceMs);
+    loop.exec();
+    const int found = !ended ? -1 : band == Band::Dab ? results.ensembles.size() : results.stations.size();
     return {double(wall.nsecsElapsed()) / 1e6, processCpuMs() - cpuBefore, found};
 }
 
@@ -111,19 +160,21 @@ int main(int argc, char** argv)
     QString table = QStringLiteral(
         "scan  wall (ms)  sim. (ms)  over (ms)  overhead  CPU (ms)  CPU/wall  found\n");
     for (int run = 0; run < runs; ++run) {
-        Worker worker;
-        worker.checkDevices();
-        worker.connectDevice();
-        const Figures dab = measure(worker, RadioModeDab, [](Worker& w) {
-            w.scan_dabfrequencies();
-            return int(w.dabResultsSnapshot().size());
-        });
-        table += row("DAB", dab, simulated.dabMs);
-        const Figures fm = measure(worker, RadioModeFm, [](Worker& w) {
-            w.scan_fmfrequencies();
-            return int(w.fmResultsSnapshot().size());
-        });
-        table += row("FM", fm, simulated.fmMs);
+        // A full band scan whatever the machine's home directories are.
+        Worker worker(&DeviceLibrary::system(), nullptr, QStringLiteral("/nonexistent/velmora-scan-stop"));
+        std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
+        thread->start();
+        if (!waitFor(worker, [&] { return worker.status().devicePresent; })) {
+            std::fprintf(stderr, "no tuner appeared\n");
+            worker.requestStop();
+            thread->wait();
+            return 1;
+        }
+        table += row("DAB", measure(worker, Band::Dab), simulated.dabMs);
+        table += row("FM", measure(worker, Band::Fm), simulated.fmMs);
+        worker.requestStop();
+        thread->wait();
+        announceJoined(&worker);
     }
     std::printf("%s", qPrintable(table));
     return 0;

@@ -30,8 +30,9 @@
 #include "stations/radioviewmodel.h"
 #include "stations/stationdocument.h"
 #include "stations/stationfile.h"
+#include "app/radiosession.h"
+#include "ui/orbino.h"
 #include "ui/scanwindow.h"
-#include "ui/uitestsupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -148,41 +149,55 @@ struct Spread {
 class Radio
 {
 public:
-    Radio()
+    Radio() : window(&session)
     {
         window.show();
         tunerField = window.findChild<QLabel*>(QStringLiteral("tunerStatus"));
-        // Counted in this thread, as the channel list hears them.
-        QObject::connect(worker(), &Worker::scanFinished, &window, [this] { ++dabScansEnded; });
-        QObject::connect(worker(), &Worker::scanFmFinished, &window, [this] { ++fmScansEnded; });
-        QObject::connect(worker(), &Worker::scanningDabChannel, &window, [this] { ++scanSteps; });
-        QObject::connect(worker(), &Worker::scanningFmFrequency, &window, [this] { ++scanSteps; });
-        QObject::connect(worker(), &Worker::tunerMuted, &window, [this](bool muted) {
-            if (!muted)
-                ++unmutes;
+        // The station the soak plays, as a scan would have listed it.
+        DabEnsemble ensemble;
+        ensemble.frequency = DabFrequency;
+        DabService service;
+        service.serviceId = DabServiceId;
+        service.componentIds[0] = DabComponent;
+        service.componentCount = 1;
+        service.setLabel(DabStationName);
+        ensemble.services = {service};
+        session.stations()->setDABData({ensemble});
+        // Counted in this thread, as the windows hear them.
+        QObject::connect(&session, &RadioSession::scanChanged, &window, [this] {
+            if (scanBand == Band::Dab && session.scanBand() == Band::None)
+                ++dabScansEnded;
+            if (scanBand == Band::Fm && session.scanBand() == Band::None)
+                ++fmScansEnded;
+            scanBand = session.scanBand();
+        });
+        QObject::connect(&session, &RadioSession::tunerChanged, &window, [this] {
+            const TunerStatus& tuner = session.tuner();
+            if (tuner.scan.isRunning() && tuner.scan != lastProgress)
+                ++scanSteps;
+            lastProgress = tuner.scan;
+            // The tuner took the chosen station (again): after each tune.
+            const bool onChosen = tuner.tuned.isValid() && tuner.tuned == session.chosenStation();
+            if (onChosen && !wasOnChosen)
+                ++tunes;
+            wasOnChosen = onChosen;
         });
     }
 
-    Worker* worker() const { return OrbinoTestAccess::worker(window); }
-    scanwindow* channelList() const { return OrbinoTestAccess::channelList(window); }
-    NowPlayingState::Activity activity() const { return OrbinoTestAccess::nowPlaying(window).activity(); }
+    Activity activity() const { return session.activity(); }
     QString tunerText() const { return tunerField->text(); }
     bool tunerShown() const { return tunerText() == TunerName; }
-    bool playing() const { return activity() == NowPlayingState::Activity::Playing && worker()->getLock() != 0; }
-    bool serviceShownGone() const { return activity() == NowPlayingState::Activity::NoService; }
+    bool playing() const { return activity() == Activity::Playing && session.tuner().locked; }
+    bool serviceShownGone() const { return activity() == Activity::NoService; }
     QString statusMessage() const { return window.statusBar()->currentMessage(); }
     int scansEnded(bool dab) const { return dab ? dabScansEnded : fmScansEnded; }
     // Channels or frequencies that scans reported reaching.
     int scanStepCount() const { return scanSteps; }
-    // How often the tuner's audio was switched on (after each tune).
-    int unmuteCount() const { return unmutes; }
+    // How often the tuner took the chosen station (after each tune).
+    int unmuteCount() const { return tunes; }
 
     // As a double-click in the channel list tunes it.
-    void tuneDab()
-    {
-        emit channelList()->tuneDABStation(DabStationName);
-        worker()->tuneDabChannel(DabFrequency, DabComponent, true, DabServiceId, true);
-    }
+    void tuneDab() { session.tune(StationKey::dab(DabFrequency, DabServiceId)); }
     // The Scan button of the channel list, with the band chosen.
     bool startScan(bool dab)
     {
@@ -195,21 +210,23 @@ public:
         return true;
     }
     bool channelListIdle() const { return scanButton()->text() == QLatin1String("Scan"); }
-    RadioViewModel* model() const
-    {
-        return static_cast<RadioViewModel*>(channelList()->findChild<QTreeView*>(QStringLiteral("radioTreeView"))->model());
-    }
+    RadioViewModel* model() const { return session.stations(); }
     QTreeView* tree() const { return channelList()->findChild<QTreeView*>(QStringLiteral("radioTreeView")); }
     QPushButton* button(const char* name) const { return channelList()->findChild<QPushButton*>(QLatin1String(name)); }
 
 private:
+    scanwindow* channelList() const { return window.channelList(); }
     QPushButton* scanButton() const { return button("scanButton"); }
 
+    RadioSession session;
     orbino window;
     QLabel* tunerField = nullptr;
+    Band scanBand = Band::None;
+    ScanProgress lastProgress;
+    bool wasOnChosen = false;
     int dabScansEnded = 0;
     int fmScansEnded = 0;
-    int unmutes = 0;
+    int tunes = 0;
     int scanSteps = 0;
 };
 

@@ -80,8 +80,8 @@ void scan(RadioViewModel& model, QRandomGenerator& random)
     while (list->stationIndex(station.frequency) >= 0);
     stations.append(station);
 
-    model.addDabResults(ensembles);
-    model.addFmResults(stations);
+    model.setDABData(ensembles);
+    model.setFMData(stations);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 // Each figure is the median of the runs, with the lowest and the highest. HOME points at a
 // temporary directory.
 // Run: bench_stations [runs, default 21]
+#include "device/bandplan.h"
 #include "stations/radioviewmodel.h"
 #include "stations/stationdocument.h"
 
@@ -36,62 +37,56 @@ constexpr int ServicesPerEnsemble = 32;
 constexpr int StationCount = 410;
 constexpr int FavouriteCount = 50;
 
-struct ScanResults {
-    std::vector<std::unique_ptr<dab_service>> services;
-    std::vector<std::unique_ptr<dabtransponder>> ensembleRecords;
-    std::vector<std::unique_ptr<fmfrequency>> stationRecords;
-    QVector<dabtransponder *> ensembles;
-    QVector<fmfrequency *> stations;
+struct FoundStations {
+    QVector<DabEnsemble> ensembles;
+    QVector<FmStation> stations;
 };
 
-ScanResults makeResults()
+FoundStations makeResults()
 {
-    ScanResults results;
+    FoundStations results;
     for (int e = 0; e < DabChannelCount; ++e) {
-        auto ensemble = std::make_unique<dabtransponder>();
-        ensemble->frequency = dab_frequency_list[e].frequency;
-        ensemble->label = QString("Ensemble %1 %2").arg(QLatin1String(dab_frequency_list[e].name)).arg(e, 4, 10, QChar('0'));
+        DabEnsemble ensemble;
+        ensemble.frequency = dab_frequency_list[e].frequency;
+        ensemble.label = QString("Ensemble %1 %2").arg(QLatin1String(dab_frequency_list[e].name)).arg(e, 4, 10, QChar('0'));
         for (int s = 0; s < ServicesPerEnsemble; ++s) {
-            auto service = std::make_unique<dab_service>();
-            service->index = quint8(s);
-            service->serviceId = quint32(0xD000 + e * 64 + s);
-            qsnprintf(service->label, sizeof service->label, "Service %02d-%02d R", e, s);
-            service->componentCount = qint8(1 + s % 2);
-            service->componentIds[0] = quint16(e * 64 + s);
-            service->componentIds[1] = quint16(0x4000 + s);
-            ensemble->services.append(service.get());
-            results.services.push_back(std::move(service));
+            DabService service;
+            service.index = quint8(s);
+            service.serviceId = quint32(0xD000 + e * 64 + s);
+            service.setLabel(QString::asprintf("Service %02d-%02d R", e, s));
+            service.componentCount = qint8(1 + s % 2);
+            service.componentIds[0] = quint16(e * 64 + s);
+            service.componentIds[1] = quint16(0x4000 + s);
+            ensemble.services.append(service);
         }
-        results.ensembles.append(ensemble.get());
-        results.ensembleRecords.push_back(std::move(ensemble));
+        results.ensembles.append(ensemble);
     }
     for (int i = 0; i < StationCount; ++i) {
-        auto station = std::make_unique<fmfrequency>();
-        station->frequency = quint32(87500 + i * 50);
-        station->name = i % 3 ? QString() : QString("RADIO%1").arg(i, 3, 10, QChar('0'));
-        results.stations.append(station.get());
-        results.stationRecords.push_back(std::move(station));
+        FmStation station;
+        station.frequency = quint32(87500 + i * 50);
+        station.name = i % 3 ? QString() : QString("RADIO%1").arg(i, 3, 10, QChar('0'));
+        results.stations.append(station);
     }
     return results;
 }
 
 // The listener's names (a tenth of the stations) and favourites (every 30th service and
 // every 41st FM station: 50 in all) on a filled model; each saves.
-void personalise(RadioViewModel &model, const ScanResults &results)
+void personalise(RadioViewModel &model, const FoundStations &results)
 {
     int favourites = 0;
     for (int e = 0; e < DabChannelCount; ++e)
         for (int s = 0; s < ServicesPerEnsemble; ++s) {
             const int n = e * ServicesPerEnsemble + s;
-            const StationKey key = StationKey::dab(results.ensembles[e]->frequency,
-                                                   results.ensembles[e]->services[s]->serviceId);
+            const StationKey key = StationKey::dab(results.ensembles[e].frequency,
+                                                   results.ensembles[e].services[s].serviceId);
             if (n % 10 == 0)
                 model.setData(model.indexOf(key), QString("My service %1").arg(n));
             if (n % 30 == 0 && favourites < FavouriteCount && model.setFavourite(key, true))
                 ++favourites;
         }
     for (int i = 0; i < StationCount; ++i) {
-        const StationKey key = StationKey::fmStation(results.stations[i]->frequency);
+        const StationKey key = StationKey::fmStation(results.stations[i].frequency);
         if (i % 10 == 0)
             model.setData(model.indexOf(key), QString("My FM %1").arg(i));
         if (i % 41 == 0 && favourites < FavouriteCount && model.setFavourite(key, true))
@@ -164,7 +159,7 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     const QString file = home.path() + "/.radio_stations.json";
-    const ScanResults results = makeResults();
+    const FoundStations results = makeResults();
 
     std::unique_ptr<RadioViewModel> model;
     auto freshModel = [&] { model = std::make_unique<RadioViewModel>(); };
@@ -236,7 +231,7 @@ int main(int argc, char **argv)
     // The listener's changes on the filled list; each saves the file once.
     QModelIndex serviceRow;
     auto findService = [&] {
-        serviceRow = model->indexOf(StationKey::dab(results.ensembles[20]->frequency, 0xD000 + 20 * 64 + 7));
+        serviceRow = model->indexOf(StationKey::dab(results.ensembles[20].frequency, 0xD000 + 20 * 64 + 7));
     };
     RadioViewModel::Removed removed;
     const Figure deleteFigure = measure(runs, [&] { filledModel(); findService(); },

@@ -1,14 +1,15 @@
-// CPU use and wake-ups of the whole program while it plays: the real window (with its channel
-// list and the worker thread) against the virtual driver service, tuned to a DAB service and
+// CPU use and wake-ups of the whole program while it plays: the program's session (with its
+// worker thread) and window against the virtual driver service, tuned to a DAB service and
 // then to an FM station the way the channel list tunes them, measured over a quiet interval.
 // An empty main window of the same size, measured the same way first, shows what Qt itself
 // costs. Wake-ups are the context switches of every thread of the process (from /proc).
 //
 //   bench_window [seconds]      (offscreen platform unless QT_QPA_PLATFORM says otherwise)
+#include "app/radiosession.h"
 #include "common/wakeups.h"
+#include "stations/radioviewmodel.h"
 #include "support/driverservice.h"
 #include "ui/orbino.h"
-#include "ui/uitestsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,7 +81,8 @@ int main(int argc, char** argv)
         measure("empty main window", seconds);
     }
 
-    orbino window;
+    RadioSession session;
+    orbino window(&session);
     window.show();
     // The status bar's lasting field names the tuner once the worker has found it.
     const QLabel* tunerField = window.findChild<QLabel*>(QStringLiteral("tunerStatus"));
@@ -91,16 +93,26 @@ int main(int argc, char** argv)
     QTest::qWait(1000);
     measure("tuner attached, no station", seconds);
 
-    // What a double-click in the channel list does: the window shows the station and the
-    // worker tunes it (Lumen Radio on 5C, then 88.8 MHz, of the default scenario).
-    Worker* worker = OrbinoTestAccess::worker(window);
-    window.setDABStation(QStringLiteral("Lumen Radio"));
-    worker->tuneDabChannel(178352, 1, true, 0xD210, true);
+    // What a double-click in the channel list does: Lumen Radio on 5C, then 88.8 MHz, of the
+    // default scenario, as a scan would have listed them.
+    DabEnsemble ensemble;
+    ensemble.frequency = 178352;
+    DabService lumen;
+    lumen.serviceId = 0xD210;
+    lumen.componentIds[0] = 1;
+    lumen.componentCount = 1;
+    lumen.setLabel(QStringLiteral("Lumen Radio"));
+    ensemble.services = {lumen};
+    session.stations()->setDABData({ensemble});
+    FmStation station;
+    station.frequency = 88800;
+    session.stations()->setFMData({station});
+
+    session.tune(StationKey::dab(178352, 0xD210));
     QTest::qWait(5000);  // mode switch, lock, first label
     measure("DAB, locked, label and slideshow", seconds);
 
-    window.setFMStation(QStringLiteral("88800"));
-    worker->setFmFrequency(88800);
+    session.tune(StationKey::fmStation(88800));
     QTest::qWait(5000);
     measure("FM with RDS", seconds);
     return 0;

@@ -154,12 +154,13 @@ int main(int argc, char** argv)
     WatchedLibrary library;
     Worker worker(&library, nullptr);
     bool haveDevice = false;
+    // The signals the program listens to: the published status and what the station sends.
     int signalCount = 0;
-    QObject::connect(&worker, &Worker::deviceConnected, &app,
-                     [&](const QString& name) { haveDevice = name != QLatin1String("No device connected"); });
-    QObject::connect(&worker, &Worker::signalstatsUpdated, &app, [&] { ++signalCount; });
-    QObject::connect(&worker, &Worker::fmsignalstatsUpdated, &app, [&] { ++signalCount; });
-    QObject::connect(&worker, &Worker::dlsUpdated, &app, [&] { ++signalCount; });
+    QObject::connect(&worker, &Worker::statusChanged, &app, [&](const TunerStatus& status) {
+        haveDevice = status.devicePresent;
+        ++signalCount;
+    });
+    QObject::connect(&worker, &Worker::nowPlayingChanged, &app, [&] { ++signalCount; });
 
     std::atomic<pthread_t> workerThread{};
     std::atomic<long> workerTid{0};
@@ -178,6 +179,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const TunedStation lumenRadio = TunedStation::dab(178352, 0xD210, true, 1);
     struct Case {
         const char* name;
         std::function<void()> tune;
@@ -185,10 +187,9 @@ int main(int argc, char** argv)
     };
     const Case cases[] = {
         {"no mode (tuner attached, nothing tuned yet)", nullptr, false},
-        {"DAB 5C Lumen Radio (label and slideshow)",
-         [&] { worker.tuneDabChannel(178352, 1, true, 0xD210, true); }, false},
-        {"FM 88.8 MHz with RDS", [&] { worker.setFmFrequency(88800); }, true},
-        {"FM 99.5 MHz without RDS", [&] { worker.setFmFrequency(99500); }, false},
+        {"DAB 5C Lumen Radio (label and slideshow)", [&] { worker.tune(lumenRadio); }, false},
+        {"FM 88.8 MHz with RDS", [&] { worker.tune(TunedStation::fm(88800)); }, true},
+        {"FM 99.5 MHz without RDS", [&] { worker.tune(TunedStation::fm(99500)); }, false},
     };
 
     std::printf("worker at rest, %d s windows, one core = 100%%\n", windowMs / 1000);
@@ -236,13 +237,13 @@ int main(int argc, char** argv)
     }
 
     // Back in DAB, playing: a mute and an unmute; then in FM, a tune within the band.
-    worker.tuneDabChannel(178352, 1, true, 0xD210, true);
+    worker.tune(lumenRadio);
     runEvents(SettleMs);
-    const Latency mute = commandLatency([&](int i) { worker.enableAudio(i % 2 == 0); }, library.lastMute);
-    worker.setFmFrequency(88800);
+    const Latency mute = commandLatency([&](int i) { worker.setMuted(i % 2 == 0); }, library.lastMute);
+    worker.tune(TunedStation::fm(88800));
     runEvents(SettleMs);
     const Latency tune = commandLatency(
-        [&](int i) { worker.setFmFrequency(i % 2 == 0 ? 96100 : 88800); }, library.lastTune);
+        [&](int i) { worker.tune(TunedStation::fm(i % 2 == 0 ? 96100 : 88800)); }, library.lastTune);
     std::printf("call to answer from the service: mute (DAB playing) median %.2f ms, worst %.2f ms; "
                 "FM tune median %.2f ms, worst %.2f ms\n",
                 mute.median, mute.worst, tune.median, tune.worst);

@@ -6,55 +6,111 @@ namespace mot {
 namespace {
 
 constexpr quint8 ExtensionFlag = 0x80;
+constexpr quint8 CrcFlag = 0x40;
+constexpr quint8 SegmentFlag = 0x20;
 constexpr quint8 UserAccessFlag = 0x10;
 constexpr quint8 TypeMask = 0x0F;
+constexpr quint8 TransportIdFlag = 0x10;
 constexpr quint8 LengthIndicatorMask = 0x0F;
+constexpr int ExtensionFieldSize = 2;
 constexpr int SegmentFieldSize = 2;
 constexpr int SegmentationHeaderSize = 2;
 constexpr int HeaderCoreSize = 7;
 constexpr int CrcSize = 2;
 constexpr int LongestContentName = 256;  // in the 15-bit length form
 
-// Data group header and session header: type, transport id and where the data field starts.
-// False when the group ends before the bytes that say so.
-bool readSessionHeader(const unsigned char* data, int length, MotDataGroup& group)
+// The data group header and the session header: type, segment field and transport id. Returns
+// where the data field starts, or -1 when the group ends before the bytes that say so.
+int readSessionHeader(const unsigned char* data, int end, DataGroup& group)
 {
-    if (length < 1)
-        return false;
+    if (end < 2)
+        return -1;
     const quint8 flags = data[0];
-    // The segment field is always taken as present, after the optional extension field.
-    const int segmentField = (flags & ExtensionFlag) ? 4 : 2;
-    const int userAccess = segmentField + SegmentFieldSize;
-    if (flags & UserAccessFlag) {
-        if (length < userAccess + 3)
-            return false;
-        group.transportId = quint16((data[userAccess + 1] << 8) | data[userAccess + 2]);
-        group.dataField = userAccess + 1 + (data[userAccess] & LengthIndicatorMask);
-    } else {
-        group.transportId = 0;
-        group.dataField = userAccess;
-    }
     group.type = flags & TypeMask;
-    return true;
+    int p = 2 + ((flags & ExtensionFlag) ? ExtensionFieldSize : 0);
+    if (flags & SegmentFlag) {
+        if (end < p + SegmentFieldSize)
+            return -1;
+        group.segmented = true;
+        group.lastSegment = data[p] & 0x80;
+        group.segmentNumber = quint16(((data[p] & 0x7F) << 8) | data[p + 1]);
+        p += SegmentFieldSize;
+    }
+    if (flags & UserAccessFlag) {
+        if (end < p + 1)
+            return -1;
+        const quint8 access = data[p++];
+        const int fieldLength = access & LengthIndicatorMask;
+        if (end < p + fieldLength)
+            return -1;
+        if ((access & TransportIdFlag) && fieldLength >= 2) {
+            group.hasTransportId = true;
+            group.transportId = quint16((data[p] << 8) | data[p + 1]);
+        }
+        p += fieldLength;  // the transport id and the end user address
+    }
+    return p;
 }
 
-ContentName readContentName(const unsigned char* field, int fieldLength)
+} // namespace
+
+quint16 dataGroupCrc(const unsigned char* data, int length)
 {
-    ContentName name;
-    name.fieldLength = fieldLength;
-    // The first byte is the character set indicator.
-    name.text = reinterpret_cast<const char*>(field + 1);
-    name.textLength = fieldLength > 1 ? int(strnlen(name.text, size_t(fieldLength - 1))) : 0;
-    return name;
+    quint16 crc = 0xFFFF;
+    for (int i = 0; i < length; ++i) {
+        crc ^= quint16(data[i] << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return quint16(~crc);
 }
 
-// The extension parameters after the segmentation header and the header core. They end
-// where the CRC starts: no length indicator or data field is read from the CRC or beyond.
-HeaderWalk walkHeaderParameters(const unsigned char* data, int length, int dataField,
-                                const ContentNameHandler& onContentName)
+DataGroup readDataGroup(const unsigned char* data, int length)
 {
-    const int end = length - CrcSize;
-    int p = dataField + SegmentationHeaderSize + HeaderCoreSize;
+    DataGroup group;
+    if (!data || length < 1)
+        return group;
+    int end = length;
+    if (data[0] & CrcFlag) {
+        if (length < CrcSize + 2)
+            return group;
+        end = length - CrcSize;
+        const quint16 sent = quint16((data[end] << 8) | data[end + 1]);
+        if (sent != dataGroupCrc(data, end)) {
+            group.crcFailed = true;
+            return group;
+        }
+    }
+    const int dataField = readSessionHeader(data, end, group);
+    if (dataField < 0 || end < dataField + SegmentationHeaderSize)
+        return group;
+    const int segmentSize = ((data[dataField] & 0x1F) << 8) | data[dataField + 1];
+    const int segmentStart = dataField + SegmentationHeaderSize;
+    if (segmentSize > end - segmentStart)
+        return group;  // the segment would run past the group
+    group.segment = data + segmentStart;
+    group.segmentLength = segmentSize;
+    group.readable = true;
+    return group;
+}
+
+MotHeader readMotHeader(const QByteArray& header)
+{
+    MotHeader result;
+    const auto* data = reinterpret_cast<const unsigned char*>(header.constData());
+    if (header.size() < HeaderCoreSize)
+        return result;
+    result.coreRead = true;
+    result.bodySize = (quint32(data[0]) << 20) | (quint32(data[1]) << 12) | (quint32(data[2]) << 4) | (data[3] >> 4);
+    result.headerSize = quint16(((data[3] & 0x0F) << 9) | (data[4] << 1) | (data[5] >> 7));
+    result.contentType = quint8((data[5] >> 1) & 0x3F);
+    result.contentSubType = quint16(((data[5] & 0x01) << 8) | data[6]);
+
+    // The extension parameters end with the header: no length indicator or data field is read
+    // past it.
+    const int end = result.headerSize >= HeaderCoreSize ? qMin(int(result.headerSize), header.size())
+                                                        : header.size();
+    int p = HeaderCoreSize;
     while (p < end) {
         const int pli = data[p] >> 6;
         const quint8 id = data[p] & 0x3F;
@@ -62,8 +118,10 @@ HeaderWalk walkHeaderParameters(const unsigned char* data, int length, int dataF
         int fieldLength = 0;
         switch (pli) {
         case 0:
-            if (id == ContentNameParameter)
-                return HeaderWalk::NameAbsent;
+            if (id == ContentNameParameter) {
+                result.walk = HeaderWalk::NameAbsent;
+                return result;
+            }
             continue;
         case 1:
             fieldLength = 1;
@@ -72,56 +130,41 @@ HeaderWalk walkHeaderParameters(const unsigned char* data, int length, int dataF
             fieldLength = 4;
             break;
         default: {
-            if (p >= end)
-                return HeaderWalk::OutOfBounds;
+            if (p >= end) {
+                result.walk = HeaderWalk::OutOfBounds;
+                return result;
+            }
             const quint8 indicator = data[p++];
             const bool longForm = indicator & 0x80;
             fieldLength = indicator & 0x7F;
             if (longForm) {
-                if (p >= end)
-                    return HeaderWalk::OutOfBounds;
+                if (p >= end) {
+                    result.walk = HeaderWalk::OutOfBounds;
+                    return result;
+                }
                 fieldLength = (fieldLength << 8) | data[p++];
             }
             if (id == ContentNameParameter
-                && (fieldLength == 0 || (longForm && fieldLength > LongestContentName)))
-                return HeaderWalk::NameAbsent;
+                && (fieldLength == 0 || (longForm && fieldLength > LongestContentName))) {
+                result.walk = HeaderWalk::NameAbsent;
+                return result;
+            }
             break;
         }
         }
         if (fieldLength > end - p)
-            return HeaderWalk::Ended;  // the data field runs past the parameters: read no further
-        if (id == ContentNameParameter)
-            onContentName(readContentName(data + p, fieldLength));
+            return result;  // the data field runs past the header: read no further
+        if (id == ContentNameParameter) {
+            // The first byte is the character set indicator; the name ends at a NUL byte.
+            const auto* text = reinterpret_cast<const char*>(data + p + 1);
+            result.hasName = true;
+            result.nameFieldLength = fieldLength;
+            result.characterSet = quint8(data[p] >> 4);
+            result.name = QByteArray(text, fieldLength > 1 ? int(strnlen(text, size_t(fieldLength - 1))) : 0);
+        }
         p += fieldLength;
     }
-    return HeaderWalk::Ended;
-}
-
-} // namespace
-
-MotDataGroup parseMotDataGroup(const unsigned char* data, int length, bool headerPhase,
-                               const ContentNameHandler& onContentName)
-{
-    MotDataGroup group;
-    if (!data || !readSessionHeader(data, length, group))
-        return group;
-    group.readable = true;
-    if (group.type == HeaderGroupType)
-        headerPhase = true;
-    else if (group.type == BodyGroupType)
-        headerPhase = false;
-    group.headerPhase = headerPhase;
-
-    if (headerPhase) {
-        group.walk = walkHeaderParameters(data, length, group.dataField, onContentName);
-    } else {
-        const int bodyStart = group.dataField + SegmentationHeaderSize;
-        if (length - bodyStart > CrcSize) {
-            group.body = data + bodyStart;
-            group.bodyLength = length - bodyStart - CrcSize;
-        }
-    }
-    return group;
+    return result;
 }
 
 } // namespace mot

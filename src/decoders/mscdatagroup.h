@@ -1,52 +1,60 @@
 // MSC data groups that carry MOT objects (slideshow pictures), read layer by layer: the data
-// group header, the session header, the MOT header extension parameters and the ContentName.
-// Each layer checks what it reads against the group's length, so a short or damaged group
-// from the air is never read past its end.
+// group header with its CRC, the session header (segment number, last flag, transport id),
+// the MOT segmentation header, and in a reassembled MOT header the header core and the
+// extension parameters with the ContentName. Each layer checks what it reads against the
+// bytes it was given, so a short or damaged group from the air is never read past its end.
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
-
-#include <functional>
 
 namespace mot {
 
-constexpr quint8 HeaderGroupType = 3;  // the group carries (part of) a MOT header
-constexpr quint8 BodyGroupType = 4;    // the group carries (part of) a MOT body
+constexpr quint8 HeaderGroupType = 3;  // the group carries (a segment of) a MOT header
+constexpr quint8 BodyGroupType = 4;    // the group carries (a segment of) a MOT body
 constexpr quint8 ContentNameParameter = 0x0C;
 
-// A ContentName parameter as found in a header: the length of its data field (character set
-// byte and name) and the name itself, which ends at the field's end or at a NUL byte.
-struct ContentName {
-    int fieldLength = 0;
-    const char* text = nullptr;
-    int textLength = 0;
+// The CRC of MSC data groups (CRC-16 CCITT, the one's complement of the remainder).
+quint16 dataGroupCrc(const unsigned char* data, int length);
+
+// One MSC data group.
+struct DataGroup {
+    bool readable = false;       // its headers lie within its bytes (and its CRC, if any, is right)
+    bool crcFailed = false;      // it carries a CRC that does not match: not readable
+    quint8 type = 0;             // data group type (low 4 bits of the first byte)
+    bool segmented = false;      // it has a segment field
+    quint16 segmentNumber = 0;
+    bool lastSegment = false;
+    bool hasTransportId = false;
+    quint16 transportId = 0;
+    // The segment's bytes: after the MOT segmentation header, up to the CRC (or the end).
+    const unsigned char* segment = nullptr;
+    int segmentLength = 0;
 };
-using ContentNameHandler = std::function<void(const ContentName& name)>;
+
+DataGroup readDataGroup(const unsigned char* data, int length);
 
 // How the walk over a header's extension parameters ended.
 enum class HeaderWalk {
-    Ended,          // no more parameters, or a data field ran into the CRC (the walk stops there)
+    Ended,          // no more parameters, or a data field ran past the header (the walk stops there)
     NameAbsent,     // a ContentName without a usable data field: the header names nothing
-    OutOfBounds,    // a variable-length parameter whose length indicator runs into the CRC
+    OutOfBounds,    // a variable-length parameter whose length indicator lies past the header
 };
 
-struct MotDataGroup {
-    bool readable = false;      // false: the group ends inside its own session header
-    quint8 type = 0;            // data group type (low 4 bits of the first byte)
-    bool headerPhase = false;   // the group belongs to a header (type 3, or an earlier type 3)
-    quint16 transportId = 0;    // 0 when the group has no user access field
-    int dataField = 0;          // offset of the data field; may lie at or past the end
-    // Header groups.
+// A reassembled MOT header: the header core and the ContentName, if it has one.
+struct MotHeader {
+    bool coreRead = false;       // the 7-byte header core was there
+    quint32 bodySize = 0;
+    quint16 headerSize = 0;
+    quint8 contentType = 0;
+    quint16 contentSubType = 0;
     HeaderWalk walk = HeaderWalk::Ended;
-    // Body groups: the body bytes after the segmentation header, up to the CRC.
-    const unsigned char* body = nullptr;
-    int bodyLength = 0;
+    bool hasName = false;
+    int nameFieldLength = 0;     // the ContentName's data field: character set byte and name
+    quint8 characterSet = 0;
+    QByteArray name;             // up to the field's end or its first NUL byte
 };
 
-// Reads one data group of `length` bytes. `headerPhase` is the phase the previous groups left:
-// type 3 starts a header, type 4 a body, any other type continues the phase. In a header,
-// `onContentName` is called for every ContentName met, in order.
-MotDataGroup parseMotDataGroup(const unsigned char* data, int length, bool headerPhase,
-                               const ContentNameHandler& onContentName);
+MotHeader readMotHeader(const QByteArray& header);
 
 } // namespace mot

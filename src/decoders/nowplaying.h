@@ -1,10 +1,12 @@
 // What the station being played sends about itself, decoded: the RDS fields of an FM
-// station, the dynamic label of a DAB service, and the item both may tag.
+// station, the dynamic label and slideshow picture of a DAB service, and the item both may
+// tag. The worker publishes it as one value whenever it changes.
 #pragma once
 
 #include "decoders/itemtags.h"
 
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 
 struct NowPlaying {
@@ -13,7 +15,7 @@ struct NowPlaying {
     quint16 programmeIdentification = 0;
     QString programmeServiceName;
     QString radioText;          // as it is being received
-    QString completeRadioText;  // the last complete text (the first one as it fills)
+    QString completeRadioText;  // the last complete text; empty until one is
     int programmeType = -1;     // -1 until a group told it
     QString programmeTypeName;
     bool trafficProgramme = false;
@@ -22,6 +24,8 @@ struct NowPlaying {
 
     // DAB.
     QString dynamicLabel;
+    QString slidePath;          // the file of the last complete slideshow picture; empty: none
+    QString slideName;          // its name as broadcast (ContentName)
 
     // Both: the tagged item.
     ItemTags item;
@@ -35,7 +39,10 @@ struct NowPlaying {
             && programmeTypeName == other.programmeTypeName && trafficProgramme == other.trafficProgramme
             && trafficAnnouncement == other.trafficAnnouncement && clockTime == other.clockTime
             && clockTime.offsetFromUtc() == other.clockTime.offsetFromUtc()
-            && dynamicLabel == other.dynamicLabel && item == other.item;
+            && dynamicLabel == other.dynamicLabel && slidePath == other.slidePath
+            && slideName == other.slideName && item == other.item;
     }
     bool operator!=(const NowPlaying& other) const { return !(*this == other); }
 };
+
+Q_DECLARE_METATYPE(NowPlaying)

@@ -213,17 +213,7 @@ QString RdsDecoder::assembledText(int length) const
 
 QString RdsDecoder::completeRadioText() const
 {
-    if (haveCompleteText)
-        return lastCompleteText;
-    QByteArray received;
-    for (int position = 0; position < MaximumTextA; ++position) {
-        if (assemblyReceived >> position & 1) {
-            if (assembly[position] == EndOfText)
-                break;
-            received.append(char(assembly[position]));
-        }
-    }
-    return completeTextOf(received);
+    return haveCompleteText ? lastCompleteText : QString();
 }
 
 void RdsDecoder::handleClockTime(const quint8 blocks[8])

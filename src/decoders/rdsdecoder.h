@@ -27,8 +27,8 @@ public:
     // The radio text as received so far: every character of the table in buffer order,
     // gaps closed up, old and new text alike until the A/B flag changes.
     QString radioText() const { return receivedText; }
-    // The last complete radio text; before the station's first text is complete, that text
-    // as it fills. Never the start of a new text with the end of the old one.
+    // The last complete radio text; empty until the station's first text is complete. Never
+    // the start of a new text with the end of the old one, nor a text still filling.
     QString completeRadioText() const;
     int programmeType() const { return pty; }  // -1 until a group told it
     bool trafficProgramme() const { return tp; }

@@ -341,7 +341,7 @@ void RadioViewModel::insertStations(int position, const QVector<FmStation> &stat
     endInsertRows();
 }
 
-void RadioViewModel::addDabResults(const QVector<DabEnsemble> &ensembles)
+void RadioViewModel::setDABData(const QVector<DabEnsemble> &ensembles)
 {
     const QVector<StationList::DabAddition> additions = list.dabAdditions(ensembles);
     for (const StationList::DabAddition &addition : additions) {
@@ -355,28 +355,18 @@ void RadioViewModel::addDabResults(const QVector<DabEnsemble> &ensembles)
         list.save();
 }
 
-void RadioViewModel::addFmResults(const QVector<FmStation> &stations)
+void RadioViewModel::setFMData(const QVector<FmStation> &stations)
 {
+    if (stations.isEmpty())
+        return;
+    qCDebug(lcStations) << "received setFMData request";
     const QVector<FmStation> additions = list.fmAdditions(stations);
     for (const FmStation &station : additions)
         qCDebug(lcStations) << "adding radio frequency" << station.frequency;
     insertStations(list.stations().size(), additions);
     if (!additions.isEmpty())
         list.save();
-}
-
-void RadioViewModel::setFMData(QVector<fmfrequency *> stations)
-{
-    if (stations.isEmpty())
-        return;
-    qCDebug(lcStations) << "received setFMData request";
-    addFmResults(copyScanResults(stations));
     qCDebug(lcStations) << "leaving setFmdata";
-}
-
-void RadioViewModel::setDABData(QVector<dabtransponder *> ensembles)
-{
-    addDabResults(copyScanResults(ensembles));
 }
 
 // ---- favourites

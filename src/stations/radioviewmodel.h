@@ -47,11 +47,8 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
     // Adds what a scan found and the list lacks, then saves if anything was added.
-    void addDabResults(const QVector<DabEnsemble> &ensembles);
-    void addFmResults(const QVector<FmStation> &stations);
-    // The same for scan records, whose values are copied.
-    void setFMData(QVector<fmfrequency *> stations);
-    void setDABData(QVector<dabtransponder *> ensembles);
+    void setDABData(const QVector<DabEnsemble> &ensembles);
+    void setFMData(const QVector<FmStation> &stations);
 
     // Saves the list; the result is always empty.
     QString getJSONData();

@@ -24,7 +24,7 @@ void DabService::setLabelUtf8(const QByteArray &utf8)
     std::memcpy(labelBytes.data(), utf8.constData(), labelSize);
 }
 
-DabService DabService::fromRecord(const dab_service &record)
+DabService DabService::fromRecord(const quandrel::dab_service &record)
 {
     DabService service;
     service.index = record.index;
@@ -43,25 +43,6 @@ bool DabService::operator==(const DabService &other) const
     return index == other.index && componentCount == other.componentCount && serviceId == other.serviceId
         && componentIds == other.componentIds && userName == other.userName && labelSize == other.labelSize
         && std::memcmp(labelBytes.data(), other.labelBytes.data(), labelSize) == 0;
-}
-
-DabEnsemble DabEnsemble::fromRecord(const dabtransponder &record)
-{
-    DabEnsemble ensemble;
-    ensemble.frequency = record.frequency;
-    ensemble.label = record.label;
-    ensemble.services.reserve(record.services.size());
-    for (const dab_service *service : record.services)
-        ensemble.services.append(DabService::fromRecord(*service));
-    return ensemble;
-}
-
-FmStation FmStation::fromRecord(const fmfrequency &record)
-{
-    FmStation station;
-    station.frequency = record.frequency;
-    station.name = record.name;
-    return station;
 }
 
 QString fmFrequencyText(quint32 kHz)
@@ -95,22 +76,4 @@ StationKey StationKey::fromText(const QString &text)
             return dab(frequency, serviceId);
     }
     return StationKey();
-}
-
-QVector<DabEnsemble> copyScanResults(const QVector<dabtransponder *> &records)
-{
-    QVector<DabEnsemble> ensembles;
-    ensembles.reserve(records.size());
-    for (const dabtransponder *record : records)
-        ensembles.append(DabEnsemble::fromRecord(*record));
-    return ensembles;
-}
-
-QVector<FmStation> copyScanResults(const QVector<fmfrequency *> &records)
-{
-    QVector<FmStation> stations;
-    stations.reserve(records.size());
-    for (const fmfrequency *record : records)
-        stations.append(FmStation::fromRecord(*record));
-    return stations;
 }

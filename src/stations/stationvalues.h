@@ -1,9 +1,8 @@
 // The station list's own values: DAB ensembles with their services, FM stations, and the
-// key that names one station. They are copied out of a scan's records, so nothing here
-// points into what the worker owns.
+// key that names one station.
 #pragma once
 
-#include "worker/scanrecords.h"
+#include "device/requests.h"
 
 #include <QHashFunctions>
 #include <QString>
@@ -36,7 +35,8 @@ struct DabService {
     // else "DAB Data".
     QString shownName() const;
 
-    static DabService fromRecord(const dab_service &record);
+    // The tuner's record of a service (request 111).
+    static DabService fromRecord(const quandrel::dab_service &record);
 
     // Every field alike, the label's bytes included (the listener's name and the label by
     // their text).
@@ -59,8 +59,6 @@ struct DabEnsemble {
     QString label;
     QVector<DabService> services;
 
-    static DabEnsemble fromRecord(const dabtransponder &record);
-
     bool operator==(const DabEnsemble &other) const
     {
         return frequency == other.frequency && label == other.label && services == other.services;
@@ -75,8 +73,6 @@ struct FmStation {
 
     // The listener's name, else the learned one; may be empty.
     QString shownName() const { return userName.isEmpty() ? name : userName; }
-
-    static FmStation fromRecord(const fmfrequency &record);
 
     bool operator==(const FmStation &other) const
     {
@@ -131,6 +127,3 @@ struct StationListData {
     }
     bool operator!=(const StationListData &other) const { return !(*this == other); }
 };
-
-QVector<DabEnsemble> copyScanResults(const QVector<dabtransponder *> &records);
-QVector<FmStation> copyScanResults(const QVector<fmfrequency *> &records);

@@ -2,10 +2,10 @@
 
 #include "ui_scanwindow.h"
 
+#include "app/radiosession.h"
 #include "common/logging.h"
 #include "stations/radioviewmodel.h"
 #include "stations/stationsettings.h"
-#include "worker/worker.h"
 
 #include <QAction>
 #include <QDebug>
@@ -13,16 +13,10 @@
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QSet>
-#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace {
-
-const QString NoTuner = QStringLiteral("No device connected");
-
-// An RDS name counts once the station has sent it for this long without a change.
-constexpr int RdsNameStandsMs = 3000;
 
 // A deletion that Ctrl+Z brings back.
 class DeleteCommand : public QUndoCommand
@@ -78,20 +72,14 @@ private:
 
 } // namespace
 
-scanwindow::scanwindow(QWidget* parent)
+scanwindow::scanwindow(RadioSession* session, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::scanwindow)
+    , session(session)
+    , model(session->stations())
     , undoStack(new QUndoStack(this))
-    , rdsNameStood(new QTimer(this))
 {
     ui->setupUi(this);
-    rdsNameStood->setSingleShot(true);
-    rdsNameStood->setInterval(RdsNameStandsMs);
-    connect(rdsNameStood, &QTimer::timeout, this, &scanwindow::learnRdsName);
-    model = new RadioViewModel(this);
-    connect(model->stations(), &StationList::notice, this, &scanwindow::notice);
-    model->loadJSONFromFile();
-    qCDebug(lcUi) << "calling setdabdata";
     ui->radioTreeView->setModel(model);
     // Every row is one line of text: the view lays out a big list without asking each
     // row for its size.
@@ -121,7 +109,9 @@ scanwindow::scanwindow(QWidget* parent)
     connect(favourite, &QAction::triggered, this, &scanwindow::on_favouriteButton_clicked);
     addAction(favourite);
 
-    current = StationSettings::lastStation();
+    connect(session, &RadioSession::scanChanged, this, &scanwindow::showScanState);
+    connect(session, &RadioSession::tunerChanged, this, &scanwindow::showScanState);
+
     restoreTreeState();
     showScanState();
     updateButtons();
@@ -133,145 +123,72 @@ scanwindow::~scanwindow()
     // after this class's part of the object is already gone.
     qCDebug(lcUi) << "destroyed";
     saveTreeState();
-    model->stations()->saveIfUnsaved();
     delete ui;
-}
-
-void scanwindow::setWorker(Worker* worker)
-{
-    this->worker = worker;
-    connect(worker, SIGNAL(scanFinished()), this, SLOT(scanFinished()));
-    connect(worker, SIGNAL(scanFmFinished()), this, SLOT(scanFmFinished()));
-    connect(worker, SIGNAL(scanningDabChannel(int)), this, SLOT(scanningDabChannel(int)));
-    connect(worker, SIGNAL(scanningFmFrequency(uint)), this, SLOT(scanningFmFrequency(uint)));
-    connect(worker, SIGNAL(deviceConnected(QString)), this, SLOT(deviceConnected(QString)));
-    connect(worker, SIGNAL(serviceReachable(bool)), this, SLOT(serviceReachable(bool)));
-    connect(worker, SIGNAL(nowPlayingChanged()), this, SLOT(rdsNameHeard()));
-    if (current.isValid() && !tunerPresent) {
-        const QModelIndex row = model->indexOf(current);
-        if (row.isValid())
-            emit waitingForTuner(tr("Waiting for the tuner to play %1").arg(row.data(Qt::DisplayRole).toString()));
-    }
 }
 
 // ---- scanning
 
 void scanwindow::on_scanButton_clicked()
 {
-    if (!worker)
-        return;
-    if (scanState == ScanState::Dab || scanState == ScanState::Fm) {
+    if (session->scanBand() != Band::None) {
         qCDebug(lcUi) << "stop scan request";
-        if (scanState == ScanState::Dab)
-            worker->stopDabScan();
-        else
-            worker->stopFmScan();
-        scanState = ScanState::Stopping;
-        showScanState();
+        session->stopScan();
         return;
     }
-    if (scanState != ScanState::Idle || !canScan())
+    if (!session->canScan())
         return;
-    if (ui->fmMode->isChecked()) {
-        qCDebug(lcUi) << "start fm scan request";
-        scanState = ScanState::Fm;
-        worker->startFmScan();
-    } else {
-        qCDebug(lcUi) << "start dab scan request";
-        scanState = ScanState::Dab;
-        worker->startDabScan();
-    }
-    showScanState();
+    const bool fm = ui->fmMode->isChecked();
+    qCDebug(lcUi) << (fm ? "start fm scan request" : "start dab scan request");
     ui->progressBar->setValue(ui->progressBar->minimum());
     ui->scanFreqLabel->setText(tr("Scanning.."));
+    session->startScan(fm ? Band::Fm : Band::Dab);
 }
 
 void scanwindow::showScanState()
 {
-    const bool scanning = scanState != ScanState::Idle;
+    const Band band = session->scanBand();
+    const bool scanning = band != Band::None;
+    const bool stopping = session->scanStopping();
     ui->scanButton->setText(scanning ? tr("Stop") : tr("Scan"));
-    ui->scanButton->setEnabled(scanState == ScanState::Dab || scanState == ScanState::Fm
-                               || (scanState == ScanState::Idle && canScan()));
+    ui->scanButton->setEnabled(scanning ? !stopping : session->canScan());
     ui->dabMode->setEnabled(!scanning);
     ui->fmMode->setEnabled(!scanning);
     ui->progressBar->setVisible(scanning);
-    if (scanState == ScanState::Dab)
+    if (band == Band::Dab)
         ui->progressBar->setRange(0, DabChannelCount);
-    else if (scanState == ScanState::Fm)
+    else if (band == Band::Fm)
         ui->progressBar->setRange(0, int(FmBandEnd - FmBandStart));
-    if (scanState == ScanState::Stopping)
+    if (stopping) {
         ui->scanFreqLabel->setText(tr("Stopping.."));
-    if (!scanning) {
+    } else if (scanning) {
+        showScanProgress();
+    } else {
         ui->progressBar->reset();
-        if (!serviceUp)
+        const TunerStatus& tuner = session->tuner();
+        if (tuner.serviceKnown && !tuner.serviceReachable)
             ui->scanFreqLabel->setText(tr("Tuner service not running"));
         else
-            ui->scanFreqLabel->setText(tunerPresent ? QString() : tr("No tuner connected"));
+            ui->scanFreqLabel->setText(tuner.devicePresent ? QString() : tr("No tuner connected"));
     }
 }
 
-void scanwindow::scanningDabChannel(int channelIndex)
+void scanwindow::showScanProgress()
 {
-    if (scanState != ScanState::Dab || channelIndex < 0 || channelIndex >= DabChannelCount)
-        return;
-    ui->progressBar->setValue(channelIndex + 1);
-    ui->scanFreqLabel->setText(tr("%1 (%2 of %3)")
-                                   .arg(QString::fromLatin1(dab_frequency_list[channelIndex].name))
-                                   .arg(channelIndex + 1)
-                                   .arg(DabChannelCount));
-}
-
-void scanwindow::scanningFmFrequency(uint frequency)
-{
-    if (scanState != ScanState::Fm)
-        return;
-    const int place = int(qBound(FmBandStart, quint32(frequency), FmBandEnd) - FmBandStart);
-    ui->progressBar->setValue(place);
-    ui->scanFreqLabel->setText(fmFrequencyText(frequency));
-}
-
-void scanwindow::scanFinished()
-{
-    qCDebug(lcUi) << "scanFinished in scanwindow";
-    if (worker)
-        model->addDabResults(copyScanResults(worker->dabResultsSnapshot()));
-    scanEnded();
-}
-
-void scanwindow::scanFmFinished()
-{
-    if (worker)
-        model->addFmResults(copyScanResults(worker->fmResultsSnapshot()));
-    scanEnded();
-}
-
-void scanwindow::scanEnded()
-{
-    scanState = ScanState::Idle;
-    showScanState();
-}
-
-void scanwindow::deviceConnected(const QString& device)
-{
-    const bool wasPresent = tunerPresent;
-    tunerPresent = device != NoTuner;
-    // A queued scan is dropped with the tuner, and a running one ends: Stop has nothing
-    // left to stop. Results that still arrive are listed all the same.
-    if (!tunerPresent)
-        scanState = ScanState::Idle;
-    showScanState();
-    // The first tuner of the run plays the station that played when the radio was closed.
-    // Later the window tunes again what it was playing when a tuner comes back.
-    if (tunerPresent && !wasPresent && !tunedThisRun && current.isValid())
-        tuneStation(current);
-}
-
-void scanwindow::serviceReachable(bool reachable)
-{
-    // A scan that runs when the service goes ends by itself (the worker gives up and
-    // reports its end); until then Stop stays, so only an idle dialog changes here.
-    serviceUp = reachable;
-    showScanState();
+    const ScanProgress& progress = session->tuner().scan;
+    if (progress.band != session->scanBand())
+        return;  // the scan has not begun yet
+    if (progress.band == Band::Dab && progress.channelIndex >= 0 && progress.channelIndex < DabChannelCount) {
+        const int index = progress.channelIndex;
+        ui->progressBar->setValue(index + 1);
+        ui->scanFreqLabel->setText(tr("%1 (%2 of %3)")
+                                       .arg(QString::fromLatin1(dab_frequency_list[index].name))
+                                       .arg(index + 1)
+                                       .arg(DabChannelCount));
+    } else if (progress.band == Band::Fm && progress.frequency != 0) {
+        const quint32 frequency = qBound(FmBandStart, progress.frequency, FmBandEnd);
+        ui->progressBar->setValue(int(frequency - FmBandStart));
+        ui->scanFreqLabel->setText(fmFrequencyText(progress.frequency));
+    }
 }
 
 // ---- tuning
@@ -302,88 +219,13 @@ void scanwindow::tuneRow(const QModelIndex& index)
 {
     if (!index.isValid() || index.model() != model)
         return;
-    const int mode = index.data(RadioViewModel::ModeRole).toInt();
-    const int frequency = int(index.data(RadioViewModel::FrequencyRole).toUInt());
-    if (mode == RadioModeFm) {
-        qCDebug(lcUi) << "is fm data";
-        emit tuneFMStation(QString::number(frequency));
-        emit fmStationNamed(index.data(RadioViewModel::NameRole).toString());
-        if (worker)
-            worker->setFmFrequency(frequency);
-    } else if (mode == RadioModeDab) {
-        qCDebug(lcUi) << "is dab data";
-        const QString name = index.data(RadioViewModel::NameRole).toString();
-        emit tuneDABStation(name);
-        qCDebug(lcUi) << "station doubleclicked" << name;
-        const QVariant componentId = index.data(RadioViewModel::ComponentIdRole);
-        if (worker)
-            worker->tuneDabChannel(frequency, int(componentId.toUInt()), componentId.isValid(),
-                                   int(index.data(RadioViewModel::ServiceIdRole).toUInt()), true);
-    } else {
+    const StationKey key = model->keyAt(index);
+    if (!key.isValid()) {
         qCDebug(lcUi) << "channel to tune";
         return;
     }
-    current = model->keyAt(index);
-    tunedThisRun = true;
-    StationSettings::setLastStation(current);
-    rdsLearned = mode != RadioModeFm;
-    rdsCandidate.clear();
-    rdsNameStood->stop();
-}
-
-bool scanwindow::tuneStation(const StationKey& key)
-{
-    const QModelIndex row = model->indexOf(key);
-    if (!row.isValid())
-        return false;
-    tuneRow(row);
-    return true;
-}
-
-void scanwindow::step(int direction)
-{
-    const QVector<StationKey> order = model->tuningOrder();
-    if (order.isEmpty())
-        return;
-    const int place = order.indexOf(current);
-    int next;
-    if (place < 0)
-        next = direction > 0 ? 0 : order.size() - 1;
-    else
-        next = (place + direction + order.size()) % order.size();
-    tuneStation(order.at(next));
-}
-
-void scanwindow::tuneNext()
-{
-    step(1);
-}
-
-void scanwindow::tunePrevious()
-{
-    step(-1);
-}
-
-void scanwindow::rdsNameHeard()
-{
-    if (rdsLearned || !worker || !current.fm)
-        return;
-    const QString name = worker->getNowPlaying().programmeServiceName.trimmed();
-    if (name == rdsCandidate)
-        return;
-    rdsCandidate = name;
-    if (name.isEmpty())
-        rdsNameStood->stop();
-    else
-        rdsNameStood->start();
-}
-
-void scanwindow::learnRdsName()
-{
-    if (rdsLearned || !current.fm || rdsCandidate.isEmpty())
-        return;
-    rdsLearned = true;
-    model->setLearnedName(current.frequency, rdsCandidate);
+    qCDebug(lcUi) << (key.fm ? "is fm data" : "is dab data");
+    session->tune(key);
 }
 
 // ---- editing
@@ -417,13 +259,6 @@ void scanwindow::on_favouriteButton_clicked()
     updateButtons();
 }
 
-void scanwindow::toggleFavourite()
-{
-    if (current.isValid())
-        model->setFavourite(current, !model->isFavourite(current));
-    updateButtons();
-}
-
 void scanwindow::updateButtons()
 {
     const QModelIndex row = selectedRow();
@@ -445,8 +280,10 @@ bool scanwindow::eventFilter(QObject* watched, QEvent* event)
             on_deleteButton_clicked();
             return true;
         }
+        // Enter tunes the row, except when it confirms a name being edited: the editor, which
+        // has the focus then, lets the key go on to the tree.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ui->radioTreeView->hasFocus()) {
             tuneRow(ui->radioTreeView->currentIndex());
             return true;
         }
@@ -458,7 +295,6 @@ bool scanwindow::eventFilter(QObject* watched, QEvent* event)
 
 void scanwindow::on_closeButton_clicked()
 {
-    emit hideWindow();
     hide();
 }
 

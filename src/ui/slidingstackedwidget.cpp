@@ -115,7 +115,7 @@ void SlidingStackedWidget::slideInWgt(QWidget* widget, t_direction direction)
     auto* group = new QParallelAnimationGroup(this);
     group->addAnimation(animNow);
     group->addAnimation(animNext);
-    connect(group, SIGNAL(finished()), this, SLOT(animationDoneSlot()));
+    connect(group, &QParallelAnimationGroup::finished, this, &SlidingStackedWidget::animationDoneSlot);
 
     nextPage = next;
     currentPage = now;

@@ -1,5 +1,5 @@
-// Construction and destruction of the worker, the queueing operations that the GUI thread
-// calls, the lock-free getters and the stop request.
+// Construction and destruction of the worker, the commands that other threads queue, the
+// published values and their readers, and the stop request.
 #include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/worker.h"
@@ -10,155 +10,292 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-Worker::Worker(QObject* parent) : Worker(&DeviceLibrary::system(), nullptr, parent) {}
+namespace {
 
-Worker::Worker(DeviceLibrary* library, WorkerClock* clock, QObject* parent)
-    : QObject(parent), library(library), clock(clock),
+// Signal numbers that keep changing are told at most this often (every other FM statistics
+// read): a number that changes faster than about three times a second cannot be read anyway.
+constexpr qint64 SignalToldEveryMs = 300;
+
+// Whether two statuses differ in more than the signal numbers that keep changing.
+bool differsBeyondSignal(TunerStatus a, const TunerStatus& b)
+{
+    a.rssi = b.rssi;
+    a.snr = b.snr;
+    a.third = b.third;
+    a.ficQuality = b.ficQuality;
+    return a != b;
+}
+
+} // namespace
+
+const QString Worker::DefaultScanStopMarker = QStringLiteral("/home/velmora");
+
+Worker::Worker(QObject* parent) : Worker(&DeviceLibrary::system(), nullptr, DefaultScanStopMarker, parent) {}
+
+Worker::Worker(DeviceLibrary* library, WorkerClock* clock, const QString& scanStopMarker, QObject* parent)
+    : QObject(parent), library(library), clock(clock), testMarkerPath(scanStopMarker),
       commandWakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
+    qRegisterMetaType<TunerStatus>();
+    qRegisterMetaType<NowPlaying>();
+    qRegisterMetaType<ScanResults>();
     if (!this->clock) {
         ownClock = std::make_unique<SystemClock>();
         this->clock = ownClock.get();
     }
     labelTimer.setClock(this->clock);
     statusTimer.setClock(this->clock);
+    timeTimer.setClock(this->clock);
 }
 
-// The worker owns its queued commands, its devices and every scan record; the tuner node
-// and the notification connection are closed if the loop left them open.
+// The tuner node and the notification connection are closed if the loop left them open.
 Worker::~Worker()
 {
-    qDeleteAll(commandQueue);
-    qDeleteAll(devices);
-    for (dabtransponder* ensemble : qAsConst(dabResults)) {
-        qDeleteAll(ensemble->services);
-        delete ensemble;
-    }
-    qDeleteAll(fmResults);
     if (radioFD >= 0)
         library->close(radioFD);
     closeNotificationConnection();
-    discardUnfinishedPicture();
     if (commandWakeFd >= 0)
         ::close(commandWakeFd);
 }
 
+// ---- commands
+
 // The loop waits for its next deadline; the eventfd wakes it for the command at once.
-void Worker::queueCommand(workercmd* command)
+void Worker::queueCommand(const workercmd& command)
 {
     {
         AnnotatedMutexLocker lock(&queueMutex);
-        commandQueue.append(command);
-        if (command->type == CommandDabTune || command->type == CommandFmTune)
-            lastTune = *command;
+        commandQueue.push_back(command);
     }
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(commandWakeFd, &one, sizeof one);
+}
+
+void Worker::tune(const TunedStation& station)
+{
+    if (station.band == Band::Dab)
+        tuneDabChannel(int(station.frequency), station.componentId, station.componentIdValid,
+                       int(station.serviceId), station.serviceIdValid);
+    else if (station.band == Band::Fm)
+        setFmFrequency(int(station.frequency));
+}
+
+void Worker::setMuted(bool muted)
+{
+    enableAudio(muted);
+}
+
+void Worker::startScan(Band band)
+{
+    if (band == Band::Dab)
+        startDabScan();
+    else if (band == Band::Fm)
+        startFmScan();
+}
+
+void Worker::stopScan()
+{
+    stopScanRequested = true;
+    // Wakes the loop, which may wait for the next scan step.
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(commandWakeFd, &one, sizeof one);
 }
 
 void Worker::startDabScan()
 {
-    stopScanRequested = 0;
-    auto* command = new workercmd;
-    command->type = CommandDabScan;
+    stopScanRequested = false;
+    workercmd command;
+    command.type = CommandDabScan;
     queueCommand(command);
 }
 
 void Worker::tuneDabChannel(int frequency, int componentId, bool componentIdValid, int serviceId,
                             bool serviceIdValid)
 {
-    auto* command = new workercmd;
-    command->type = CommandDabTune;
     qCDebug(lcWorker) << "request to tune: " << frequency << serviceId << componentId << componentIdValid
-             << serviceIdValid;
-    command->frequency = frequency;
+                      << serviceIdValid;
+    workercmd command;
+    command.type = CommandDabTune;
+    command.frequency = frequency;
     if (componentIdValid) {
-        command->componentId = componentId;
-        command->componentIdValid = true;
+        command.componentId = componentId;
+        command.componentIdValid = true;
     }
     if (serviceIdValid) {
-        command->serviceId = serviceId;
-        command->serviceIdValid = true;
+        command.serviceId = serviceId;
+        command.serviceIdValid = true;
     }
     queueCommand(command);
-}
-
-bool Worker::resumeLastTune()
-{
-    workercmd again;
-    {
-        AnnotatedMutexLocker lock(&queueMutex);
-        if (lastTune.type == 0)
-            return false;
-        again = lastTune;
-    }
-    // Queued as any command, so that it wakes the loop: with no mode nothing else would.
-    queueCommand(new workercmd(again));
-    return true;
-}
-
-void Worker::noteServiceReachable(bool reachable)
-{
-    if (serviceState == int(reachable))
-        return;
-    serviceState = int(reachable);
-    emit serviceReachable(reachable);
 }
 
 void Worker::requestDABTime()
 {
-    auto* command = new workercmd;
-    command->type = CommandDabTime;
+    workercmd command;
+    command.type = CommandDabTime;
     queueCommand(command);
 }
 
-// The flag goes through unchanged: true mutes.
 void Worker::enableAudio(bool flag)
 {
-    auto* command = new workercmd;
-    command->type = CommandMute;
-    command->mute = flag;
-    listenerMuted = flag;
     qCDebug(lcWorker) << "received enable audio request" << flag;
+    listenerMuted = flag;
+    workercmd command;
+    command.type = CommandMute;
+    command.mute = flag;
     queueCommand(command);
 }
 
 void Worker::startFmScan()
 {
-    stopScanRequested = 0;
-    auto* command = new workercmd;
-    command->type = CommandFmScan;
+    stopScanRequested = false;
+    workercmd command;
+    command.type = CommandFmScan;
     queueCommand(command);
 }
 
 void Worker::setFmFrequency(int frequency)
 {
-    auto* command = new workercmd;
-    command->type = CommandFmTune;
-    command->frequency = frequency;
     qCDebug(lcWorker) << "set fm frequency" << frequency;
+    workercmd command;
+    command.type = CommandFmTune;
+    command.frequency = frequency;
     queueCommand(command);
 }
 
 void Worker::stopDabScan()
 {
-    stopScanRequested = 1;
+    stopScan();
 }
 
 void Worker::stopFmScan()
 {
-    stopScanRequested = 1;
+    stopScan();
+}
+
+// ---- published values
+
+// The shared copies always hold the newest values, for the readers below; the signals tell
+// of them as the comment on statusChanged() says.
+void Worker::publish()
+{
+    const bool statusTold = publishStatus();
+    const bool nowPlayingTold = publishNowPlaying();
+    if ((statusTold || nowPlayingTold) && current.mode == Band::Fm && !current.scan.isRunning())
+        emit fmsignalstatsUpdated();
+}
+
+bool Worker::publishStatus()
+{
+    if (current == toldStatus)
+        return false;
+    {
+        AnnotatedMutexLocker lock(&dataMutex);
+        sharedStatus = current;
+    }
+    const qint64 now = clock->nowMs();
+    if (!differsBeyondSignal(current, toldStatus) && toldStatusAtMs >= 0
+        && now - toldStatusAtMs < SignalToldEveryMs)
+        return false;  // told with a later read
+    toldStatus = current;
+    toldStatusAtMs = now;
+    emit statusChanged(current);
+    return true;
+}
+
+bool Worker::publishNowPlaying()
+{
+    if (!decodedChanged)
+        return false;
+    decodedChanged = false;
+    NowPlaying next;
+    if (playingFm) {
+        labelDecoder.writeTo(next);
+        rdsDecoder.writeTo(next);
+    } else {
+        rdsDecoder.writeTo(next);
+        labelDecoder.writeTo(next);
+    }
+    next.slidePath = decoded.slidePath;
+    next.slideName = decoded.slideName;
+    decoded = next;
+    {
+        AnnotatedMutexLocker lock(&dataMutex);
+        sharedNowPlaying = decoded;
+    }
+    // The radio text as it is being received is read by getRDS() alone; its every new
+    // character is no news for anybody else.
+    NowPlaying comparable = decoded;
+    comparable.radioText = toldNowPlaying.radioText;
+    if (comparable == toldNowPlaying)
+        return false;
+    toldNowPlaying = decoded;
+    emit nowPlayingChanged(decoded);
+    return true;
+}
+
+TunerStatus Worker::status() const
+{
+    AnnotatedMutexLocker lock(&dataMutex);
+    return sharedStatus;
+}
+
+NowPlaying Worker::nowPlaying() const
+{
+    AnnotatedMutexLocker lock(&dataMutex);
+    return sharedNowPlaying;
 }
 
 quint8 Worker::getLock() const
 {
-    return dabLock.load();
+    return status().locked ? 1 : 0;
 }
 
 quint8 Worker::getFicQuality() const
 {
-    return ficQuality.load();
+    return status().ficQuality;
 }
+
+int Worker::getDabDetails(int& year, char& month, char& day, char& hour, char& minute) const
+{
+    const DabTime time = status().time;
+    if (minute == char(time.minute))
+        return -1;
+    year = time.year;
+    month = char(time.month);
+    day = char(time.day);
+    hour = char(time.hour);
+    minute = char(time.minute);
+    return 0;
+}
+
+int Worker::getFMStat(int& rssi, int& snr, int& third) const
+{
+    const TunerStatus values = status();
+    rssi = values.rssi;
+    snr = values.snr;
+    third = values.third;
+    return 0;
+}
+
+int Worker::getRDS(QString& name, QString& text) const
+{
+    const NowPlaying values = nowPlaying();
+    name = values.programmeServiceName;
+    text = values.radioText;
+    return 0;
+}
+
+QString Worker::getDLS() const
+{
+    return nowPlaying().dynamicLabel;
+}
+
+QString Worker::getFinishedContentName() const
+{
+    return nowPlaying().slidePath;
+}
+
+// ---- stop
 
 // Ends the loop after the current pass; the clock's pauses end at once from now on.
 void Worker::requestStop()

@@ -57,17 +57,17 @@ int Worker::checkDevices(QStringList& present)
         present.append(id);
         const quint32 capabilities = record.capabilities;
         const bool known = std::any_of(devices.cbegin(), devices.cend(),
-                                       [&id](const deviceManager* d) { return d->deviceId == id; });
+                                       [&id](const deviceManager& d) { return d.deviceId == id; });
         if (known || !(capabilities & (quandrel::CapabilityFmNode | quandrel::CapabilityDabNode)))
             return;
-        auto* device = new deviceManager;
+        deviceManager device;
         if (capabilities & quandrel::CapabilityFmNode)
-            device->radioNode = fieldText(record.radioNode);
+            device.radioNode = fieldText(record.radioNode);
         if (capabilities & quandrel::CapabilityDabNode)
-            device->dabNode = fieldText(record.dabNode);
-        device->deviceName = fieldText(record.deviceName);
-        device->deviceId = id;
-        qCDebug(lcWorker) << "added new device " << device->deviceName;
+            device.dabNode = fieldText(record.dabNode);
+        device.deviceName = fieldText(record.deviceName);
+        device.deviceId = id;
+        qCDebug(lcWorker) << "added new device " << device.deviceName;
         devices.append(device);
     });
 }
@@ -84,12 +84,12 @@ void Worker::resyncDevices()
         }) < 0)
         return;  // not reachable after all: the next pass tries again
 
-    QVector<QByteArray> vanished;
-    for (const deviceManager* device : qAsConst(devices))
-        if (!present.contains(device->deviceId))
-            vanished.append(device->deviceId.toUtf8());
-    for (QByteArray& id : vanished)
-        removeDevice(id.data());
+    QStringList vanished;
+    for (const deviceManager& device : qAsConst(devices))
+        if (!present.contains(device.deviceId))
+            vanished.append(device.deviceId);
+    for (const QString& id : qAsConst(vanished))
+        removeDevice(id);
 
     closeNodeIfDead();
     checkDevices();
@@ -97,9 +97,9 @@ void Worker::resyncDevices()
 
 bool Worker::currentTunerListed()
 {
-    if (!currentDevice)
+    if (currentDevice < 0)
         return false;
-    const QString wanted = currentDevice->deviceId;
+    const QString wanted = devices.at(currentDevice).deviceId;
     bool listed = false;
     const int result = enumerateDevices([&](const quandrel::device_enum_record& record) {
         listed = listed || fieldText(record.deviceId) == wanted;
@@ -118,37 +118,44 @@ void Worker::closeNodeIfDead()
         qCDebug(lcWorker) << "tuner node no longer answers, reopening it with the next command";
         library->close(radioFD);
         radioFD = -1;
-        radioMode = RadioModeNone;
+        radioMode = 0;
+        current.mode = Band::None;
     }
 }
 
-void Worker::removeDevice(char* id)
+void Worker::removeDevice(const QString& id)
 {
-    if (devices.isEmpty())
-        return;
-
-    const QString wanted = QString::fromUtf8(id);
     for (int i = 0; i < devices.size(); ++i) {
-        deviceManager* device = devices.at(i);
-        if (device->deviceId != wanted)
+        if (devices.at(i).deviceId != id)
             continue;
-        if (device == currentDevice)
-            currentDevice = nullptr;
+        if (i == currentDevice)
+            currentDevice = -1;
+        else if (i < currentDevice)
+            --currentDevice;
         devices.removeAt(i);
-        delete device;
         break;
     }
+    if (currentDevice >= 0 || !deviceActive)
+        return;
 
-    if (!currentDevice) {
-        discardUnfinishedPicture();  // its body will not come any more
-        if (radioFD >= 0) {
-            library->close(radioFD);
-            radioFD = -1;
-        }
-        radioMode = RadioModeNone;
-        deviceActive = false;
-        emit deviceConnected(QStringLiteral("No device connected"));
+    // The current tuner is gone: its node, its scan, the station it played and the picture
+    // it was sending go with it.
+    if (scan.band != Band::None)
+        endScan(scan.band);
+    if (radioFD >= 0) {
+        library->close(radioFD);
+        radioFD = -1;
     }
+    radioMode = 0;
+    deviceActive = false;
+    reset_msc();
+    current.devicePresent = false;
+    current.deviceName.clear();
+    current.mode = Band::None;
+    current.tuned = TunedStation();
+    current.reception = Reception::None;
+    current.locked = false;
+    emit deviceConnected(QStringLiteral("No device connected"));
 }
 
 void Worker::connectDevice()
@@ -156,7 +163,14 @@ void Worker::connectDevice()
     if (devices.isEmpty())
         return;
     deviceActive = true;
-    currentDevice = devices.first();
-    setRadioMode(radioMode);  // the mode stays as it is; this opens nothing
-    emit deviceConnected(currentDevice->deviceName);
+    currentDevice = 0;
+    current.devicePresent = true;
+    current.deviceName = devices.first().deviceName;
+    emit deviceConnected(current.deviceName);
+}
+
+void Worker::noteServiceReachable(bool reachable)
+{
+    current.serviceKnown = true;
+    current.serviceReachable = reachable;
 }

@@ -1,6 +1,5 @@
-// The DAB data poll (request 119) and the dynamic label: label segments become the label
-// text, MSC data groups go to the slideshow.
-#include "worker/annotatedmutexlocker.h"
+// The DAB data poll (request 119): dynamic label segments become the label text, MSC data
+// groups go to the slideshow.
 #include "worker/worker.h"
 
 #include <cstring>
@@ -14,9 +13,6 @@ constexpr int DabDataHeadSize = int(sizeof(quandrel::dab_data_request));
 bool Worker::pollDabData()
 {
     bool fetched = false;
-    if (!dabDataBuffer) {
-        dabDataBuffer.reset(new unsigned char[DabDataHeadSize + quandrel::DabDataPayloadCapacity]());
-    }
     auto* fetch = reinterpret_cast<quandrel::dab_data_request*>(dabDataBuffer.get());
 
     quandrel::dab_data_request query;
@@ -36,10 +32,12 @@ bool Worker::pollDabData()
         if (!fetched)
             fetch->more = moreBefore;  // only a successful fetch tells whether more is waiting
         if (fetched && !tooLong && fetch->length <= requested) {
-            unsigned char* payload = dabDataBuffer.get() + DabDataHeadSize;
+            const unsigned char* payload = dabDataBuffer.get() + DabDataHeadSize;
             if (fetch->type == quandrel::DabDataGroup) {
-                if (parse_msc(payload, fetch->length) == 1)
+                if (parse_msc(payload, fetch->length)) {
+                    publishNowPlaying();  // getFinishedContentName() gives the new picture
                     emit finished();
+                }
             } else if (fetch->type == quandrel::DabDataLabel) {
                 storeDynamicLabel(payload, fetch->length);
             }
@@ -58,41 +56,9 @@ void Worker::storeDynamicLabel(const unsigned char* payload, int length)
     const int change = labelDecoder.handlePayload(payload, length);
     if (change == DynamicLabel::NoChange)
         return;
-    publishNowPlaying();
-    if (change & DynamicLabel::TextStored)
+    decodedChanged = true;
+    if (change & DynamicLabel::TextStored) {
+        publishNowPlaying();  // getDLS() gives the new text from now on
         emit dlsUpdated();
-}
-
-QString Worker::getDLS()
-{
-    AnnotatedMutexLocker lock(&dataMutex);
-    return nowPlaying.dynamicLabel;
-}
-
-NowPlaying Worker::getNowPlaying()
-{
-    AnnotatedMutexLocker lock(&dataMutex);
-    return nowPlaying;
-}
-
-// Both decoders' fields stay until their band is tuned again; the item tags are those of the
-// band tuned last.
-void Worker::publishNowPlaying()
-{
-    NowPlaying next;
-    if (playingFm) {
-        labelDecoder.writeTo(next);
-        rdsDecoder.writeTo(next);
-    } else {
-        rdsDecoder.writeTo(next);
-        labelDecoder.writeTo(next);
     }
-    {
-        AnnotatedMutexLocker lock(&dataMutex);
-        if (next == nowPlaying)
-            return;
-        nowPlaying = next;
-    }
-    fmWindowStale = true;
-    emit nowPlayingChanged();
 }

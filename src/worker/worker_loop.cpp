@@ -1,5 +1,7 @@
-// The worker loop: one command per pass, hot-plug messages from the driver service, and the
-// status, statistics, RDS and DAB data polls of the current radio mode.
+// The worker loop: one command per pass, hot-plug messages from the driver service, one step
+// of a running scan or the status, statistics, RDS and DAB data polls of the current radio
+// mode, then the values that changed are published and the loop waits for what comes first:
+// its next deadline, a command or a hot-plug message.
 #include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/syncannotations.h"
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,11 +25,28 @@ constexpr int NoDevicePauseMs = 1000;
 constexpr int ReconnectIntervalMs = 1000;
 constexpr int DabStatusIntervalMs = 500;
 constexpr int DabDataIntervalMs = 1000;
+// The ensemble's date and time are read at the first lock and then this often.
+constexpr int DabTimeIntervalMs = 10000;
 // Between data polls that fetch nothing while the tuner still says more is waiting.
 constexpr int DabDataRetryMs = 15;
 constexpr int FmStatisticsIntervalMs = 200;
 constexpr int RdsHalfGroupMs = int(RdsReadPacer::GroupIntervalUs / 2000);
 constexpr int DabDataBufferSize = int(sizeof(quandrel::dab_data_request)) + quandrel::DabDataPayloadCapacity;
+
+bool isScan(const workercmd& command)
+{
+    return command.type == CommandDabScan || command.type == CommandFmScan;
+}
+
+bool isTune(const workercmd& command)
+{
+    return command.type == CommandDabTune || command.type == CommandFmTune;
+}
+
+Band bandOfScan(const workercmd& command)
+{
+    return command.type == CommandDabScan ? Band::Dab : Band::Fm;
+}
 
 } // namespace
 
@@ -35,6 +55,8 @@ void Worker::process()
     startLoop();
     while (!isStopRequested())
         runPass();
+    if (scan.band != Band::None)
+        endScan(scan.band);
     if (radioFD >= 0) {
         library->close(radioFD);
         radioFD = -1;
@@ -49,8 +71,10 @@ void Worker::startLoop()
     dabDataBuffer.reset(new unsigned char[DabDataBufferSize]());
     statusTimer.restart();
     labelTimer.restart();
+    timeTimer.restart();
     checkDevices();
     openNotificationConnection();
+    publish();
 }
 
 // A new notification connection is subscribed to hot-plug messages at once: a connection
@@ -73,19 +97,22 @@ void Worker::closeNotificationConnection()
     notificationFD = -1;
 }
 
-// One pass: at most one command, the hot-plug messages, the polls that are due; then a wait
-// until the next poll is due, a command is queued or a hot-plug message comes.
+// One pass: at most one command, the hot-plug messages, a scan step or the polls that are
+// due, the values that changed; then a wait until the next step or poll is due, a command is
+// queued or a hot-plug message comes.
 void Worker::runPass()
 {
     uint64_t wakeCount = 0;
     [[maybe_unused]] const ssize_t drained = ::read(commandWakeFd, &wakeCount, sizeof wakeCount);
-    workercmd* command = nullptr;
+    std::optional<workercmd> command;
     bool moreCommands = false;
     {
         AnnotatedMutexLocker lock(&queueMutex);
-        if (!commandQueue.isEmpty())
-            command = commandQueue.takeFirst();
-        moreCommands = !commandQueue.isEmpty();
+        if (!commandQueue.empty()) {
+            command = commandQueue.front();
+            commandQueue.pop_front();
+        }
+        moreCommands = !commandQueue.empty();
     }
 
     watchHotplug();
@@ -94,35 +121,45 @@ void Worker::runPass()
         connectDevice();
     if (!deviceActive) {
         if (command) {
-            delete command;
             qCDebug(lcWorker) << "removing user requesting";
+            // A scan that will not run still ends, so that whoever waits for it stops waiting.
+            if (isScan(*command))
+                endScan(bandOfScan(*command));
         }
+        publish();
         if (!moreCommands)
             waitForWork(NoDevicePauseMs);
         return;
     }
 
     // With the driver service gone a command can only fail, after the pauses of a switch of
-    // node that keep the loop from seeing the service come back; it is dropped. The window
+    // node that keep the loop from seeing the service come back; it is dropped. The session
     // tunes its station again once the service is back.
     if (command && notificationFD < 0 && !driverServiceAnswers()) {
         qCDebug(lcWorker) << "driver service not reachable, dropping the command";
-        endScanThatCannotRun(*command);
-        delete command;
-        command = nullptr;
-    }
-    if (command) {
-        executeCommand(*command);
-        delete command;
+        if (isScan(*command))
+            endScan(bandOfScan(*command));
+        command.reset();
     }
 
-    qint64 nextDueMs = -1;  // nothing polled without a mode: wait for a command or a message
-    if (radioMode == RadioModeDab)
+    // A running scan ends when it is asked to stop, and when a tune or another scan wants the
+    // tuner: a command never waits for a scan.
+    if (scan.band != Band::None
+        && (stopScanRequested.exchange(false) || (command && (isTune(*command) || isScan(*command)))))
+        endScan(scan.band);
+    if (command)
+        executeCommand(*command);
+
+    qint64 nextDueMs = -1;  // nothing to do: wait for a command or a message
+    if (scan.band != Band::None)
+        nextDueMs = scanStep();
+    else if (current.tuned.isValid() && radioMode == int(Band::Dab))
         nextDueMs = pollDab();
-    else if (radioMode == RadioModeFm)
+    else if (current.tuned.isValid() && radioMode == int(Band::Fm))
         nextDueMs = pollFm();
     if (notificationFD < 0)
         nextDueMs = nextDueMs < 0 ? ReconnectIntervalMs : qMin<qint64>(nextDueMs, ReconnectIntervalMs);
+    publish();
     if (!moreCommands && nextDueMs != 0)
         waitForWork(nextDueMs);
 }
@@ -132,54 +169,36 @@ void Worker::waitForWork(qint64 ms)
     clock->waitMs(int(ms), {commandWakeFd, notificationFD});
 }
 
-// A scan that will not run (dropped, or without a node to scan with) still ends, so that
-// whoever waits for it stops waiting.
-void Worker::endScanThatCannotRun(const workercmd& command)
-{
-    if (command.type == CommandDabScan)
-        emit scanFinished();
-    else if (command.type == CommandFmScan)
-        emit scanFmFinished();
-}
-
 void Worker::executeCommand(const workercmd& command)
 {
     switch (command.type) {
     case CommandDabScan:
-        emit scanStarted();
-        // Without a node (the tuner went while the node was switched) there is nothing to
-        // scan with: the scan ends at once.
-        if (setRadioMode(RadioModeDab) == 0)
-            scan_dabfrequencies();
-        else
-            endScanThatCannotRun(command);
+    case CommandFmScan:
+        startBandScan(bandOfScan(command));
         break;
     case CommandDabTune:
-        setRadioMode(RadioModeDab);
+        setRadioMode(int(Band::Dab));
         set_dab_channel(command.frequency, command.serviceId, command.serviceIdValid,
                         command.componentId, command.componentIdValid);
-        set_mute(listenerMuted.load());
+        applyListenerMute();
         break;
     case CommandDabTime:
-        if (radioMode == RadioModeDab)
+        if (radioMode == int(Band::Dab) && scan.band == Band::None)
             readDABTime();
         break;
     case CommandMute:
-        set_mute(command.mute);
-        break;
-    case CommandFmScan:
-        emit scanStarted();
-        if (setRadioMode(RadioModeFm) == 0)
-            scan_fmfrequencies();
-        else
-            endScanThatCannotRun(command);
+        // A scan keeps the tuner muted; the choice is applied by the next tune.
+        if (scan.band != Band::None)
+            current.muted = command.mute;
+        else if (set_mute(command.mute) == 0)
+            current.muted = command.mute;
         break;
     case CommandFmTune:
         reset_rds();
         rdsPacer.restart();
-        setRadioMode(RadioModeFm);
+        setRadioMode(int(Band::Fm));
         set_radio_channel(command.frequency);
-        set_mute(listenerMuted.load());
+        applyListenerMute();
         break;
     default:
         break;
@@ -253,46 +272,51 @@ void Worker::watchHotplug()
 // takes nothing away; only a node that died with the unplugging is closed.
 void Worker::handleHotplugMessages(const QVector<quandrel::hotplug_message>& messages)
 {
-    QVector<QByteArray> detached;
+    QStringList detached;
     for (const quandrel::hotplug_message& hotplug : messages) {
         if (hotplug.event == quandrel::HotplugAttached) {
             qCDebug(lcWorker) << "device attached!";
         } else if (hotplug.event == quandrel::HotplugDetached) {
             qCDebug(lcWorker) << "device detached";
             // The identifier ends within the message even if the service sent no terminator.
-            detached.append(QByteArray(hotplug.deviceId, int(qstrnlen(hotplug.deviceId, sizeof hotplug.deviceId))));
+            detached.append(QString::fromUtf8(hotplug.deviceId, int(qstrnlen(hotplug.deviceId, sizeof hotplug.deviceId))));
         }
     }
 
     QStringList present;
     const bool listed = checkDevices(present) == 0;
-    for (QByteArray& id : detached) {
-        if (listed && present.contains(QString::fromUtf8(id))) {
-            qCDebug(lcWorker) << "device detached, but listed again:" << QString::fromUtf8(id);
-            if (currentDevice && currentDevice->deviceId == QString::fromUtf8(id))
+    for (const QString& id : qAsConst(detached)) {
+        if (listed && present.contains(id)) {
+            qCDebug(lcWorker) << "device detached, but listed again:" << id;
+            if (currentDevice >= 0 && devices.at(currentDevice).deviceId == id)
                 closeNodeIfDead();
             continue;
         }
-        removeDevice(id.data());
+        removeDevice(id);
     }
 }
 
 // The label poll once a second while locked (at once again while the tuner says more is
-// waiting), the status every 500 ms.
+// waiting), the status every 500 ms, the ensemble's time at the first lock and every 10 s.
 qint64 Worker::pollDab()
 {
     bool dataFetched = true;
-    if (dabLock.load() && labelTimer.elapsed() > DabDataIntervalMs)
+    if (current.locked && labelTimer.elapsed() > DabDataIntervalMs)
         dataFetched = pollDabData();
     if (statusTimer.elapsed() > DabStatusIntervalMs) {
         readDabStatus();
         emit signalstatsUpdated();
         statusTimer.restart();
     }
+    if (current.locked && (!dabTimeRead || timeTimer.elapsed() > DabTimeIntervalMs)) {
+        readDABTime();
+        timeTimer.restart();
+    }
     qint64 nextDueMs = statusTimer.remainingPast(DabStatusIntervalMs);
-    if (dabLock.load()) {
+    if (current.locked) {
         const qint64 dataDueMs = labelTimer.remainingPast(DabDataIntervalMs);
         nextDueMs = qMin(nextDueMs, dataFetched ? dataDueMs : qMax<qint64>(dataDueMs, DabDataRetryMs));
+        nextDueMs = qMin(nextDueMs, timeTimer.remainingPast(DabTimeIntervalMs));
     }
     return nextDueMs;
 }
@@ -300,9 +324,6 @@ qint64 Worker::pollDab()
 // Statistics every 200 ms, the RDS group at the pace groups arrive. While groups come, the
 // statistics ride on the group read nearest their time instead of waking the loop on their
 // own (every 175 ms, two group times); a station without RDS gets its RDS read with them.
-// The window hears of both with the statistics, and only when it has something new to show
-// (new decoded values or a new station at once, other statistics at most every 300 ms),
-// else once a second: a signal it has no use for would wake it for nothing.
 qint64 Worker::pollFm()
 {
     const qint64 now = clock->nowMs();
@@ -322,8 +343,6 @@ qint64 Worker::pollFm()
                                  : read == RdsResult::Repeated ? RdsReadPacer::Read::Repeated
                                                                : RdsReadPacer::Read::NoGroup);
     }
-    if (statisticsDue && fmWindowHasNews(now))
-        emit fmsignalstatsUpdated();
     const qint64 statisticsWait = statusTimer.remainingPast(
         FmStatisticsIntervalMs + (rdsPacer.groupsComing() ? RdsHalfGroupMs : 0));
     return qMin(statisticsWait, rdsPacer.msUntilDue(clock->nowMs()));

@@ -35,10 +35,10 @@ int Worker::setRadioMode(int mode)
     qCDebug(lcWorker) << "sleeping 1 second";
     clock->sleepMs(NodeCloseSettleMs);
 
-    if (mode == RadioModeDab || mode == RadioModeFm) {
-        const bool dab = mode == RadioModeDab;
-        const QByteArray node = currentDevice
-            ? (dab ? currentDevice->dabNode : currentDevice->radioNode).toLocal8Bit()
+    if (mode == int(Band::Dab) || mode == int(Band::Fm)) {
+        const bool dab = mode == int(Band::Dab);
+        const QByteArray node = currentDevice >= 0
+            ? (dab ? devices.at(currentDevice).dabNode : devices.at(currentDevice).radioNode).toLocal8Bit()
             : QByteArray();
         qCDebug(lcWorker) << (dab ? "trying to open DAB node" : "trying to open radio node");
         for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
@@ -69,11 +69,12 @@ int Worker::setRadioMode(int mode)
                 break;  // the program is quitting: no more attempts
         }
         if (radioFD < 0)
-            radioMode = RadioModeNone;
+            radioMode = 0;
     } else {
         qCDebug(lcWorker) << "...unhandled mode";
     }
 
+    current.mode = Band(radioMode);
     qCDebug(lcWorker) << "returning requested " << mode;
     qCDebug(lcWorker) << "set mode:" << radioMode;
     return radioMode == mode ? 0 : -1;
@@ -91,6 +92,8 @@ bool Worker::driverServiceAnswers()
     return connection >= 0;
 }
 
+// Switches the tuner's audio output on first if it is off, then sets the mute control.
+// Returns the result of the mute request.
 int Worker::set_mute(bool mute)
 {
     quandrel::audio_switch audio{};
@@ -109,9 +112,15 @@ int Worker::set_mute(bool mute)
     v4l2_control control{};
     control.id = V4L2_CID_AUDIO_MUTE;
     control.value = mute ? 1 : 0;
-    if (library->ioctl(radioFD, quandrel::RequestSetControl, &control) == 0)
-        emit tunerMuted(mute);
+    const int result = library->ioctl(radioFD, quandrel::RequestSetControl, &control);
 
     qCDebug(lcWorker) << "leaving set mute";
-    return 0;
+    return result;
+}
+
+void Worker::applyListenerMute()
+{
+    const bool muted = listenerMuted.load();
+    if (set_mute(muted) == 0)
+        current.muted = muted;
 }

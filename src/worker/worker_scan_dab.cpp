@@ -1,12 +1,9 @@
 // The DAB band scan: the tuner steps through Band III on its own and reports each channel;
 // every new ensemble it locks on is recorded with its label and services.
 #include "common/logging.h"
-#include "worker/annotatedmutexlocker.h"
-#include "worker/scanpollfailures.h"
 #include "worker/worker.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -28,89 +25,69 @@ const dab_channel* channelAt(quint8 index)
 
 } // namespace
 
-int Worker::scan_dabfrequencies()
+qint64 Worker::dabScanStep()
 {
-    quandrel::dab_scan_start start;
-    std::memset(&start, 0, sizeof start);
-    library->ioctl(radioFD, quandrel::RequestDabScanStart, &start);
-
-    const bool testStop = QFileInfo::exists(testMarkerPath);
-    int lastShownIndex = -1;
-    ScanPollFailures failures(clock);
+    if (scan.listing) {
+        scan.listing = false;
+        dabtransponder ensemble;
+        ensemble.frequency = scan.listingFrequency;
+        scan_dabservices(ensemble);
+        scan.results.ensembles.append(ensemble);
+        current.scan.found = scan.results.ensembles.size();
+        qCDebug(lcScan) << "adding dab transponder";
+        return 0;
+    }
 
     quandrel::dab_scan_status status;
     std::memset(&status, 0, sizeof status);
-    for (;;) {
-        if (isStopRequested())
-            break;
-        const int result = library->ioctl(radioFD, quandrel::RequestDabScanStatus, &status);
-        if (result != 0) {
-            // The record still holds the last answer: nothing new to act on.
-            if (failures.givesUp())
-                break;
-            if (stopScanRequested.exchange(0))
-                break;
-            clock->sleepMs(DabScanBusyPauseMs);
-            continue;
+    if (library->ioctl(radioFD, quandrel::RequestDabScanStatus, &status) != 0) {
+        if (scanFailures->givesUp()) {
+            endScan(Band::Dab);
+            return -1;
         }
-        failures.answered();
+        return DabScanBusyPauseMs;
+    }
+    scanFailures->answered();
 
-        const dab_channel* channel = channelAt(status.channelIndex);
-        if (channel && status.channelIndex != lastShownIndex) {
-            qCDebug(lcScan) << channel->name;
-            emit scanningDabChannel(status.channelIndex);
-        }
-        if (testStop && channel && std::strncmp(channel->name, "6A", 2) == 0) {
-            qCDebug(lcScan) << "stopping ... test";
-            break;
-        }
-
-        switch (status.status) {
-        case quandrel::ScanFinished:
-            qCDebug(lcScan) << "[FINISHED]";
-            break;
-        case quandrel::ScanLocked: {
-            const quint32 frequency = status.frequency;
-            bool known = false;
-            for (const dabtransponder* ensemble : qAsConst(dabResults))
-                known = known || ensemble->frequency == frequency;
-            if (!known) {
-                auto* ensemble = new dabtransponder;
-                ensemble->frequency = frequency;
-                // Listed before it joins the results, so that a copy taken by the GUI
-                // thread never holds an ensemble whose services are still being added.
-                scan_dabservices(ensemble);
-                {
-                    AnnotatedMutexLocker lock(&dataMutex);
-                    dabResults.append(ensemble);
-                }
-                qCDebug(lcScan) << "adding dab transponder";
-            }
-            qCDebug(lcScan) << "[LOCKED]";
-            break;
-        }
-        default:
-            // Busy, or nothing to report: polling again at once would only keep the driver
-            // service busy answering.
-            clock->sleepMs(DabScanBusyPauseMs);
-            break;
-        }
-
-        lastShownIndex = status.channelIndex;
-        if (stopScanRequested.exchange(0))
-            break;
-        if (status.status == quandrel::ScanFinished)
-            break;
+    const dab_channel* channel = channelAt(status.channelIndex);
+    if (channel && status.channelIndex != scan.lastShownIndex) {
+        qCDebug(lcScan) << channel->name;
+        current.scan.channelIndex = status.channelIndex;
+        current.scan.frequency = channel->frequency;
+    }
+    scan.lastShownIndex = status.channelIndex;
+    if (scan.testStop && channel && std::strncmp(channel->name, "6A", 2) == 0) {
+        qCDebug(lcScan) << "stopping ... test";
+        endScan(Band::Dab);
+        return -1;
     }
 
-    qCDebug(lcScan) << "finished dab scan";
-    emit scanFinished();
-    return 0;
+    switch (status.status) {
+    case quandrel::ScanFinished:
+        qCDebug(lcScan) << "[FINISHED]";
+        endScan(Band::Dab);
+        return -1;
+    case quandrel::ScanLocked: {
+        const quint32 frequency = status.frequency;
+        bool known = false;
+        for (const dabtransponder& ensemble : qAsConst(scan.results.ensembles))
+            known = known || ensemble.frequency == frequency;
+        qCDebug(lcScan) << "[LOCKED]";
+        if (known)
+            return 0;
+        scan.listing = true;
+        scan.listingFrequency = frequency;
+        return ServiceListingSettleMs;
+    }
+    default:
+        // Busy, or nothing to report: polling again at once would only keep the driver
+        // service busy answering.
+        return DabScanBusyPauseMs;
+    }
 }
 
-long Worker::scan_dabservices(dabtransponder* ensemble)
+void Worker::scan_dabservices(dabtransponder& ensemble)
 {
-    clock->sleepMs(ServiceListingSettleMs);
     qCDebug(lcScan) << "Service Name, Service ID, Component ID";
 
     dab_service record;
@@ -119,9 +96,7 @@ long Worker::scan_dabservices(dabtransponder* ensemble)
         record.index = quint8(index);
         if (library->ioctl(radioFD, quandrel::RequestDabService, &record) == -1)
             break;
-        auto* service = new dab_service;
-        std::memcpy(service, &record, sizeof record);
-        ensemble->services.append(service);
+        ensemble.services.append(record);
 
         const QString label = QString::fromUtf8(record.label, int(qstrnlen(record.label, sizeof record.label)));
         const quint32 serviceId = record.serviceId;
@@ -132,15 +107,6 @@ long Worker::scan_dabservices(dabtransponder* ensemble)
     quandrel::ensemble_info info;
     std::memset(&info, 0, sizeof info);
     library->ioctl(radioFD, quandrel::RequestEnsembleInfo, &info);
-    ensemble->label = QString::fromUtf8(info.label, int(qstrnlen(info.label, sizeof info.label)));
-
-    readDABTime();
-    qCDebug(lcScan) << "Ensemble Label: " << ensemble->label;
-    return 0;
-}
-
-QVector<dabtransponder*> Worker::dabResultsSnapshot()
-{
-    AnnotatedMutexLocker lock(&dataMutex);
-    return dabResults;
+    ensemble.label = QString::fromUtf8(info.label, int(qstrnlen(info.label, sizeof info.label)));
+    qCDebug(lcScan) << "Ensemble Label: " << ensemble.label;
 }

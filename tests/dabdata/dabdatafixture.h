@@ -1,14 +1,11 @@
-// What the DAB data tests share: access to the worker's private state, MSC data groups
-// carrying MOT headers and bodies (built by the stand-in's encoder), scratch picture names
-// in the picture folder, and captures of the debug lines and of standard output.
+// What the DAB data tests of the worker share: a worker in DAB with lock whose request 119
+// hands out scripted items (labels, and the MSC data groups of motgroups.h), scratch picture
+// names in the picture folder, and a capture of standard output.
 #pragma once
 
-#include "broadcast.h"
-#include "support/fakedevicelibrary.h"
-#include "support/logcapture.h"
-#include "support/manualclock.h"
+#include "motgroups.h"
+#include "support/workerrig.h"
 #include "worker/picturefolder.h"
-#include "worker/worker.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -17,83 +14,124 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-
-#include <sys/stat.h>
+#include <QVector>
 
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
-// Reaches the worker's private state; the worker befriends this class.
-class WorkerTestAccess
-{
-public:
-    static void openNode(Worker& worker, FakeDeviceLibrary& library)
+// --- a worker whose request 119 hands out scripted items --------------------------------------
+
+// What one query of request 119 meets.
+struct PendingItem {
+    enum Kind { Item, QueryFails, Nothing };
+    Kind kind = Item;
+    quint8 type = quandrel::DabDataLabel;
+    QByteArray payload;
+    quint8 more = 0;
+    int queriedLength = -1;  // what the query reports; -1: the payload's length
+    int fetchedLength = -1;  // what the fetch leaves in `length`; -1: the bytes copied
+    bool fetchFails = false;
+
+    // A label segment (from a literal that may hold NUL bytes: the prefix byte often is one).
+    template <int N>
+    static PendingItem label(const char (&payload)[N], quint8 more = 0)
     {
-        worker.radioFD = library.open("/dev/velmora-dab", quandrel::OpenReadWrite);
+        return label(QByteArray(payload, N - 1), more);
     }
-    static const unsigned char* dabDataBuffer(const Worker& worker) { return worker.dabDataBuffer.get(); }
-    static qint64 labelTimerElapsed(const Worker& worker) { return worker.labelTimer.elapsed(); }
-    static int pictureFile(const Worker& worker) { return worker.mscFile; }
-    static quint16 transportId(const Worker& worker) { return worker.transportId; }
-    static quint8 headerPhase(const Worker& worker) { return worker.mscHeaderPhase; }
+    static PendingItem label(const QByteArray& payload, quint8 more = 0)
+    {
+        PendingItem item;
+        item.payload = payload;
+        item.more = more;
+        return item;
+    }
+    static PendingItem dataGroup(const QByteArray& group, quint8 more = 0)
+    {
+        PendingItem item;
+        item.type = quandrel::DabDataGroup;
+        item.payload = group;
+        item.more = more;
+        return item;
+    }
+    static PendingItem failingQuery()
+    {
+        PendingItem item;
+        item.kind = QueryFails;
+        return item;
+    }
+    // A query that finds the queue empty.
+    static PendingItem nothing()
+    {
+        PendingItem item;
+        item.kind = Nothing;
+        return item;
+    }
 };
 
-// --- MSC data groups --------------------------------------------------------------------
+// A tuner in DAB mode, tuned and (unless told otherwise) locked, whose request 119 serves
+// `pending` one query at a time: an item is fetched by the fetch after its query.
+struct DabDataRig {
+    WorkerRig rig;
+    QVector<PendingItem> pending;
+    QVector<qint64> queryTimes;  // the clock at each query
 
-namespace groups {
-
-// How the session header is laid out: extension field, user access field, end user address.
-using Layout = broadcast::MscDataGroupLayout;
-
-// A data group of `type` (the stand-in's builder) carrying `segment` after its segmentation
-// header, ending in the two CRC bytes that the parser never checks.
-inline QByteArray dataGroup(quint8 type, quint16 transportId, const QByteArray& segment,
-                            Layout layout = Layout())
-{
-    const std::vector<uint8_t> group = broadcast::mscDataGroup(
-        type, 0, 0, 0, true, transportId, std::vector<uint8_t>(segment.begin(), segment.end()), layout);
-    return QByteArray(reinterpret_cast<const char*>(group.data()), int(group.size()));
-}
-
-// A header data group: the 7-byte header core, then the parameters.
-inline QByteArray header(quint16 transportId, const QByteArray& parameters, Layout layout = Layout())
-{
-    const QByteArray core("\x00\x00\x30\x00\x0C\x84\x01", 7);
-    return dataGroup(3, transportId, core + parameters, layout);
-}
-
-inline QByteArray body(quint16 transportId, const QByteArray& bytes, Layout layout = Layout(),
-                       quint8 type = 4)
-{
-    return dataGroup(type, transportId, bytes, layout);
-}
-
-// A parameter with PLI 0, 1 or 2 (data field of 0, 1 or 4 bytes).
-inline QByteArray parameter(int pli, quint8 id, const QByteArray& field = QByteArray())
-{
-    return QByteArray(1, char((pli << 6) | id)) + field;
-}
-
-// A parameter with PLI 3, in the short (up to 127 bytes) or the 15-bit length form.
-inline QByteArray variableParameter(quint8 id, const QByteArray& field, bool longForm = false)
-{
-    QByteArray p(1, char(0xC0 | id));
-    if (longForm) {
-        p.append(char(0x80 | ((field.size() >> 8) & 0x7F)));
-        p.append(char(field.size() & 0xFF));
-    } else {
-        p.append(char(field.size()));
+    explicit DabDataRig(bool locked = true)
+    {
+        rig.library.on(quandrel::RequestDabData, [this](QByteArray& record) { return serve(record); });
+        rig.setDabStatus(locked, 90);
+        rig.startInDab();
     }
-    return p + field;
-}
 
-// A ContentName parameter: character set byte (EBU Latin) and the name.
-inline QByteArray contentName(const QByteArray& name, bool longForm = false)
-{
-    return variableParameter(0x0C, QByteArray(1, '\0') + name, longForm);
-}
+    Worker& worker() { return rig.worker; }
 
-} // namespace groups
+    void addGroups(const QVector<QByteArray>& groups)
+    {
+        for (const QByteArray& group : groups)
+            pending.append(PendingItem::dataGroup(group));
+    }
+
+    // Runs passes until every item was queried (at most `maxPasses`); false if some were not.
+    bool deliver(int maxPasses = 20000) { return rig.runUntil([this] { return pending.isEmpty(); }, maxPasses); }
+
+    QVector<RecordedRequest> dataRequests() const { return rig.library.requestsOf(quandrel::RequestDabData); }
+
+private:
+    int serve(QByteArray& record)
+    {
+        auto* head = reinterpret_cast<quandrel::dab_data_request*>(record.data());
+        if (head->mode == quandrel::DabDataQuery) {
+            queryTimes.append(rig.clock.now);
+            if (pending.isEmpty()) {
+                head->length = 0;
+                return 0;
+            }
+            const PendingItem& next = pending.first();
+            if (next.kind != PendingItem::Item) {
+                const bool fails = next.kind == PendingItem::QueryFails;
+                pending.removeFirst();
+                head->length = 0;
+                return fails ? -1 : 0;
+            }
+            head->length = quint16(next.queriedLength >= 0 ? next.queriedLength : next.payload.size());
+            return 0;
+        }
+        if (pending.isEmpty())
+            return -1;
+        const PendingItem item = pending.takeFirst();
+        if (item.fetchFails)
+            return -1;
+        // The double's record is sized from the head the worker sent: never more.
+        const int room = record.size() - int(sizeof(quandrel::dab_data_request));
+        const int copied = qMin(item.payload.size(), room);
+        std::memcpy(record.data() + sizeof(quandrel::dab_data_request), item.payload.constData(), size_t(copied));
+        head->type = item.type;
+        head->more = item.more;
+        head->length = quint16(item.fetchedLength >= 0 ? item.fetchedLength : copied);
+        return 0;
+    }
+};
 
 // --- scratch pictures in the picture folder ---------------------------------------------------
 
@@ -116,12 +154,15 @@ inline QByteArray scratchPrefix()
 inline QByteArray scratchName(const QByteArray& tag) { return scratchPrefix() + tag; }
 inline QString scratchPath(const QByteArray& tag) { return pictureFolder() + '/' + QString::fromUtf8(scratchName(tag)); }
 
+inline QStringList picturesInFolder()
+{
+    return QDir(pictureFolder()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
 inline void removeScratchFiles()
 {
     QDir folder(pictureFolder());
-    const QStringList found = folder.entryList({QString::fromUtf8(scratchPrefix()) + "*"},
-                                               QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString& name : found)
+    for (const QString& name : picturesInFolder())
         QFile::remove(folder.filePath(name));
 }
 
@@ -142,7 +183,7 @@ inline QByteArray fileContents(const QString& path)
     return file.readAll();
 }
 
-// --- captures ------------------------------------------------------------------------------
+// --- standard output ---------------------------------------------------------------------------
 
 // Sends standard output into a file while it exists; text() returns what was written.
 class StdoutCapture
@@ -156,6 +197,9 @@ public:
         ::dup2(file.handle(), 1);
     }
     ~StdoutCapture() { restore(); }
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
     QByteArray text()
     {
         restore();

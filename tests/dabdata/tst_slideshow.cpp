@@ -1,15 +1,16 @@
-// The MOT slideshow reassembly: which data groups become which picture file in the private
-// picture folder of the run, when a picture is announced, that nothing from the air leads
-// outside the folder, past a data group's end or past 16 MiB, and that unfinished and old
-// pictures do not stay behind.
+// The slideshow on the worker: a worker in DAB with lock, its request 119 handing out the MSC
+// data groups of MOT objects, writes each picture the moment it is complete, whole, into the
+// private picture folder of the run, under a file name that cannot lead outside the folder,
+// announces it (NowPlaying, finished()), keeps only the last few, and forgets the picture
+// when another service is tuned or the tuner goes.
 #include "dabdatafixture.h"
+#include "support/logcapture.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QMap>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,239 +19,93 @@ using namespace groups;
 
 namespace {
 
-struct Step {
-    QByteArray group;
-    int result;  // what parse_msc must return
-};
-using Steps = QVector<Step>;
-using Files = QMap<QString, QByteArray>;  // picture path -> contents
-
-// Parameters a slideshow header usually carries besides the name.
-QByteArray triggerNow() { return parameter(2, 0x05, QByteArray(4, '\0')); }
-
-QByteArray namedHeader(quint16 transportId, const QByteArray& name, Layout layout = Layout())
+QByteArray slideFile(const char* name)
 {
-    return header(transportId, triggerNow() + contentName(name), layout);
+    return fileContents(QStringLiteral(VELMORA_SOURCE_DIR "/platform/scenarios/slides/") + QLatin1String(name));
 }
 
-QByteArray unnamedHeader(quint16 transportId) { return header(transportId, triggerNow()); }
-
-// A PLI 3 parameter byte right before the CRC: its length indicator would be the CRC.
-QByteArray cutParameter() { return QByteArray("\xD0", 1); }
-
-// An exact-size heap copy, so that the address sanitizer sees any read past its end.
-struct ExactCopy {
-    explicit ExactCopy(const QByteArray& bytes, int size)
-        : bytes(new unsigned char[size_t(qMax(size, 1))]), size(size)
-    {
-        memcpy(this->bytes.get(), bytes.constData(), size_t(size));
+// One round of the stand-in's carousel for a service with one label and one slide: the
+// label, the header, the body in segments of 4096 bytes and the header again.
+QVector<PendingItem> carouselRound(const QByteArray& name, const QByteArray& picture)
+{
+    broadcast::PadService service;
+    service.labels = {"Lumen Radio - Morgenmusik"};
+    service.slides = {{name.toStdString(), vectorOf(picture), 1}};
+    const broadcast::PadCarousel carousel(service);
+    QVector<PendingItem> items;
+    for (size_t i = 0; i < carousel.size(); ++i) {
+        const broadcast::PadItem& item = carousel.item(i);
+        PendingItem pending = PendingItem::label(bytesOf(item.payload));
+        pending.type = item.type;
+        items.append(pending);
     }
-    std::unique_ptr<unsigned char[]> bytes;
-    int size;
-};
+    return items;
+}
 
 } // namespace
-
-Q_DECLARE_METATYPE(Steps)
-Q_DECLARE_METATYPE(Files)
-Q_DECLARE_METATYPE(groups::Layout)
 
 class SlideshowTest : public QObject
 {
     Q_OBJECT
 
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    std::unique_ptr<Worker> worker;
-
-    int parse(const QByteArray& group)
-    {
-        ExactCopy copy(group, group.size());
-        return worker->parse_msc(copy.bytes.get(), quint16(copy.size));
-    }
-
 private slots:
-    void initTestCase() { removeScratchFiles(); }
-    void init() { worker = std::make_unique<Worker>(&library, &clock); }
-    void cleanup()
+    void initTestCase() { pictureFolder(); }  // the folder goes under a temporary runtime folder
+    void cleanup() { removeScratchFiles(); }
+
+    // A picture is written and announced when its last segment arrives, not before: until
+    // then nothing of it is on disk. The file holds the picture byte for byte.
+    void pictureOnlyWhenComplete()
     {
-        worker.reset();
-        removeScratchFiles();
-    }
+        const QByteArray jpeg = slideFile("lumen-radio.jpg");
+        QVERIFY(jpeg.size() > 3 * 4096);
+        const QVector<PendingItem> round = carouselRound(scratchName("lumen.jpg"), jpeg);
+        DabDataRig f;
+        QSignalSpy finished(&f.worker(), &Worker::finished);
+        QSignalSpy changed(&f.worker(), &Worker::nowPlayingChanged);
 
-    // Sequences of data groups: the result of each call, the files written and the picture
-    // announced last.
-    void sequences_data()
-    {
-        QTest::addColumn<Steps>("steps");
-        QTest::addColumn<Files>("files");
-        QTest::addColumn<QString>("finished");
+        // Everything before the last body segment.
+        int last = 0;
+        while (!(round[last].type == quandrel::DabDataGroup && (round[last].payload.at(0) & 0x0F) == BodyType
+                 && (round[last].payload.at(2) & 0x80)))
+            ++last;
+        f.pending = round.mid(0, last);
+        QVERIFY(f.deliver());
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(picturesInFolder().isEmpty());
+        QVERIFY(f.worker().nowPlaying().slidePath.isEmpty());
+        QCOMPARE(f.worker().getDLS(), QStringLiteral("Lumen Radio - Morgenmusik"));
 
-        const QByteArray a = scratchName("a.jpg");
-        const QByteArray b = scratchName("b.png");
-        const QByteArray c = scratchName("c.jpg");
-        const QString pathA = scratchPath("a.jpg");
-        const QString pathB = scratchPath("b.png");
+        f.pending = round.mid(last);
+        QVERIFY(f.deliver());
+        QCOMPARE(finished.count(), 1);
+        const QString path = scratchPath("lumen.jpg");
+        QCOMPARE(f.worker().getFinishedContentName(), path);
+        QCOMPARE(picturesInFolder(), QStringList{QFileInfo(path).fileName()});
+        QVERIFY(fileContents(path) == jpeg);
+        const NowPlaying now = f.worker().nowPlaying();
+        QCOMPARE(now.slidePath, path);
+        QCOMPARE(now.slideName, QString::fromUtf8(scratchName("lumen.jpg")));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).value<NowPlaying>().slidePath, path);
 
-        QTest::newRow("header, two bodies, header again")
-            << Steps{{namedHeader(7, a), 0}, {body(7, "first-"), 0}, {body(7, "second"), 0},
-                     {namedHeader(7, a), 1}}
-            << Files{{pathA, "first-second"}} << pathA;
-        QTest::newRow("repeated header and body change nothing")
-            << Steps{{namedHeader(7, a), 0}, {body(7, "first-"), 0}, {body(7, "second"), 0},
-                     {namedHeader(7, a), 1}, {body(7, "first-"), 0}, {namedHeader(7, a), 0},
-                     {body(7, "second"), 0}, {namedHeader(7, a), 0}}
-            << Files{{pathA, "first-second"}} << pathA;
-        QTest::newRow("the next object's header announces the picture")
-            << Steps{{namedHeader(7, a), 0}, {body(7, "AAA"), 0}, {namedHeader(8, b), 1},
-                     {body(8, "BBB"), 0}, {namedHeader(9, c), 1}}
-            << Files{{pathA, "AAA"}, {pathB, "BBB"}} << pathB;
-        QTest::newRow("a header repeated before the body announces nothing")
-            << Steps{{namedHeader(7, a), 0}, {namedHeader(7, a), 0}, {body(7, "late"), 0},
-                     {namedHeader(7, a), 1}}
-            << Files{{pathA, "late"}} << pathA;
-        QTest::newRow("a picture without body bytes is not announced")
-            << Steps{{namedHeader(7, a), 0}, {body(7, ""), 0}, {namedHeader(8, b), 0},
-                     {body(8, "BBB"), 0}, {namedHeader(9, c), 1}}
-            << Files{{pathA, ""}, {pathB, "BBB"}} << pathB;
-        QTest::newRow("a body with another transport id is dropped")
-            << Steps{{namedHeader(7, a), 0}, {body(8, "other"), 0}, {body(7, "mine"), 0},
-                     {namedHeader(7, a), 1}}
-            << Files{{pathA, "mine"}} << pathA;
-        QTest::newRow("bodies before any header are dropped")
-            << Steps{{body(7, "early"), 0}, {body(0, "early", Layout{false, false, 0}), 0},
-                     {namedHeader(7, a), 0}, {body(7, "mine"), 0}, {namedHeader(7, a), 1}}
-            << Files{{pathA, "mine"}} << pathA;
-        QTest::newRow("type 6 in the body phase is body data")
-            << Steps{{namedHeader(7, a), 0}, {body(7, "four-"), 0},
-                     {body(7, "six", Layout(), 6), 0}, {body(8, "-other", Layout(), 6), 0},
-                     {namedHeader(7, a), 1}}
-            << Files{{pathA, "four-six"}} << pathA;
-        QTest::newRow("the extension field moves the data field")
-            << Steps{{namedHeader(7, a, Layout{true, true, 0}), 0},
-                     {body(7, "extended", Layout{true, true, 0}), 0},
-                     {namedHeader(7, a, Layout{true, true, 0}), 1}}
-            << Files{{pathA, "extended"}} << pathA;
-        QTest::newRow("a longer user access field moves the data field")
-            << Steps{{namedHeader(7, a, Layout{false, true, 3}), 0},
-                     {body(7, "addressed", Layout{false, true, 3}), 0},
-                     {namedHeader(7, a, Layout{false, true, 3}), 1}}
-            << Files{{pathA, "addressed"}} << pathA;
-        const Layout noUserAccess{false, false, 0};
-        QTest::newRow("without user access the transport id is 0")
-            << Steps{{namedHeader(7, a, noUserAccess), 0}, {body(7, "id7-"), 0},
-                     {body(0, "none-", noUserAccess), 0}, {body(0, "zero"), 0},
-                     {namedHeader(7, a, noUserAccess), 1}}
-            << Files{{pathA, "none-zero"}} << pathA;
-        QTest::newRow("a header without ContentName before any name opens nothing")
-            << Steps{{unnamedHeader(7), 0}, {body(7, "lost"), 0}, {unnamedHeader(7), 0},
-                     {namedHeader(8, a), 0}, {body(8, "kept"), 0}, {namedHeader(8, a), 1}}
-            << Files{{pathA, "kept"}} << pathA;
-        // The header naming b stops at a cut parameter after taking the name; the unnamed
-        // header then closes a and writes the next body under the last name seen.
-        QTest::newRow("a header without ContentName uses the last name seen")
-            << Steps{{namedHeader(7, a), 0}, {body(7, "AAA"), 0},
-                     {header(8, contentName(b) + cutParameter()), -1}, {unnamedHeader(8), 1},
-                     {body(8, "BBB"), 0}, {namedHeader(9, c), 1}}
-            << Files{{pathA, "AAA"}, {pathB, "BBB"}} << pathB;
-    }
-
-    void sequences()
-    {
-        QFETCH(Steps, steps);
-        QFETCH(Files, files);
-        QFETCH(QString, finished);
-
-        StdoutCapture quiet;  // the cut parameter prints its line
-        for (int i = 0; i < steps.size(); ++i)
-            QVERIFY2(parse(steps[i].group) == steps[i].result, qPrintable(QString::number(i)));
-        for (auto it = files.cbegin(); it != files.cend(); ++it)
-            QCOMPARE(fileContents(it.key()), it.value());
-        QCOMPARE(worker->getFinishedContentName(), finished);
-    }
-
-    // How the header's parameters are read: which file the header opens, if any.
-    void contentNameParameters_data()
-    {
-        QTest::addColumn<QByteArray>("parameters");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("opened");  // null: no file opened
-
-        const QByteArray a = scratchName("a.jpg");
-        const QByteArray b = scratchName("b.jpg");
-        const QString pathA = scratchPath("a.jpg");
-        const QString none;
-
-        QTest::newRow("short length form") << contentName(a) << 0 << pathA;
-        QTest::newRow("15-bit length form") << contentName(a, true) << 0 << pathA;
-        const QByteArray longest = a + QByteArray(255 - a.size(), 'x');
-        QTest::newRow("15-bit form of 256 bytes")
-            << contentName(longest, true) << 0 << pictureFolder() + '/' + QString::fromUtf8(longest.left(34));
-        QTest::newRow("15-bit form over 256 bytes")
-            << contentName(longest + "x", true) << 0 << none;
-        QTest::newRow("length 0") << variableParameter(0x0C, QByteArray()) << 0 << none;
-        QTest::newRow("PLI 0 ContentName ends the header")
-            << parameter(0, 0x0C) + contentName(a) << 0 << none;
-        QTest::newRow("PLI 1 ContentName is empty") << parameter(1, 0x0C, QByteArray(1, '\0')) << 0
-                                                    << none;
-        QTest::newRow("other parameters are skipped")
-            << parameter(0, 0x01) + parameter(1, 0x0A, "\x01") + triggerNow()
-                   + variableParameter(0x10, "image/jpeg")
-                   + variableParameter(0x27, QByteArray(300, 'u'), true) + contentName(a)
-            << 0 << pathA;
-        QTest::newRow("the name ends at a NUL byte")
-            << contentName(a + QByteArray("\0junk", 5)) << 0 << pathA;
-        QTest::newRow("the last of two names") << contentName(b) + contentName(a) << 0 << pathA;
-        QTest::newRow("a shorter name after a longer one")
-            << contentName(a + ".longer-name") + contentName(a) << 0 << pathA;
-        QTest::newRow("a name running past the end")
-            << QByteArray("\xCC\x3C\x00", 3) + a << 0 << none;
-        QTest::newRow("a 4-byte field running past the end")
-            << contentName(a) + parameter(2, 0x0D, "\x01") << 0 << pathA;
-        QTest::newRow("length indicator in the CRC") << contentName(a) + cutParameter() << -1 << none;
-        QTest::newRow("15-bit indicator cut by the CRC")
-            << contentName(a) + QByteArray("\xCC\x80", 2) << -1 << none;
-    }
-
-    void contentNameParameters()
-    {
-        QFETCH(QByteArray, parameters);
-        QFETCH(int, result);
-        QFETCH(QString, opened);
-
-        StdoutCapture quiet;
-        QCOMPARE(parse(header(7, parameters)), result);
-        QCOMPARE(WorkerTestAccess::pictureFile(*worker) >= 0, !opened.isNull());
-        if (!opened.isNull())
-            QVERIFY(QFileInfo(opened).isFile());
-    }
-
-    // A 4-byte ContentName field holds a 3-character name.
-    void fourByteContentName()
-    {
-        const QString path = pictureFolder() + QStringLiteral("/vQ7");
-        QCOMPARE(parse(header(7, parameter(2, 0x0C, QByteArray("\0vQ7", 4)))), 0);
-        QCOMPARE(parse(body(7, "tiny")), 0);
-        QCOMPARE(parse(unnamedHeader(7)), 1);
-        QCOMPARE(worker->getFinishedContentName(), path);
-        QCOMPARE(fileContents(path), QByteArray("tiny"));
-        QFile::remove(path);
+        // The carousel's next round announces nothing new.
+        f.pending = round;
+        QVERIFY(f.deliver());
+        QCOMPARE(finished.count(), 1);
     }
 
     // The ContentName is used only as one file name inside the folder, at most 34 bytes long,
-    // and the path handed to the window names the file that was written.
+    // and the path handed out names the file that was written.
     void picturePaths_data()
     {
         QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QString>("path");  // null: no file
+        QTest::addColumn<QString>("path");  // null: no picture
 
         const QByteArray forty = scratchName("") + QByteArray(40 - scratchName("").size(), 'n');
         QTest::newRow("40 characters give a name of 34")
             << forty << pictureFolder() + '/' + QString::fromUtf8(forty.left(34));
-        QTest::newRow("directories are dropped")
-            << "velmora/slides/" + scratchName("dir.jpg") << scratchPath("dir.jpg");
-        QTest::newRow("parent references stay in the folder")
-            << "../../" + scratchName("up.jpg") << scratchPath("up.jpg");
+        QTest::newRow("directories are dropped") << "velmora/slides/" + scratchName("dir.jpg") << scratchPath("dir.jpg");
+        QTest::newRow("parent references stay in the folder") << "../../" + scratchName("up.jpg") << scratchPath("up.jpg");
         QTest::newRow("an absolute name stays in the folder") << "/etc/" + scratchName("abs") << scratchPath("abs");
         QTest::newRow("only a directory") << QByteArray("slides/") << QString();
         QTest::newRow("dot") << QByteArray(".") << QString();
@@ -269,24 +124,57 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(QString, path);
 
-        QCOMPARE(parse(namedHeader(7, name)), 0);
-        QCOMPARE(parse(body(7, "picture")), 0);
+        DabDataRig f;
+        QSignalSpy finished(&f.worker(), &Worker::finished);
+        f.addGroups(picture(7, name, "picture").all());
+        QVERIFY(f.deliver());
         if (path.isNull()) {
-            QCOMPARE(WorkerTestAccess::pictureFile(*worker), -1);
-            QCOMPARE(parse(namedHeader(7, name)), 0);
-            QVERIFY(worker->getFinishedContentName().isNull());
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(f.worker().getFinishedContentName().isEmpty());
+            QVERIFY(picturesInFolder().isEmpty());
             return;
         }
-        QCOMPARE(parse(namedHeader(7, name)), 1);
-        QCOMPARE(worker->getFinishedContentName(), path);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f.worker().getFinishedContentName(), path);
         QVERIFY(QFileInfo(path).fileName().toUtf8().size() <= 34);
         QCOMPARE(QFileInfo(path).path(), pictureFolder());
         QCOMPARE(fileContents(path), QByteArray("picture"));
+        QCOMPARE(picturesInFolder().size(), 1);
         QVERIFY(!QFileInfo::exists(QString::fromUtf8("/" + scratchName("up.jpg"))));
     }
 
-    // A link planted under a picture's name makes the open fail; nothing is written
-    // through it, and the picture is dropped like one whose file could not be opened.
+    // The name as broadcast, in its character set: EBU Latin or UTF-8. The file name is the
+    // name's bytes made valid UTF-8.
+    void slideNames_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("slideName");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("UTF-8 (the stand-in's choice for this name)")
+            << pictureHeader(7, scratchName("gr\xC3\xBC\xC3\x9F" "e.jpg")) << QString::fromUtf8(scratchName("gr\xC3\xBC\xC3\x9F" "e.jpg"))
+            << scratchPath("gr\xC3\xBC\xC3\x9F" "e.jpg");
+        QTest::newRow("EBU Latin")
+            << motHeader(7, contentName(scratchName("\x80\x8D.jpg"))) << QString::fromUtf8(scratchName("\xC3\xA1\xC3\x9F.jpg"))
+            << scratchPath("\xEF\xBF\xBD\xEF\xBF\xBD.jpg");
+    }
+
+    void slideNames()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QString, slideName);
+        QFETCH(QString, path);
+        DabDataRig f;
+        f.addGroups(object(7, header, "picture").all());
+        QVERIFY(f.deliver());
+        const NowPlaying now = f.worker().nowPlaying();
+        QCOMPARE(now.slideName, slideName);
+        QCOMPARE(now.slidePath, path);
+        QCOMPARE(fileContents(path), QByteArray("picture"));
+    }
+
+    // A link planted under a picture's name makes the open fail; nothing is written through
+    // it, and the picture is not announced.
     void plantedLinkIsNotFollowed_data()
     {
         QTest::addColumn<bool>("targetExists");
@@ -305,194 +193,132 @@ private slots:
         }
         QVERIFY(QFile::link(target, scratchPath("link.jpg")));
 
-        QCOMPARE(parse(namedHeader(7, scratchName("link.jpg"))), 0);
-        QCOMPARE(WorkerTestAccess::pictureFile(*worker), -1);
-        QCOMPARE(parse(body(7, "planted")), 0);
-        QCOMPARE(parse(namedHeader(7, scratchName("link.jpg"))), 0);
-        QVERIFY(worker->getFinishedContentName().isNull());
+        DabDataRig f;
+        QSignalSpy finished(&f.worker(), &Worker::finished);
+        f.addGroups(picture(7, scratchName("link.jpg"), "planted").all());
+        QVERIFY(f.deliver());
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(f.worker().nowPlaying().slidePath.isEmpty());
         QCOMPARE(QFileInfo::exists(target), targetExists);
         if (targetExists)
             QCOMPARE(fileContents(target), QByteArray("keep"));
         QVERIFY(QFileInfo(scratchPath("link.jpg")).isSymLink());
     }
 
-    // A picture file stops growing at 16 MiB, whatever the broadcast sends.
-    void pictureSizeIsCapped()
-    {
-        const int limit = 16 * 1024 * 1024;
-        const QByteArray chunk(8000, 'p');  // a MOT segment holds at most 8189 bytes
-        QCOMPARE(parse(namedHeader(7, scratchName("big.jpg"))), 0);
-        int sent = 0;
-        while (sent < limit + 3 * chunk.size()) {
-            QCOMPARE(parse(body(7, chunk)), 0);
-            sent += chunk.size();
-        }
-        QCOMPARE(parse(namedHeader(7, scratchName("big.jpg"))), 1);
-        QCOMPARE(QFileInfo(scratchPath("big.jpg")).size(), qint64(limit));
-    }
-
-    // Every cut of a header or a body is read only within its length (the sanitizer build
-    // catches any read past it), and a name is taken only when it lies wholly before the
-    // two bytes the parser takes as the CRC.
-    void truncatedGroupsAreReadWithinLength_data()
-    {
-        QTest::addColumn<Layout>("layout");
-        QTest::newRow("plain") << Layout();
-        QTest::newRow("extension field") << Layout{true, true, 0};
-        QTest::newRow("no user access") << Layout{false, false, 0};
-    }
-
-    void truncatedGroupsAreReadWithinLength()
-    {
-        QFETCH(Layout, layout);
-        const QByteArray name = scratchName("cut.jpg");
-        const QByteArray fullHeader =
-            header(7, triggerNow() + variableParameter(0x27, QByteArray(300, 'u'), true)
-                          + contentName(name),
-                   layout);
-        StdoutCapture quiet;
-        LogCapture log;
-        for (int n = 0; n <= fullHeader.size(); ++n) {
-            worker->reset_msc();
-            QFile::remove(scratchPath("cut.jpg"));
-            ExactCopy copy(fullHeader, n);
-            const int result = worker->parse_msc(copy.bytes.get(), quint16(n));
-            QVERIFY2(result == 0 || result == -1, qPrintable(QString::number(n)));
-            const bool opened = WorkerTestAccess::pictureFile(*worker) >= 0;
-            QVERIFY2(opened == (n == fullHeader.size()), qPrintable(QString::number(n)));
-        }
-
-        // The header is whole now and its file open: each cut body adds what lies between
-        // its data field and its last two bytes.
-        const QByteArray fullBody = body(7, "0123456789", layout);
-        const int bodyStart = fullBody.size() - 2 - 10;
-        qint64 expected = 0;
-        for (int n = 0; n <= fullBody.size(); ++n) {
-            ExactCopy copy(fullBody, n);
-            QCOMPARE(worker->parse_msc(copy.bytes.get(), quint16(n)), 0);
-            expected += qMax(0, n - bodyStart - 2);
-        }
-        QCOMPARE(parse(namedHeader(7, name, layout)), 1);
-        QCOMPARE(QFileInfo(scratchPath("cut.jpg")).size(), expected);
-    }
-
-    // A variable-length parameter whose length indicator lies in the CRC: the line on
-    // standard output, -1, and the phase and transport id already taken; the open picture
-    // stays open and nothing is announced.
-    void lengthIndicatorOutOfBounds()
-    {
-        QCOMPARE(parse(namedHeader(7, scratchName("a.jpg"))), 0);
-        QCOMPARE(parse(body(7, "AAA")), 0);
-        StdoutCapture out;
-        QCOMPARE(parse(header(9, triggerNow() + cutParameter())), -1);
-        QCOMPARE(out.text(), QByteArray("out of bounds 1\n"));
-        QVERIFY(WorkerTestAccess::pictureFile(*worker) >= 0);
-        QCOMPARE(WorkerTestAccess::transportId(*worker), quint16(9));
-        QCOMPARE(WorkerTestAccess::headerPhase(*worker), quint8(1));
-        QVERIFY(worker->getFinishedContentName().isNull());
-    }
-
-    // A reset (a tune) drops the unfinished picture with its file, forgets the announced
-    // picture and the name, and lets the next header open a file under the name announced
-    // before.
-    void reset()
-    {
-        const QByteArray a = scratchName("a.jpg");
-        QCOMPARE(parse(namedHeader(7, a)), 0);
-        QCOMPARE(parse(body(7, "old")), 0);
-        QCOMPARE(parse(namedHeader(8, scratchName("b.jpg"))), 1);
-        QCOMPARE(parse(body(8, "partial")), 0);
-
-        QCOMPARE(worker->reset_msc(), 0L);
-        QVERIFY(worker->getFinishedContentName().isNull());
-        QCOMPARE(WorkerTestAccess::pictureFile(*worker), -1);
-        QCOMPARE(WorkerTestAccess::transportId(*worker), quint16(0));
-        QCOMPARE(WorkerTestAccess::headerPhase(*worker), quint8(0));
-        QVERIFY(!QFileInfo::exists(scratchPath("b.jpg")));
-        QCOMPARE(fileContents(scratchPath("a.jpg")), QByteArray("old"));
-        QCOMPARE(parse(unnamedHeader(8)), 0);  // the name is forgotten
-        QCOMPARE(WorkerTestAccess::pictureFile(*worker), -1);
-
-        QCOMPARE(parse(namedHeader(7, a)), 0);
-        QVERIFY(WorkerTestAccess::pictureFile(*worker) >= 0);
-        QCOMPARE(parse(body(7, "new")), 0);
-        QCOMPARE(parse(namedHeader(7, a)), 1);
-        QCOMPARE(fileContents(scratchPath("a.jpg")), QByteArray("new"));
-    }
-
     // The pictures go to a folder of this run under $XDG_RUNTIME_DIR that only the user may
     // enter, and only the user may read them, whatever the umask.
     void picturesArePrivate()
     {
+        DabDataRig f;
+        f.addGroups(picture(7, scratchName("a.jpg"), "AAA").all());
         const mode_t previousMask = ::umask(0);
-        QCOMPARE(parse(namedHeader(7, scratchName("a.jpg"))), 0);
+        const bool delivered = f.deliver();
         ::umask(previousMask);
-        QCOMPARE(parse(body(7, "AAA")), 0);
-        QCOMPARE(parse(namedHeader(8, scratchName("b.jpg"))), 1);
+        QVERIFY(delivered);
 
         const QString folder = pictureFolder();
         QCOMPARE(QFileInfo(folder).path(), qEnvironmentVariable("XDG_RUNTIME_DIR"));
         QVERIFY(QFileInfo(folder).fileName().startsWith(
             PictureFolder::NamePrefix + QString::number(QCoreApplication::applicationPid()) + '-'));
         QCOMPARE(modeOf(folder), 0700);
-        QCOMPARE(worker->getFinishedContentName(), scratchPath("a.jpg"));
+        QCOMPARE(f.worker().getFinishedContentName(), scratchPath("a.jpg"));
         QCOMPARE(modeOf(scratchPath("a.jpg")), 0600);
     }
 
-    // A picture whose body will not be finished leaves no file behind: when the next service
-    // is tuned, when the tuner is unplugged, when the radio ends, and when the next header
-    // comes before any body. The finished picture before it stays.
-    void unfinishedPictureIsRemoved_data()
+    // Of the finished pictures only the last five stay on disk; the one announced is among
+    // them. A picture sent again under its name is written anew and counts as the newest.
+    void lastFivePicturesKept()
     {
-        QTest::addColumn<QString>("event");
-        QTest::newRow("tune") << "tune";
-        QTest::newRow("tuner unplugged") << "unplug";
-        QTest::newRow("radio ends") << "quit";
-        QTest::newRow("next header before any body") << "header";
+        DabDataRig f;
+        const auto send = [&f](int transportId, const QByteArray& tag) {
+            f.addGroups(picture(quint16(transportId), scratchName(tag), "picture " + tag).all());
+        };
+        for (int i = 0; i < 7; ++i)
+            send(10 + i, "p" + QByteArray::number(i));
+        send(20, "p2");  // now the newest: p3 goes before it
+        send(21, "p7");
+        QVERIFY(f.deliver());
+
+        QCOMPARE(f.worker().getFinishedContentName(), scratchPath("p7"));
+        QStringList expected;
+        for (const char* tag : {"p2", "p4", "p5", "p6", "p7"})
+            expected << QFileInfo(scratchPath(tag)).fileName();
+        expected.sort();
+        QCOMPARE(picturesInFolder(), expected);
+        QCOMPARE(fileContents(scratchPath("p2")), QByteArray("picture p2"));
     }
 
-    void unfinishedPictureIsRemoved()
+    // Another service tuned, or the tuner gone: the picture is no longer the station's, and
+    // an object begun before does not complete with segments after. The file stays on disk
+    // with the others kept.
+    void pictureGoesWithTheService_data()
     {
-        QFETCH(QString, event);
-        library.enumeration.clear();
-        library.enumeration.append(FakeDeviceLibrary::makeDevice("velmora-0001", "Tuner", "/dev/fm", "/dev/dab"));
-        worker->checkDevices();
-        worker->connectDevice();
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("another service tuned") << false;
+        QTest::newRow("tuner unplugged") << true;
+    }
 
-        QCOMPARE(parse(namedHeader(7, scratchName("a.jpg"))), 0);
-        QCOMPARE(parse(body(7, "AAA")), 0);
-        QCOMPARE(parse(namedHeader(8, scratchName("b.jpg"))), 1);
-        if (event != QLatin1String("header"))
-            QCOMPARE(parse(body(8, "partial")), 0);
-        QVERIFY(QFileInfo::exists(scratchPath("b.jpg")));
+    void pictureGoesWithTheService()
+    {
+        QFETCH(bool, unplug);
+        DabDataRig f;
+        const ObjectGroups b = picture(8, scratchName("b.jpg"), "BBBBBB", 2);
+        f.addGroups(picture(7, scratchName("a.jpg"), "AAA").all() + b.header + b.body.mid(0, 2));
+        QVERIFY(f.deliver());
+        QCOMPARE(f.worker().getFinishedContentName(), scratchPath("a.jpg"));
+        QSignalSpy changed(&f.worker(), &Worker::nowPlayingChanged);
+        QSignalSpy finished(&f.worker(), &Worker::finished);
 
-        if (event == QLatin1String("tune")) {
-            worker->reset_msc();
-        } else if (event == QLatin1String("unplug")) {
-            char id[] = "velmora-0001";
-            worker->removeDevice(id);
-        } else if (event == QLatin1String("quit")) {
-            worker.reset();
+        if (unplug) {
+            f.rig.library.enumeration.clear();
+            QVERIFY(f.rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+            f.rig.passes(2);
+            QVERIFY(!f.rig.status().devicePresent);
         } else {
-            QCOMPARE(parse(namedHeader(9, scratchName("c.jpg"))), 0);
+            f.rig.worker.tuneDabChannel(178352, 0x4002, true, 0xD302, true);
+            f.rig.passes(1);
         }
-        QVERIFY(!QFileInfo::exists(scratchPath("b.jpg")));
+        QVERIFY(f.worker().getFinishedContentName().isEmpty());
+        const NowPlaying now = f.worker().nowPlaying();
+        QVERIFY(now.slidePath.isEmpty() && now.slideName.isEmpty());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(changed.last().at(0).value<NowPlaying>().slidePath.isEmpty());
         QCOMPARE(fileContents(scratchPath("a.jpg")), QByteArray("AAA"));
+
+        if (!unplug) {
+            f.addGroups(b.body.mid(2));
+            QVERIFY(f.deliver());
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(!QFileInfo::exists(scratchPath("b.jpg")));
+        }
     }
 
-    // Of the finished pictures only the last five stay on disk; the one announced is among them.
-    void oldPicturesAreCleanedUp()
+    // A header whose variable-length parameter has its length indicator past the header's
+    // end: the line on standard output, and no picture.
+    void headerOutOfBounds()
     {
-        for (int i = 0; i < 8; ++i) {
-            QCOMPARE(parse(namedHeader(quint16(10 + i), scratchName("p" + QByteArray::number(i)))), i > 0 ? 1 : 0);
-            QCOMPARE(parse(body(quint16(10 + i), "picture " + QByteArray::number(i))), 0);
-        }
-        QCOMPARE(parse(namedHeader(30, scratchName("last"))), 1);
+        DabDataRig f;
+        QSignalSpy finished(&f.worker(), &Worker::finished);
+        f.addGroups(object(9, motHeader(3, contentName(scratchName("a.jpg")) + "\xD0"), "AAA").all());
+        LogCapture debugLines;  // off standard output
+        StdoutCapture out;
+        QVERIFY(f.deliver());
+        QCOMPARE(out.text(), QByteArray("out of bounds 1\n"));
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(picturesInFolder().isEmpty());
+    }
 
-        QCOMPARE(worker->getFinishedContentName(), scratchPath("p7"));
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(QFileInfo::exists(scratchPath("p" + QByteArray::number(i))), i >= 3);
-        QCOMPARE(fileContents(scratchPath("p7")), QByteArray("picture 7"));
+    // The debug lines of a picture: the length of its ContentName field, and the file opened.
+    void debugLines()
+    {
+        const QByteArray a = scratchName("a.jpg");
+        DabDataRig f;
+        f.addGroups(picture(7, a, "picture").all());
+        LogCapture log;
+        QVERIFY(f.deliver());
+        const QStringList lines = LogCapture::lines().filter(QRegularExpression("^(contentName|opening) "));
+        QCOMPARE(lines, QStringList({QStringLiteral("contentName %1").arg(a.size() + 1),
+                                     QStringLiteral("opening \"%1\"").arg(scratchPath("a.jpg"))}));
     }
 
     // A run's folder goes with the run; folders of runs that were killed go when the next run
@@ -526,23 +352,6 @@ private slots:
             QVERIFY(QFileInfo::exists(other + "/picture.jpg"));
         }
         QVERIFY(!QFileInfo::exists(made));
-    }
-
-    void debugLines()
-    {
-        const QByteArray a = scratchName("a.jpg");
-        LogCapture log;
-        QCOMPARE(parse(namedHeader(7, a)), 0);
-        const int descriptor = WorkerTestAccess::pictureFile(*worker);
-        QCOMPARE(parse(body(7, "picture")), 0);
-        QCOMPARE(parse(namedHeader(7, a)), 1);
-        const QStringList expected{
-            QStringLiteral("contentName %1").arg(a.size() + 1),
-            QStringLiteral("opening \"%1\"").arg(scratchPath("a.jpg")),
-            QStringLiteral("contentName %1").arg(a.size() + 1),
-            QStringLiteral("fd >= 0 %1").arg(descriptor),
-        };
-        QCOMPARE(LogCapture::lines(), expected);
     }
 };
 

@@ -41,6 +41,55 @@ const Groups Gioconda = groups({
     "53C5 C548 8020 0A6A",
 });
 
+// Captures of how stations end their radio text: all 64 characters, and padded with spaces.
+const Groups RadioNova = groups({
+    "6209 2540 5261 6469", "6209 2541 6F20 4E6F", "6209 2542 7661 2070", "6209 2543 6172 6173",
+    "6209 2544 2073 656B", "6209 2545 6F69 7475", "6209 2546 7320 6B6C", "6209 2547 6173 7369",
+    "6209 2548 6B6F 6974", "6209 2549 6120 6A61", "6209 254A 2074 7979", "6209 254B 6C69 6B6B",
+    "6209 254C 6169 6D70", "6209 254D 6961 2075", "6209 254E 7574 7575", "6209 254F 6B73 6961",
+});
+const QString RadioNovaText = QStringLiteral("Radio Nova paras sekoitus klassikoita ja tyylikkaimpia uutuuksia");
+
+// The groups that carry text, then the segments after them up to 15, each of four spaces.
+Groups paddedCapture(std::initializer_list<const char*> text, const char* blocksAB)
+{
+    Groups captured = groups(text);
+    for (int s = int(text.size()); s < 16; ++s)
+        captured.append(group(QByteArray(blocksAB).append(QByteArray::number(s, 16).toUpper()).append(" 2020 2020")));
+    return captured;
+}
+const Groups GruenWeiss = paddedCapture(
+    {"A959 2410 4641 4E43", "A959 2411 5920 2D20", "A959 2412 426F 6C65", "A959 2413 726F 2020"}, "A959 241");
+const Groups Amp = paddedCapture({"CD59 2120 414D 5020"}, "CD59 212");
+
+// The stand-in's station from the moment it was tuned, `index` groups after its start.
+Groups standInStation(const broadcast::RdsProgramme& programme, quint64 index, int count)
+{
+    Groups result;
+    const qint64 start = 1717237800;  // 2024-06-01 10:30 UTC
+    for (int i = 0; i < count; ++i, ++index) {
+        const qint64 now = start + qint64(index) * broadcast::RdsGroupMicroseconds / 1000000;
+        const broadcast::RdsGroup group = broadcast::rdsGroupAt(programme, index, now, 4);
+        QByteArray blocks(8, '\0');
+        for (int b = 0; b < 4; ++b) {
+            blocks[2 * b] = char(group.blocks[b] >> 8);
+            blocks[2 * b + 1] = char(group.blocks[b] & 0xFF);
+        }
+        result.append(blocks);
+    }
+    return result;
+}
+
+broadcast::RdsProgramme lumenRadio()
+{
+    broadcast::RdsProgramme programme;
+    programme.pi = 0xD31A;
+    programme.pty = 10;
+    programme.ps = "LUMEN";
+    programme.radioTexts = {"Lumen Radio - Sommerhits am Nachmittag", "Lumen Radio - Verkehr und Wetter"};
+    return programme;
+}
+
 // RadioText Plus of the test station: announced for 11A, one tag group.
 QByteArray announcement(int groupType = 11, quint16 applicationId = 0x4BD7)
 {
@@ -82,6 +131,8 @@ private slots:
     void completeRadioText();
     void capturedTextEndings_data();
     void capturedTextEndings();
+    void firstTextShowsOnlyWhole_data();
+    void firstTextShowsOnlyWhole();
     void stationFixture();
     void programmeTypeAndTraffic_data();
     void programmeTypeAndTraffic();
@@ -166,8 +217,8 @@ void RdsDecoderTest::completeRadioText_data()
     const Groups first = textGroupsA("Heute Nacht: Live-Musik aus Mille\x0d", false);
     const Groups second = textGroupsA("Quellstadt am Morgen\x0d", true);
 
-    QTest::newRow("the first text shows as it fills") << textGroupsA("Heute Nacht", false, {0, 1}) << "Heute Na";
-    QTest::newRow("first text filling, gaps closed up") << textGroupsA("Heute Nacht", false, {0, 2}) << "Heutcht";
+    QTest::newRow("nothing while the first text fills") << textGroupsA("Heute Nacht\x0d", false, {0, 1}) << "";
+    QTest::newRow("nothing while the first text fills with a gap") << textGroupsA("Heute Nacht\x0d", false, {0, 2}) << "";
     QTest::newRow("ended by 0x0D") << first << "Heute Nacht: Live-Musik aus Mille";
     QTest::newRow("a line break shows as a space") << textGroupsA("Heute\x0a" "Abend\x0d", false) << "Heute Abend";
     QTest::newRow("ended by 0x0D and spaces") << textGroupsA("Kurz\x0d   ", false) << "Kurz";
@@ -227,33 +278,23 @@ void RdsDecoderTest::capturedTextEndings_data()
     QTest::addColumn<Groups>("groups");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Radio Nova: 64 characters")
-        << groups({"6209 2540 5261 6469", "6209 2541 6F20 4E6F", "6209 2542 7661 2070", "6209 2543 6172 6173",
-                   "6209 2544 2073 656B", "6209 2545 6F69 7475", "6209 2546 7320 6B6C", "6209 2547 6173 7369",
-                   "6209 2548 6B6F 6974", "6209 2549 6120 6A61", "6209 254A 2074 7979", "6209 254B 6C69 6B6B",
-                   "6209 254C 6169 6D70", "6209 254D 6961 2075", "6209 254E 7574 7575", "6209 254F 6B73 6961"})
-        << "Radio Nova paras sekoitus klassikoita ja tyylikkaimpia uutuuksia";
-    Groups padded = groups({"A959 2410 4641 4E43", "A959 2411 5920 2D20", "A959 2412 426F 6C65",
-                            "A959 2413 726F 2020"});
-    for (int s = 4; s < 16; ++s)
-        padded.append(group(QByteArray("A959 241").append(QByteArray::number(s, 16).toUpper()).append(" 2020 2020")));
-    QTest::newRow("Radio Gruen-Weiss: padded to 64") << padded << "FANCY - Bolero";
-    Groups amp = groups({"CD59 2120 414D 5020"});
-    for (int s = 1; s < 16; ++s)
-        amp.append(group(QByteArray("CD59 212").append(QByteArray::number(s, 16).toUpper()).append(" 2020 2020")));
-    QTest::newRow("AMP: padded") << amp << "AMP";
+    QTest::newRow("Radio Nova: 64 characters") << RadioNova << RadioNovaText;
+    QTest::newRow("Radio Gruen-Weiss: padded to 64") << GruenWeiss << "FANCY - Bolero";
+    QTest::newRow("AMP: padded") << Amp << "AMP";
 }
 
-// Each capture is complete only with its last group: one group short, the text still fills.
+// Each capture is complete only with its last group, and before that shows nothing; after
+// another complete text, that one stays until then.
 void RdsDecoderTest::capturedTextEndings()
 {
     QFETCH(Groups, groups);
     QFETCH(QString, text);
-    RdsDecoder before;
-    feed(before, groups);
-    QCOMPARE(before.completeRadioText(), text);
+    RdsDecoder fresh;
+    feed(fresh, groups.mid(0, groups.size() - 1));
+    QCOMPARE(fresh.completeRadioText(), QString());
+    feed(fresh, groups.mid(groups.size() - 1));
+    QCOMPARE(fresh.completeRadioText(), text);
 
-    // After another complete text, the capture shows only when its last segment arrived.
     RdsDecoder decoder;
     feed(decoder, textGroupsA("Vorher\x0d", false) + textGroupsA("Vorher\x0d", true));
     QCOMPARE(decoder.completeRadioText(), QStringLiteral("Vorher"));
@@ -261,6 +302,48 @@ void RdsDecoderTest::capturedTextEndings()
     QCOMPARE(decoder.completeRadioText(), QStringLiteral("Vorher"));
     feed(decoder, groups.mid(groups.size() - 1));
     QCOMPARE(decoder.completeRadioText(), text);
+}
+
+// From the tune on, the complete radio text is empty until the first text is whole, then
+// that text: it never types itself in ("Lume", "Lumen Radio - So", ...), whether the station
+// was tuned at the start of a text or in its middle, nor after a new tune.
+void RdsDecoderTest::firstTextShowsOnlyWhole_data()
+{
+    QTest::addColumn<Groups>("before");  // groups of the station tuned before; none: the first tune
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QString>("text");
+
+    const broadcast::RdsProgramme lumen = lumenRadio();
+    const QString first = QString::fromStdString(lumen.radioTexts[0]);
+    QTest::newRow("Radio Nova, captured") << Groups() << RadioNova << RadioNovaText;
+    QTest::newRow("Radio Gioconda, captured, with RadioText Plus")
+        << Groups() << Gioconda << QStringLiteral("FIORELLA MANNOIA - GLI AMANTI");
+    QTest::newRow("the stand-in's station, tuned at the start of a text")
+        << Groups() << standInStation(lumen, 0, 100) << first;
+    QTest::newRow("the stand-in's station, tuned in the middle of a text")
+        << Groups() << standInStation(lumen, 30, 100) << first;
+    QTest::newRow("after a new tune") << RadioNova << standInStation(lumen, 10, 100) << first;
+}
+
+void RdsDecoderTest::firstTextShowsOnlyWhole()
+{
+    QFETCH(Groups, before);
+    QFETCH(Groups, groups);
+    QFETCH(QString, text);
+
+    RdsDecoder decoder;
+    feed(decoder, before);
+    QCOMPARE(decoder.completeRadioText().isEmpty(), before.isEmpty());
+    decoder.reset();
+    QStringList seen{QString()};
+    for (const QByteArray& blocks : groups) {
+        feed(decoder, {blocks});
+        const QString complete = decoder.completeRadioText();
+        QCOMPARE(decoded(decoder).completeRadioText, complete);
+        if (complete != seen.last())
+            seen << complete;
+    }
+    QCOMPARE(seen, QStringList({QString(), text}));
 }
 
 void RdsDecoderTest::stationFixture()
@@ -478,17 +561,8 @@ void RdsDecoderTest::radioTextPlusFromTheStandIn()
                                {}};
     RdsDecoder decoder;
     QStringList items;
-    const qint64 start = 1717237800;  // 2024-06-01 10:30 UTC
-    const int groups = int(4 * 15 * 1000000 / broadcast::RdsGroupMicroseconds);
-    for (int index = 0; index < groups; ++index) {
-        const qint64 now = start + qint64(index) * broadcast::RdsGroupMicroseconds / 1000000;
-        const broadcast::RdsGroup group = broadcast::rdsGroupAt(programme, quint64(index), now, 4);
-        quint8 blocks[8];
-        for (int b = 0; b < 4; ++b) {
-            blocks[2 * b] = quint8(group.blocks[b] >> 8);
-            blocks[2 * b + 1] = quint8(group.blocks[b] & 0xFF);
-        }
-        decoder.handleGroup(blocks);
+    for (const QByteArray& blocks : standInStation(programme, 0, int(4 * 15 * 1000000 / broadcast::RdsGroupMicroseconds))) {
+        feed(decoder, {blocks});
         const QString item = decoder.itemTags().itemText();
         if (items.isEmpty() || items.last() != item)
             items.append(item);

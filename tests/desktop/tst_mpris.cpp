@@ -1,14 +1,14 @@
 // The radio on the desktop's media controls, as a panel applet or a media key daemon sees
-// it: on a private session bus of its own, the program's window and worker thread against
-// the virtual driver service. A client on its own bus connection reads what plays, pauses
+// it: on a private session bus of its own, the program's session with its worker thread and
+// the window on it, against the virtual driver service. A client on its own bus connection reads what plays, pauses
 // and plays (the tuner is muted and unmuted), steps to the next station and raises the
 // window, and hears PropertiesChanged for each change.
 #include "../ui/uitestsupport.h"
 
+#include "desktop/mediacontrols.h"
 #include "desktop/mprisservice.h"
+#include "stations/radioviewmodel.h"
 #include "support/driverservice.h"
-#include "support/queuedsignalspy.h"
-#include "ui/scanwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,11 +174,15 @@ void TestMpris::mediaControlsFollowTheRadio()
 {
     DriverService service(DriverService::scenario("default.json"));
     QVERIFY2(service.isRunning(), qPrintable(service.output()));
+    // A signal from the bus reaches a slot named by its signature: D-Bus has no typed form.
     QVERIFY(client().connect(MprisService::ServiceName, MprisService::ObjectPath, PropertiesInterface,
                              QStringLiteral("PropertiesChanged"), this,
                              SLOT(propertiesChanged(QString, QVariantMap, QStringList))));
 
-    orbino window;
+    RadioSession session;
+    orbino window(&session);
+    MprisService mediaControls;
+    showSessionOnDesktop(&session, &mediaControls, &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* tuner = window.findChild<QLabel*>("tunerStatus");
@@ -193,19 +197,26 @@ void TestMpris::mediaControlsFollowTheRadio()
     QVERIFY(metadata().isEmpty());
     QCOMPARE(property(PlayerInterface, "CanPlay").toBool(), false);
 
-    // A station is tuned as the channel list tunes it.
+    // A station of the list is tuned (with a second one to step to).
+    DabEnsemble ensemble;
+    ensemble.frequency = StationFrequency;
+    ensemble.label = QStringLiteral("Brightwater Mux");
+    for (const auto& [id, label] : {std::pair<quint32, const char*>{StationServiceId, "Lumen Radio"},
+                                    std::pair<quint32, const char*>{0xD211, "Café Süd"}}) {
+        DabService listed = SessionRig::service(int(ensemble.services.size()), id, label, StationComponent);
+        ensemble.services.append(listed);
+    }
+    session.stations()->setDABData({ensemble});
     int mark = heard.size();
-    emit OrbinoTestAccess::channelList(window)->tuneDABStation(StationName);
-    OrbinoTestAccess::worker(window)->tuneDabChannel(StationFrequency, StationComponent, true,
-                                                     StationServiceId, true);
+    QVERIFY(session.tune(StationKey::dab(StationFrequency, StationServiceId)));
     QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(), QString("Playing"), WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(heardChange(mark, "PlaybackStatus", "Playing"), WaitMs);
     QCOMPARE(metadata().value("xesam:album").toString(), StationName);
 
     // The dynamic label becomes the title, the slideshow picture the art.
-    QTRY_VERIFY_WITH_TIMEOUT(!OrbinoTestAccess::dlsText(window).isEmpty(), NowPlayingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.dynamicLabelText()->text().isEmpty(), NowPlayingTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(metadata().value("xesam:title").toString(),
-                              OrbinoTestAccess::dlsText(window), WaitMs);
+                              window.dynamicLabelText()->text(), WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(metadata().contains("mpris:artUrl"), NowPlayingTimeoutMs);
     const QVariantMap playing = metadata();
     const QUrl art(playing.value("mpris:artUrl").toString());
@@ -214,38 +225,27 @@ void TestMpris::mediaControlsFollowTheRadio()
     QVERIFY(heardStation(StationName));
 
     // Pause mutes the tuner as the speaker button does; Play unmutes it again.
-    QueuedSignalSpy muted(OrbinoTestAccess::worker(window), &Worker::tunerMuted);
     auto* speaker = window.findChild<QAction*>("actionSpeaker");
     mark = heard.size();
     QCOMPARE(call(PlayerInterface, "PlayPause").type(), QDBusMessage::ReplyMessage);
-    QTRY_VERIFY_WITH_TIMEOUT(!muted.isEmpty(), WaitMs);
-    QCOMPARE(muted.last().first().toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(session.tuner().muted, WaitMs);
     QVERIFY(speaker->isChecked());
     QTRY_COMPARE_WITH_TIMEOUT(playbackStatus(), QString("Paused"), WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(heardChange(mark, "PlaybackStatus", "Paused"), WaitMs);
 
-    muted.clear();
     mark = heard.size();
     QCOMPARE(call(PlayerInterface, "Play").type(), QDBusMessage::ReplyMessage);
-    QTRY_VERIFY_WITH_TIMEOUT(!muted.isEmpty(), WaitMs);
-    QCOMPARE(muted.last().first().toBool(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!session.tuner().muted, WaitMs);
     QVERIFY(!speaker->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(heardChange(mark, "PlaybackStatus", "Playing"), WaitMs);
 
-    // Next and Previous go to the window's next and previous station actions.
-    auto* next = window.findChild<QAction*>("actionNextStation");
-    auto* previous = window.findChild<QAction*>("actionPreviousStation");
-    QVERIFY(next && previous);
+    // Next and Previous step through the stations.
     QVERIFY(property(PlayerInterface, "CanGoNext").toBool());
     QVERIFY(property(PlayerInterface, "CanGoPrevious").toBool());
-    QSignalSpy nextTriggered(next, &QAction::triggered);
-    QSignalSpy previousTriggered(previous, &QAction::triggered);
     QCOMPARE(call(PlayerInterface, "Next").type(), QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(nextTriggered.count(), 1, WaitMs);
-    QCOMPARE(previousTriggered.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(session.chosenStation().serviceId, 0xD211u, WaitMs);
     QCOMPARE(call(PlayerInterface, "Previous").type(), QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(previousTriggered.count(), 1, WaitMs);
-    QCOMPARE(nextTriggered.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.chosenStation().serviceId, quint32(StationServiceId), WaitMs);
 
     // Raise brings a hidden window back.
     window.hide();

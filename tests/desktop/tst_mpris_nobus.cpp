@@ -1,12 +1,10 @@
-// Without a session bus the radio plays as before: the window shows what the worker
-// reports, and the log says once that the desktop's media controls are not there.
+// Without a session bus the radio plays as before: the window shows what the session
+// publishes, and the log says once that the desktop's media controls are not there.
 #include "../ui/uitestsupport.h"
 
+#include "desktop/mediacontrols.h"
 #include "desktop/mprisservice.h"
-#include "support/fakedevicelibrary.h"
 #include "support/logcapture.h"
-#include "support/manualclock.h"
-#include "ui/scanwindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,30 +22,21 @@ private slots:
 void TestMprisWithoutBus::radioPlaysAndSaysSoOnce()
 {
     LogCapture log;
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker(&library, &clock);
-    orbino window(&worker);
-    window.show();
+    WindowRig rig;
+    MprisService mediaControls;
+    showSessionOnDesktop(rig.radio.session.get(), &mediaControls, &rig.window);
+    rig.window.show();
+    QVERIFY(!mediaControls.isRegistered());
 
-    auto* mediaControls = window.findChild<MprisService*>();
-    QVERIFY(mediaControls);
-    QVERIFY(!mediaControls->isRegistered());
-
-    emit worker.deviceConnected(QStringLiteral("Velmora Tuner"));
-    emit OrbinoTestAccess::channelList(window)->tuneDABStation(QStringLiteral("Radio Eins"));
-    worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
-    WorkerTestAccess::setDabStatus(worker, 1, 87);
-    emit worker.signalstatsUpdated();
+    rig.playDab();
     const QString label = QStringLiteral("Morning show with Lena Kowalczyk");
-    WorkerTestAccess::setDynamicLabel(worker, label);
-    emit worker.dlsUpdated();
-    emit worker.tunerMuted(true);
+    rig.showLabel(label);
+    rig.radio.session->setMuted(true);
 
-    QCOMPARE(window.findChild<QLabel*>("stationLabel")->text(), QString("Radio Eins"));
-    QCOMPARE(OrbinoTestAccess::dlsText(window), label);
-    QCOMPARE(mediaControls->playbackStatus(), QString("Paused"));
-    QCOMPARE(mediaControls->metadata().value("xesam:title").toString(), label);
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+    QCOMPARE(rig.labelText()->text(), label);
+    QCOMPARE(mediaControls.playbackStatus(), QString("Paused"));
+    QCOMPARE(mediaControls.metadata().value("xesam:title").toString(), label);
     QCOMPARE(LogCapture::lines().filter("no D-Bus session bus").size(), 1);
 }
 

@@ -1,13 +1,10 @@
-// What the scan tests share: a worker on the scripted device double and the manual clock
-// with its DAB node open, small band models that answer the scan requests the way a tuner
-// does, a capture of the worker's debug lines, and scans of either band set up from a band
-// model or a script of status answers.
+// What the scan tests share: a worker with its tuner on the scripted device double and the
+// manual clock, small band models that answer the scan requests the way a tuner does, and
+// scans of either band run from a band model or a script of status answers through the loop,
+// seen through what the worker publishes.
 #pragma once
 
-#include "support/fakedevicelibrary.h"
-#include "support/logcapture.h"
-#include "support/manualclock.h"
-#include "worker/worker.h"
+#include "support/workerrig.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -16,18 +13,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-
-// Reaches the worker's private state; the worker befriends this class.
-class WorkerTestAccess
-{
-public:
-    static void openNode(Worker& worker, FakeDeviceLibrary& library)
-    {
-        worker.radioFD = library.open("/dev/velmora-radio", quandrel::OpenReadWrite);
-    }
-    static int stopScanRequested(const Worker& worker) { return worker.stopScanRequested.load(); }
-    static void setTestMarkerPath(Worker& worker, const QString& path) { worker.testMarkerPath = path; }
-};
 
 // --- DAB --------------------------------------------------------------------------------
 
@@ -194,19 +179,56 @@ public:
     }
 };
 
-// A worker with its node open on the double, driven by the manual clock; the worker's
-// debug lines are captured while it exists.
+// A worker whose tuner is plugged in and idle, driven by the manual clock; what each scan
+// found arrives with scanResults.
 struct ScanFixture {
-    LogCapture capture;
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker{&library, &clock};
+    static constexpr const char* NoMarker = "/nonexistent/velmora-test-marker";
 
-    ScanFixture()
+    WorkerRig rig;
+    Worker& worker;
+    FakeDeviceLibrary& library;
+    ManualClock& clock;
+    QSignalSpy results{&rig.worker, &Worker::scanResults};
+
+    // Never stops at 6A because of the machine the tests run on, unless given a marker.
+    explicit ScanFixture(const QString& marker = QLatin1String(NoMarker))
+        : rig(marker), worker(rig.worker), library(rig.library), clock(rig.clock)
     {
-        WorkerTestAccess::openNode(worker, library);
-        // Never stop at 6A because of the machine the tests run on.
-        WorkerTestAccess::setTestMarkerPath(worker, QStringLiteral("/nonexistent/velmora-test-marker"));
+        rig.startWithTuner();
+        rig.forget();
+    }
+
+    // Queues a scan of the band and runs passes until it has ended; false if it did not
+    // within `maxPasses`.
+    bool scan(Band band, int maxPasses = 100000)
+    {
+        const int before = results.count();
+        worker.startScan(band);
+        return rig.runUntil([&] { return results.count() > before; }, maxPasses);
+    }
+
+    // Runs passes until `done` holds while the scan still runs; false when the scan ended first.
+    template <typename Condition>
+    bool runWhileScanning(Condition done, int maxPasses = 10000)
+    {
+        rig.runUntil([&] { return done() || !rig.status().scan.isRunning(); }, maxPasses);
+        return done() && rig.status().scan.isRunning();
+    }
+
+    ScanResults lastResults() const
+    {
+        return results.isEmpty() ? ScanResults() : results.constLast().at(0).value<ScanResults>();
+    }
+
+    // The DAB channels (indexes into dab_frequency_list) the scan's progress told, in order.
+    QVector<int> channelsShown() const
+    {
+        QVector<int> shown;
+        for (const WorkerRig::Told& told : rig.told)
+            if (told.status.scan.band == Band::Dab && told.status.scan.channelIndex >= 0
+                && (shown.isEmpty() || shown.constLast() != told.status.scan.channelIndex))
+                shown.append(told.status.scan.channelIndex);
+        return shown;
     }
 };
 
@@ -215,17 +237,20 @@ struct DabScanFixture : ScanFixture {
     FakeDabTuner tuner{library};
     QSignalSpy finished{&worker, &Worker::scanFinished};
 
-    explicit DabScanFixture(const QVector<AiredEnsemble>& ensembles = {})
+    explicit DabScanFixture(const QVector<AiredEnsemble>& ensembles = {},
+                            const QString& marker = QLatin1String(NoMarker))
+        : ScanFixture(marker)
     {
         tuner.ensembles = ensembles;
         tuner.steps = bandScanSteps(ensembles);
     }
+    bool scan(int maxPasses = 100000) { return ScanFixture::scan(Band::Dab, maxPasses); }
     // The listener presses Stop while status poll n (1-based) is on its way.
     void stopAtPoll(int n)
     {
         tuner.onPoll = [this, n](int poll) {
             if (poll == n)
-                worker.stopDabScan();
+                worker.stopScan();
         };
     }
 };
@@ -236,11 +261,12 @@ struct FmScanFixture : ScanFixture {
     QSignalSpy finished{&worker, &Worker::scanFmFinished};
 
     explicit FmScanFixture(const QVector<FmScanStep>& steps) { tuner.steps = steps; }
+    bool scan(int maxPasses = 100000) { return ScanFixture::scan(Band::Fm, maxPasses); }
     void stopAtPoll(int n)
     {
         tuner.onPoll = [this, n](int poll) {
             if (poll == n)
-                worker.stopFmScan();
+                worker.stopScan();
         };
     }
 };

@@ -1,4 +1,5 @@
-// The DAB band scan and the service listing against the scripted device double.
+// The DAB band scan and the service listing against the scripted device double, run step by
+// step by the worker loop.
 #include "scanfixture.h"
 
 #include <QSignalSpy>
@@ -20,31 +21,29 @@ QVector<AiredEnsemble> twoEnsembleBand()
     };
 }
 
-QStringList channelNamesLogged()
+void compareServices(const dabtransponder& ensemble, const AiredEnsemble& expected)
 {
-    QStringList names;
-    for (const QString& line : LogCapture::lines())
-        for (const dab_channel& channel : dab_frequency_list)
-            if (line == QLatin1String(channel.name))
-                names.append(line);
-    return names;
+    QCOMPARE(ensemble.frequency, dab_frequency_list[expected.channel].frequency);
+    QCOMPARE(ensemble.label, QString::fromUtf8(expected.label));
+    QCOMPARE(ensemble.services.size(), expected.services.size());
+    for (int i = 0; i < expected.services.size(); ++i) {
+        const dab_service& service = ensemble.services.at(i);
+        const AiredService& wanted = expected.services.at(i);
+        QCOMPARE(int(service.index), i);
+        QCOMPARE(QByteArray(service.label), wanted.label);
+        QCOMPARE(quint32(service.serviceId), wanted.serviceId);
+        QCOMPARE(int(service.componentCount), wanted.components.size());
+        if (!wanted.components.isEmpty())
+            QCOMPARE(quint16(service.componentIds[0]), wanted.components.first());
+    }
 }
 
-void compareServices(const dabtransponder* ensemble, const AiredEnsemble& expected)
+QVector<quint32> frequenciesOf(const ScanResults& results)
 {
-    QCOMPARE(ensemble->frequency, dab_frequency_list[expected.channel].frequency);
-    QCOMPARE(ensemble->label, QString::fromUtf8(expected.label));
-    QCOMPARE(ensemble->services.size(), expected.services.size());
-    for (int i = 0; i < expected.services.size(); ++i) {
-        const dab_service* service = ensemble->services.at(i);
-        const AiredService& wanted = expected.services.at(i);
-        QCOMPARE(int(service->index), i);
-        QCOMPARE(QByteArray(service->label), wanted.label);
-        QCOMPARE(quint32(service->serviceId), wanted.serviceId);
-        QCOMPARE(int(service->componentCount), wanted.components.size());
-        if (!wanted.components.isEmpty())
-            QCOMPARE(quint16(service->componentIds[0]), wanted.components.first());
-    }
+    QVector<quint32> frequencies;
+    for (const dabtransponder& ensemble : results.ensembles)
+        frequencies.append(ensemble.frequency);
+    return frequencies;
 }
 
 } // namespace
@@ -60,28 +59,32 @@ private slots:
     {
         DabScanFixture f(twoEnsembleBand());
 
-        QCOMPARE(f.worker.scan_dabfrequencies(), 0);
+        QVERIFY(f.scan());
 
         QCOMPARE(f.finished.count(), 1);
-        const QVector<dabtransponder*> results = f.worker.dabResultsSnapshot();
-        QCOMPARE(results.size(), 2);
-        QCOMPARE(results.at(0)->frequency, 178352u);
-        QCOMPARE(results.at(1)->frequency, 222064u);
-        compareServices(results.at(0), f.tuner.ensembles.at(0));
-        compareServices(results.at(1), f.tuner.ensembles.at(1));
+        QCOMPARE(f.results.count(), 1);
+        const ScanResults results = f.lastResults();
+        QCOMPARE(results.band, Band::Dab);
+        QVERIFY(results.stations.isEmpty());
+        QCOMPARE(frequenciesOf(results), (QVector<quint32>{178352, 222064}));
+        compareServices(results.ensembles.at(0), f.tuner.ensembles.at(0));
+        compareServices(results.ensembles.at(1), f.tuner.ensembles.at(1));
 
-        // Every poll of the band was made, each channel named once, in order.
+        // Every poll of the band was made, every channel shown once, in order; each ensemble
+        // listed once although the tuner reports its lock twice.
         QCOMPARE(f.tuner.polls, f.tuner.steps.size());
-        QStringList allChannels;
-        for (const dab_channel& channel : dab_frequency_list)
-            allChannels.append(QLatin1String(channel.name));
-        QCOMPARE(channelNamesLogged(), allChannels);
-        const QStringList& log = LogCapture::lines();
-        QCOMPARE(log.count("adding dab transponder"), 2);
-        QCOMPARE(log.count("[LOCKED]"), 4);
-        QVERIFY(log.contains("\"Sixteen Chars 16\" 3787629492 16385"));
-        QVERIFY(log.contains("Ensemble Label:  \"Velmora Nord\""));
-        QCOMPARE(log.last(), QStringLiteral("finished dab scan"));
+        QVector<int> allChannels;
+        for (int channel = 0; channel < DabChannelCount; ++channel)
+            allChannels.append(channel);
+        QCOMPARE(f.channelsShown(), allChannels);
+        QCOMPARE(f.library.requestsOf(quandrel::RequestDabService).size(), (3 + 1) + (2 + 1));
+        QCOMPARE(f.library.requestsOf(quandrel::RequestEnsembleInfo).size(), 2);
+        QCOMPARE(f.rig.told.constLast().status.scan.found, 0);  // the scan is over
+        QVERIFY(std::any_of(f.rig.told.cbegin(), f.rig.told.cend(),
+                            [](const WorkerRig::Told& t) { return t.status.scan.found == 2; }));
+        QVERIFY(!f.rig.status().scan.isRunning());
+        QCOMPARE(f.rig.status().mode, Band::Dab);
+        QVERIFY(!f.rig.status().tuned.isValid());
     }
 
     void listingEdgeCases_data()
@@ -116,33 +119,36 @@ private slots:
                 f.tuner.failing = [] { return true; };
         };
 
-        f.worker.scan_dabfrequencies();
+        QVERIFY(f.scan());
 
-        const QVector<dabtransponder*> results = f.worker.dabResultsSnapshot();
-        QCOMPARE(results.size(), 1);
+        const ScanResults results = f.lastResults();
+        QCOMPARE(results.ensembles.size(), 1);
         QCOMPARE(requests, serviceRequests);
-        QCOMPARE(results.at(0)->services.size(), expectedServices);
+        QCOMPARE(results.ensembles.at(0).services.size(), expectedServices);
         for (int i = 0; i < expectedServices; ++i) {
-            QCOMPARE(int(results.at(0)->services.at(i)->index), i);
-            QCOMPARE(quint32(results.at(0)->services.at(i)->serviceId),
-                     ensemble.services.at(i).serviceId);
+            QCOMPARE(int(results.ensembles.at(0).services.at(i).index), i);
+            QCOMPARE(quint32(results.ensembles.at(0).services.at(i).serviceId), ensemble.services.at(i).serviceId);
         }
-        QCOMPARE(results.at(0)->label, QString::fromUtf8(ensemble.label));
+        QCOMPARE(results.ensembles.at(0).label, QString::fromUtf8(ensemble.label));
     }
 
-    void secondScanAddsNothing()
+    // A scan's results are its own: a second scan lists every ensemble again and sends them
+    // once, not beside those of the first.
+    void eachScanHasItsOwnResults()
     {
         DabScanFixture f(twoEnsembleBand());
 
-        f.worker.scan_dabfrequencies();
-        const QVector<dabtransponder*> first = f.worker.dabResultsSnapshot();
+        QVERIFY(f.scan());
+        const ScanResults first = f.lastResults();
         const int listingsAfterFirst = f.library.requestsOf(quandrel::RequestDabService).size();
-        f.worker.scan_dabfrequencies();
+        f.tuner.steps = bandScanSteps(f.tuner.ensembles);
+        QVERIFY(f.scan());
 
         QCOMPARE(f.finished.count(), 2);
-        QCOMPARE(f.worker.dabResultsSnapshot(), first);
-        QCOMPARE(first.at(0)->services.size(), 3);
-        QCOMPARE(f.library.requestsOf(quandrel::RequestDabService).size(), listingsAfterFirst);
+        const ScanResults second = f.lastResults();
+        QCOMPARE(frequenciesOf(second), frequenciesOf(first));
+        QCOMPARE(second.ensembles.at(0).services.size(), 3);
+        QCOMPARE(f.library.requestsOf(quandrel::RequestDabService).size(), 2 * listingsAfterFirst);
     }
 
     void testMarker_data()
@@ -163,95 +169,92 @@ private slots:
         if (markerPresent)
             QVERIFY(QDir().mkdir(marker));
         // 5B, 5D, 6A and 7A carry ensembles.
-        DabScanFixture f({{1, "B", {}}, {3, "D", {}}, {4, "6A", {}}, {8, "7A", {}}});
-        WorkerTestAccess::setTestMarkerPath(f.worker, marker);
+        DabScanFixture f({{1, "B", {}}, {3, "D", {}}, {4, "6A", {}}, {8, "7A", {}}}, marker);
 
-        f.worker.scan_dabfrequencies();
+        QVERIFY(f.scan());
 
-        QVector<quint32> found;
-        for (const dabtransponder* ensemble : f.worker.dabResultsSnapshot())
-            found.append(ensemble->frequency);
-        QCOMPARE(found, expectedFrequencies);
+        QCOMPARE(frequenciesOf(f.lastResults()), expectedFrequencies);
         QCOMPARE(f.finished.count(), 1);
-        if (markerPresent) {
-            // The first poll on 6A ends the scan: 5A to 5D took 4 busy and 4 locked polls.
+        // The first poll on 6A ends the scan: 5A to 5D took 4 busy and 4 locked polls.
+        if (markerPresent)
             QCOMPARE(f.tuner.polls, 9);
-            QVERIFY(LogCapture::lines().contains("stopping ... test"));
-        }
+        else
+            QCOMPARE(f.tuner.polls, f.tuner.steps.size());
     }
 
     void channelIndexOutsideTheTable()
     {
         QTemporaryDir dir;
         QVERIFY(QDir().mkdir(dir.filePath("velmora")));
-        DabScanFixture f({{2, "Velmora Nord", {{"Alpha Radio", 50001, {16385}}}}});
-        WorkerTestAccess::setTestMarkerPath(f.worker, dir.filePath("velmora"));
+        DabScanFixture f({{2, "Velmora Nord", {{"Alpha Radio", 50001, {16385}}}}}, dir.filePath("velmora"));
         f.tuner.steps = {{0, 38, quandrel::ScanBusy},
                          {0, 200, 0},
                          {0, 255, quandrel::ScanBusy},
                          {178352, 2, quandrel::ScanLocked},
                          {0, 38, quandrel::ScanFinished}};
 
-        f.worker.scan_dabfrequencies();
+        QVERIFY(f.scan());
 
         QCOMPARE(f.tuner.polls, 5);  // none of them taken for 6A
-        QCOMPARE(f.worker.dabResultsSnapshot().size(), 1);
-        QCOMPARE(channelNamesLogged(), QStringList{"5C"});
+        QCOMPARE(f.lastResults().ensembles.size(), 1);
+        QCOMPARE(f.channelsShown(), QVector<int>{2});
         QCOMPARE(f.finished.count(), 1);
     }
 
     void stopRequest_data()
     {
-        QTest::addColumn<int>("stopBeforePoll");  // 0: stop requested before the scan
+        QTest::addColumn<int>("stopAtPoll");  // 0: asked for right after the scan was
         QTest::addColumn<int>("expectedEnsembles");
-        // Polls: 5A busy, 5B busy, 5C busy, 5C locked, 5C locked, 5D busy, ...
-        QTest::newRow("pending before the scan") << 0 << 0;
+        // Polls: 5A busy, 5B busy, 5C busy, 5C locked, (the listing), 5C locked, 5D busy, ...
+        QTest::newRow("asked for before the scan's first pass") << 0 << 0;
         QTest::newRow("during a busy poll") << 2 << 0;
-        QTest::newRow("during the first lock") << 4 << 1;
+        QTest::newRow("during the first lock, before the listing") << 4 << 0;
         QTest::newRow("during a repeated lock") << 5 << 1;
     }
 
+    // The scan ends before its next step: no poll after the one during which Stop was pressed.
     void stopRequest()
     {
-        QFETCH(int, stopBeforePoll);
+        QFETCH(int, stopAtPoll);
         QFETCH(int, expectedEnsembles);
         DabScanFixture f(twoEnsembleBand());
-        if (stopBeforePoll == 0)
-            f.worker.stopDabScan();
-        else
-            f.stopAtPoll(stopBeforePoll);
+        if (stopAtPoll == 0) {
+            f.worker.startScan(Band::Dab);
+            f.worker.stopScan();
+            QVERIFY(f.rig.runUntil([&] { return !f.results.isEmpty(); }, 100));
+        } else {
+            f.stopAtPoll(stopAtPoll);
+            QVERIFY(f.scan(100));
+        }
 
-        f.worker.scan_dabfrequencies();
-
-        QCOMPARE(f.tuner.polls, qMax(stopBeforePoll, 1));
+        QCOMPARE(f.tuner.polls, qMax(stopAtPoll, 1));
         QCOMPARE(f.finished.count(), 1);
-        QCOMPARE(WorkerTestAccess::stopScanRequested(f.worker), 0);
-        QCOMPARE(f.worker.dabResultsSnapshot().size(), expectedEnsembles);
+        QCOMPARE(f.lastResults().ensembles.size(), expectedEnsembles);
         if (expectedEnsembles)
-            QCOMPARE(f.worker.dabResultsSnapshot().at(0)->services.size(), 3);
+            QCOMPARE(f.lastResults().ensembles.at(0).services.size(), 3);
     }
 
     void pacing_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QVector<int>>("expectedSleeps");
-        QTest::newRow("busy") << int(quandrel::ScanBusy) << QVector<int>(25, 10);
-        QTest::newRow("nothing to report") << 0 << QVector<int>(25, 10);
-        QTest::newRow("unknown status") << 5 << QVector<int>(25, 10);
+        QTest::newRow("busy") << int(quandrel::ScanBusy);
+        QTest::newRow("nothing to report") << 0;
+        QTest::newRow("unknown status") << 5;
     }
 
+    // Between polls that find the tuner busy or with nothing to report the loop waits 10 ms.
     void pacing()
     {
         QFETCH(int, status);
-        QFETCH(QVector<int>, expectedSleeps);
         DabScanFixture f;
         f.tuner.steps = QVector<DabScanStep>(25, {174928, 0, quint8(status)});
         f.tuner.steps.append({239200, 37, quandrel::ScanFinished});
 
-        f.worker.scan_dabfrequencies();
+        QVERIFY(f.scan());
 
         QCOMPARE(f.tuner.polls, 26);
-        QCOMPARE(f.clock.sleeps, expectedSleeps);
+        QCOMPARE(f.clock.sleeps, QVector<int>{1000});  // the DAB node opened for the scan
+        QCOMPARE(f.clock.waits, QVector<int>(25, 10) + QVector<int>{-1});
     }
 
     // The tuner stops answering mid-scan (unplugged, or the driver service went away).
@@ -277,10 +280,10 @@ private slots:
         qint64 endedAt = -1;
         connect(&f.worker, &Worker::scanFinished, this, [&] { endedAt = f.clock.now; });
 
-        f.worker.scan_dabfrequencies();
+        QVERIFY(f.scan());
 
         QVERIFY(endedAt >= 0);
-        QCOMPARE(f.worker.dabResultsSnapshot().size(), expectedEnsembles);
+        QCOMPARE(f.lastResults().ensembles.size(), expectedEnsembles);
         if (endedByFailures) {
             QVERIFY(endedAt - outage.since >= 2000);
             QVERIFY(endedAt - outage.since <= 2100);
@@ -291,36 +294,22 @@ private slots:
         }
     }
 
-    void quittingEndsTheScan()
-    {
-        DabScanFixture f;
-        f.tuner.steps = {{174928, 0, quandrel::ScanBusy}};  // busy for ever
-        f.tuner.onPoll = [&](int poll) {
-            if (poll == 3)
-                f.worker.requestStop();
-        };
-
-        f.worker.scan_dabfrequencies();
-
-        QCOMPARE(f.tuner.polls, 3);
-        QCOMPARE(f.finished.count(), 1);
-    }
-
-    // The GUI thread may copy the results while a later scan runs: an ensemble whose
-    // services are still being listed must not be in a copy yet.
-    void copiesNeverHoldAHalfListedEnsemble()
+    // The progress counts an ensemble once its services are listed, not when the tuner
+    // locks on it.
+    void progressCountsListedEnsembles()
     {
         DabScanFixture f(twoEnsembleBand());
-        bool halfListedSeen = false;
-        f.tuner.onServiceRequest = [&] {
-            for (const dabtransponder* ensemble : f.worker.dabResultsSnapshot())
-                halfListedSeen = halfListedSeen || ensemble->label.isEmpty();
-        };
+        QVector<int> foundWhileListing;
+        f.tuner.onServiceRequest = [&] { foundWhileListing.append(f.rig.status().scan.found); };
 
-        f.worker.scan_dabfrequencies();
+        QVERIFY(f.scan());
 
-        QCOMPARE(f.worker.dabResultsSnapshot().size(), 2);
-        QVERIFY(!halfListedSeen);
+        QCOMPARE(foundWhileListing, (QVector<int>{0, 0, 0, 0, 1, 1, 1}));
+        QVector<int> toldFound;
+        for (const WorkerRig::Told& told : qAsConst(f.rig.told))
+            if (told.status.scan.isRunning() && (toldFound.isEmpty() || toldFound.constLast() != told.status.scan.found))
+                toldFound.append(told.status.scan.found);
+        QCOMPARE(toldFound, (QVector<int>{0, 1, 2}));
     }
 };
 

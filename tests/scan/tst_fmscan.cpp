@@ -1,4 +1,4 @@
-// The FM band scan against the scripted device double.
+// The FM band scan against the scripted device double, run step by step by the worker loop.
 #include "scanfixture.h"
 
 #include <QSignalSpy>
@@ -17,12 +17,12 @@ const QVector<FmScanStep> twoStationBand = {
     {101300, quandrel::ScanBusy},    {108000, quandrel::ScanFinished},
 };
 
-QVector<quint32> frequenciesOf(const QVector<fmfrequency*>& stations)
+QVector<quint32> frequenciesOf(const ScanResults& results)
 {
     QVector<quint32> frequencies;
-    for (const fmfrequency* station : stations) {
-        frequencies.append(station->frequency);
-        if (!station->name.isEmpty())
+    for (const fmfrequency& station : results.stations) {
+        frequencies.append(station.frequency);
+        if (!station.name.isEmpty())
             frequencies.append(0);  // a scan leaves the name empty
     }
     return frequencies;
@@ -66,56 +66,79 @@ private slots:
         FmScanFixture f(twoStationBand);
         QSignalSpy passing(&f.worker, &Worker::scanningFmFrequency);
 
-        const QByteArray output = standardOutputOf([&] { QCOMPARE(f.worker.scan_fmfrequencies(), 0); });
+        bool ended = false;
+        const QByteArray output = standardOutputOf([&] { ended = f.scan(); });
 
-        QCOMPARE(output, QByteArray("SCAN SETUP\n"));
-        QCOMPARE(frequenciesOf(f.worker.fmResultsSnapshot()), (QVector<quint32>{88100, 101300}));
+        QVERIFY(ended);
+        // The tuner maker's tools read this line (among the debug lines, when those are on).
+        QCOMPARE(output.split('\n').count("SCAN SETUP"), 1);
+        QCOMPARE(f.lastResults().band, Band::Fm);
+        QVERIFY(f.lastResults().ensembles.isEmpty());
+        QCOMPARE(frequenciesOf(f.lastResults()), (QVector<quint32>{88100, 101300}));
         // No report for the first frequency 0; the final poll's frequency is reported.
         QCOMPARE(reportedFrequencies(passing), (QVector<uint>{87500, 88100, 95000, 101300, 108000}));
+        // The progress told the frequencies passed and the stations found on the way.
+        QVector<quint32> toldFrequencies;
+        int mostFound = 0;
+        for (const WorkerRig::Told& told : qAsConst(f.rig.told)) {
+            if (told.status.scan.band != Band::Fm)
+                continue;
+            mostFound = qMax(mostFound, told.status.scan.found);
+            if (told.status.scan.frequency != 0
+                && (toldFrequencies.isEmpty() || toldFrequencies.constLast() != told.status.scan.frequency))
+                toldFrequencies.append(told.status.scan.frequency);
+        }
+        QCOMPARE(toldFrequencies, (QVector<quint32>{87500, 88100, 95000, 101300}));
+        QCOMPARE(mostFound, 2);
         QCOMPARE(f.finished.count(), 1);
         QCOMPARE(f.tuner.polls, twoStationBand.size());
         QCOMPARE(f.library.requestsOf(quandrel::RequestFmScanStart).size(), 1);
-        const QStringList& log = LogCapture::lines();
-        QVERIFY(log.contains("Locked Frequency:  88100"));
-        QVERIFY(log.contains("Locked Frequency:  101300"));
-        QCOMPARE(log.last(), QStringLiteral("scan complete"));
+        QVERIFY(!f.rig.status().scan.isRunning());
+        QCOMPARE(f.rig.status().mode, Band::Fm);
     }
 
-    void secondScanDoublesTheRecords()
+    // A scan's results are its own: a second scan does not send the first one's stations again.
+    void eachScanHasItsOwnResults()
     {
         FmScanFixture f(twoStationBand);
 
-        f.worker.scan_fmfrequencies();
-        const QVector<fmfrequency*> first = f.worker.fmResultsSnapshot();
-        f.worker.scan_fmfrequencies();
+        standardOutputOf([&] {
+            QVERIFY(f.scan());
+            QVERIFY(f.scan());
+        });
 
-        const QVector<fmfrequency*> both = f.worker.fmResultsSnapshot();
-        QCOMPARE(frequenciesOf(both), (QVector<quint32>{88100, 101300, 88100, 101300}));
-        QCOMPARE(both.mid(0, 2), first);  // earlier records stay as they were
+        QCOMPARE(f.results.count(), 2);
+        QCOMPARE(frequenciesOf(f.results.at(0).at(0).value<ScanResults>()), (QVector<quint32>{88100, 101300}));
+        QCOMPARE(frequenciesOf(f.lastResults()), (QVector<quint32>{88100, 101300}));
         QCOMPARE(f.finished.count(), 2);
+        QCOMPARE(f.library.requestsOf(quandrel::RequestFmScanStart).size(), 2);
     }
 
     void pacing_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QVector<int>>("expectedSleeps");
-        QTest::newRow("busy") << int(quandrel::ScanBusy) << QVector<int>(25, 40);
-        QTest::newRow("nothing to report") << 0 << QVector<int>();
-        QTest::newRow("unknown status") << 3 << QVector<int>();
+        QTest::addColumn<QVector<int>>("expectedWaits");
+        // After the last poll nothing is due: the loop waits for a command.
+        QTest::newRow("busy") << int(quandrel::ScanBusy) << QVector<int>(25, 40) + QVector<int>{-1};
+        QTest::newRow("nothing to report") << 0 << QVector<int>{-1};
+        QTest::newRow("unknown status") << 3 << QVector<int>{-1};
     }
 
+    // The loop waits 40 ms after a poll that finds the tuner busy, and polls again at once
+    // after one that reports a frequency.
     void pacing()
     {
         QFETCH(int, status);
-        QFETCH(QVector<int>, expectedSleeps);
+        QFETCH(QVector<int>, expectedWaits);
         QVector<FmScanStep> steps(25, {87500, quint8(status)});
         steps.append({108000, quandrel::ScanFinished});
         FmScanFixture f(steps);
 
-        standardOutputOf([&] { f.worker.scan_fmfrequencies(); });
+        standardOutputOf([&] { QVERIFY(f.scan()); });
 
         QCOMPARE(f.tuner.polls, 26);
-        QCOMPARE(f.clock.sleeps, expectedSleeps);
+        QCOMPARE(f.clock.sleeps, QVector<int>{1000});  // the FM node opened for the scan
+        QCOMPARE(f.clock.waits, expectedWaits);
     }
 
     // The tuner stops answering mid-scan (unplugged, or the driver service went away).
@@ -141,10 +164,10 @@ private slots:
         qint64 endedAt = -1;
         connect(&f.worker, &Worker::scanFmFinished, this, [&] { endedAt = f.clock.now; });
 
-        standardOutputOf([&] { f.worker.scan_fmfrequencies(); });
+        standardOutputOf([&] { QVERIFY(f.scan()); });
 
         QVERIFY(endedAt >= 0);
-        QCOMPARE(frequenciesOf(f.worker.fmResultsSnapshot()), expectedStations);
+        QCOMPARE(frequenciesOf(f.lastResults()), expectedStations);
         if (endedByFailures) {
             QVERIFY(endedAt - outage.since >= 2000);
             QVERIFY(endedAt - outage.since <= 2100);
@@ -152,20 +175,6 @@ private slots:
         } else {
             QCOMPARE(f.tuner.answered, twoStationBand.size());
         }
-    }
-
-    void quittingEndsTheScan()
-    {
-        FmScanFixture f({{87500, quandrel::ScanBusy}});  // busy for ever
-        f.tuner.onPoll = [&](int poll) {
-            if (poll == 3)
-                f.worker.requestStop();
-        };
-
-        standardOutputOf([&] { f.worker.scan_fmfrequencies(); });
-
-        QCOMPARE(f.tuner.polls, 3);
-        QCOMPARE(f.finished.count(), 1);
     }
 };
 

@@ -1,7 +1,7 @@
 // Both band scans of the default scenario, run by a real worker through the linked device
 // library against the virtual driver service, the way the program runs them: the worker
-// loop in its own thread takes the queued scan commands, and its signals reach the test
-// through the test thread's event queue.
+// loop in its own thread takes the queued scan commands, and what it publishes reaches the
+// test through the test thread's event queue.
 #include "support/driverservice.h"
 #include "support/queuedsignalspy.h"
 #include "worker/syncannotations.h"
@@ -37,19 +37,24 @@ quint32 channelFrequency(const QString& name)
 }
 
 // One line per ensemble and per service, so that a mismatch shows where it is.
-QStringList describe(const QVector<dabtransponder*>& ensembles)
+QStringList describe(const QVector<dabtransponder>& ensembles)
 {
     QStringList lines;
-    for (const dabtransponder* ensemble : ensembles) {
-        lines << QStringLiteral("%1 %2").arg(ensemble->frequency).arg(ensemble->label);
-        for (const dab_service* service : ensemble->services)
+    for (const dabtransponder& ensemble : ensembles) {
+        lines << QStringLiteral("%1 %2").arg(ensemble.frequency).arg(ensemble.label);
+        for (const dab_service& service : ensemble.services)
             lines << QStringLiteral("  %1 %2 %3 %4")
-                         .arg(service->index)
-                         .arg(QString::fromUtf8(service->label))
-                         .arg(quint32(service->serviceId), 0, 16)
-                         .arg(service->componentCount > 0 ? int(service->componentIds[0]) : -1);
+                         .arg(service.index)
+                         .arg(QString::fromUtf8(service.label))
+                         .arg(quint32(service.serviceId), 0, 16)
+                         .arg(service.componentCount > 0 ? int(service.componentIds[0]) : -1);
     }
     return lines;
+}
+
+ScanResults lastResults(const QueuedSignalSpy& spy)
+{
+    return spy.isEmpty() ? ScanResults() : spy.last().at(0).value<ScanResults>();
 }
 
 QStringList describe(const QJsonArray& ensembles)
@@ -76,13 +81,6 @@ QStringList describe(const QJsonArray& ensembles)
 
 } // namespace
 
-// Reaches the worker's private state; the worker befriends this class.
-class WorkerTestAccess
-{
-public:
-    static void setTestMarkerPath(Worker& worker, const QString& path) { worker.testMarkerPath = path; }
-};
-
 class ScanServiceTest : public QObject
 {
     Q_OBJECT
@@ -97,9 +95,9 @@ private slots:
     {
         service = std::make_unique<DriverService>(DriverService::scenario("default.json"));
         QVERIFY2(service->isRunning(), qPrintable(service->output()));
-        worker = std::make_unique<Worker>();
         // A full band scan whatever the machine's home directories are.
-        WorkerTestAccess::setTestMarkerPath(*worker, QStringLiteral("/nonexistent/velmora-test-marker"));
+        worker = std::make_unique<Worker>(&DeviceLibrary::system(), nullptr,
+                                          QStringLiteral("/nonexistent/velmora-test-marker"));
         thread.reset(QThread::create([this] { worker->process(); }));
         thread->start();
     }
@@ -115,46 +113,51 @@ private slots:
 
     void dabScanFindsTheScenariosEnsembles()
     {
+        QueuedSignalSpy results(worker.get(), &Worker::scanResults);
         QueuedSignalSpy finished(worker.get(), &Worker::scanFinished);
-        worker->startDabScan();
+        worker->startScan(Band::Dab);
         QVERIFY(finished.wait(ScanTimeoutMs));
-        QCOMPARE(describe(worker->dabResultsSnapshot()),
-                 describe(defaultScenario()["ensembles"].toArray()));
+        QCOMPARE(results.size(), 1);  // the results come before the end
+        QCOMPARE(lastResults(results).band, Band::Dab);
+        QCOMPARE(describe(lastResults(results).ensembles), describe(defaultScenario()["ensembles"].toArray()));
     }
 
     void fmScanFindsTheScenariosStations()
     {
+        QueuedSignalSpy results(worker.get(), &Worker::scanResults);
         QueuedSignalSpy finished(worker.get(), &Worker::scanFmFinished);
-        worker->startFmScan();
+        worker->startScan(Band::Fm);
         QVERIFY(finished.wait(ScanTimeoutMs));
+        QCOMPARE(results.size(), 1);
         QVector<quint32> found;
-        for (const fmfrequency* station : worker->fmResultsSnapshot())
-            found.append(station->frequency);
+        for (const fmfrequency& station : lastResults(results).stations)
+            found.append(station.frequency);
         QVector<quint32> expected;
         for (const QJsonValue& station : defaultScenario()["fm"].toArray())
             expected.append(quint32(station.toObject()["frequency"].toInt()));
         QCOMPARE(found, expected);
     }
 
-    // Unplugging the tuner mid-scan ends the scan, with its signal, and the worker goes on.
+    // Unplugging the tuner mid-scan ends the scan with what it found, and the worker goes on.
     void unplugDuringAScanEndsIt()
     {
-        const int before = worker->fmResultsSnapshot().size();
         QueuedSignalSpy passing(worker.get(), &Worker::scanningFmFrequency);
+        QueuedSignalSpy results(worker.get(), &Worker::scanResults);
         QueuedSignalSpy finished(worker.get(), &Worker::scanFmFinished);
         QueuedSignalSpy devices(worker.get(), &Worker::deviceConnected);
-        worker->startFmScan();
+        worker->startScan(Band::Fm);
         QVERIFY(passing.wait(ScanTimeoutMs));
 
         QVERIFY(service->control({"detach", "velmora-0001"}));
 
-        QVERIFY(finished.wait(ScanTimeoutMs));
+        QVERIFY(!finished.isEmpty() || finished.wait(ScanTimeoutMs));
+        QCOMPARE(results.size(), 1);
         // Cut short: the search had not reached the stations of the upper band.
-        QVERIFY(worker->fmResultsSnapshot().size() - before < 8);
-        // Back in its loop, the worker reads the unplug message (its signal may have come
-        // in together with the end of the scan).
+        QVERIFY(lastResults(results).stations.size() < 8);
         QVERIFY(!devices.isEmpty() || devices.wait(ScanTimeoutMs));
         QCOMPARE(devices.last().at(0).toString(), QStringLiteral("No device connected"));
+        QVERIFY(!worker->status().devicePresent);
+        QVERIFY(!worker->status().scan.isRunning());
     }
 };
 

@@ -1,5 +1,5 @@
-// Helpers for the station list tests: scan records that the test owns (as the worker owns
-// its own), a home directory of the test's own, the debug lines the code writes, and
+// Helpers for the station list tests: station values as scans find them, a home directory
+// of the test's own, the debug lines the code writes, and
 // a readable outline of a model's rows.
 #pragma once
 
@@ -32,49 +32,43 @@ struct ServiceFields {
     quint8 index = 0;
 };
 
-// Records made here live until the store goes, after any model that points at them.
+// Station values as a scan finds them: services from the tuner's records, ensembles and FM
+// stations with their fields.
 class RecordStore
 {
 public:
-    dab_service *service(const ServiceFields &wanted)
+    DabService service(const ServiceFields &wanted)
     {
-        auto record = std::make_unique<dab_service>();
-        record->index = wanted.index;
-        qstrncpy(record->label, wanted.label, sizeof record->label);
-        record->serviceId = wanted.serviceId;
+        quandrel::dab_service record{};
+        record.index = wanted.index;
+        qstrncpy(record.label, wanted.label, sizeof record.label);
+        record.serviceId = wanted.serviceId;
         for (size_t i = 0; i < wanted.componentIds.size() && i < 10; ++i)
-            record->componentIds[i] = wanted.componentIds[i];
-        record->componentCount = qint8(wanted.componentCount == ServiceFields::AllComponents
+            record.componentIds[i] = wanted.componentIds[i];
+        record.componentCount = qint8(wanted.componentCount == ServiceFields::AllComponents
                                           ? int(wanted.componentIds.size())
                                           : wanted.componentCount);
-        services.push_back(std::move(record));
-        return services.back().get();
+        return DabService::fromRecord(record);
     }
 
-    dabtransponder *ensemble(quint32 frequency, const QString &label,
-                             std::initializer_list<ServiceFields> serviceFields = {})
+    DabEnsemble ensemble(quint32 frequency, const QString &label,
+                         std::initializer_list<ServiceFields> serviceFields = {})
     {
-        auto record = std::make_unique<dabtransponder>();
-        record->frequency = frequency;
-        record->label = label;
+        DabEnsemble ensemble;
+        ensemble.frequency = frequency;
+        ensemble.label = label;
         for (const ServiceFields &wanted : serviceFields)
-            record->services.append(service(wanted));
-        ensembles.push_back(std::move(record));
-        return ensembles.back().get();
+            ensemble.services.append(service(wanted));
+        return ensemble;
     }
 
-    fmfrequency *station(quint32 frequency, const QString &name = QString())
+    FmStation station(quint32 frequency, const QString &name = QString())
     {
-        auto record = std::make_unique<fmfrequency>();
-        record->frequency = frequency;
-        record->name = name;
-        stations.push_back(std::move(record));
-        return stations.back().get();
+        FmStation station;
+        station.frequency = frequency;
+        station.name = name;
+        return station;
     }
-
-    std::vector<std::unique_ptr<dab_service>> services;
-    std::vector<std::unique_ptr<dabtransponder>> ensembles;
-    std::vector<std::unique_ptr<fmfrequency>> stations;
 };
 
 // Collects the debug lines written while it exists.

@@ -29,7 +29,6 @@ private slots:
     void dabHeaderComesFirst_data();
     void dabHeaderComesFirst();
     void rowsShowTheRecords();
-    void rowsHoldCopies();
     void indexBounds();
     void editableRows();
     void rolesAndHeaders();
@@ -40,7 +39,6 @@ private slots:
     void knownEnsembleGetsOnlyNewServices();
     void repeatsWithinOneList();
     void viewsKeepTheirState();
-    void destroyingModelKeepsScanRecords();
 
     void deleteAndUndo_data();
     void deleteAndUndo();
@@ -88,8 +86,8 @@ void RadioViewModelTest::dabHeaderComesFirst()
     QFETCH(bool, fmFirst);
     RecordStore records;
     TestedModel tested;
-    const QVector<fmfrequency *> stations{records.station(87600)};
-    const QVector<dabtransponder *> ensembles{records.ensemble(225648, "Mux")};
+    const QVector<FmStation> stations{records.station(87600)};
+    const QVector<DabEnsemble> ensembles{records.ensemble(225648, "Mux")};
     if (fmFirst) {
         tested.model.setFMData(stations);
         tested.model.setDABData(ensembles);
@@ -113,26 +111,6 @@ void RadioViewModelTest::rowsShowTheRecords()
     QCOMPARE(outline(tested.model),
              QString("DAB[Velmora Mux[Radio Eins,DAB Data],Ensemble,Third[0123456789ABCDEF]],"
                      "FM[87.6 MHz – name is not shown,107.95 MHz]"));
-}
-
-// The rows hold copies: a record changed or freed after a scan changes nothing.
-void RadioViewModelTest::rowsHoldCopies()
-{
-    TestedModel tested;
-    {
-        RecordStore records;
-        dabtransponder *ensemble = records.ensemble(225648, "Mux", {{0xD210, "One", {7}}});
-        tested.model.setDABData({ensemble});
-        tested.model.setFMData({records.station(87600)});
-        ensemble->services.first()->label[0] = 'X';
-        ensemble->frequency = 1;
-    }
-    const QModelIndex service = rowAt(tested.model, {0, 0, 0});
-    QVERIFY(itemAt(service)->isDABData());
-    QCOMPARE(service.data().toString(), QString("One"));
-    QCOMPARE(service.data(RadioViewModel::FrequencyRole).toUInt(), 225648u);
-    QVERIFY(itemAt(rowAt(tested.model, {0, 0}))->isDABEnsemble());
-    QVERIFY(itemAt(rowAt(tested.model, {1, 0}))->isFMData());
 }
 
 void RadioViewModelTest::indexBounds()
@@ -284,8 +262,8 @@ void RadioViewModelTest::repeatedResultsAddNothing()
 {
     RecordStore records;
     TestedModel tested;
-    const QVector<fmfrequency *> firstScan{records.station(87600), records.station(99500)};
-    const QVector<dabtransponder *> dabScan{records.ensemble(225648, "Mux", {{0xD210, "One"}})};
+    const QVector<FmStation> firstScan{records.station(87600), records.station(99500)};
+    const QVector<DabEnsemble> dabScan{records.ensemble(225648, "Mux", {{0xD210, "One"}})};
     tested.model.setFMData(firstScan);
     tested.model.setDABData(dabScan);
     const QString before = outline(tested.model);
@@ -332,9 +310,9 @@ void RadioViewModelTest::repeatsWithinOneList()
 {
     RecordStore records;
     TestedModel tested;
-    fmfrequency *station = records.station(87600);
+    const FmStation station = records.station(87600);
     tested.model.setFMData({station, records.station(99500), station, records.station(87600)});
-    dabtransponder *ensemble = records.ensemble(225648, "Mux", {{0xD210, "One"}});
+    const DabEnsemble ensemble = records.ensemble(225648, "Mux", {{0xD210, "One"}});
     tested.model.setDABData({ensemble, ensemble, records.ensemble(225648, "Mux", {{0xD211, "Two"}})});
     QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two]],FM[87.6 MHz,99.5 MHz]"));
 }
@@ -361,35 +339,16 @@ void RadioViewModelTest::viewsKeepTheirState()
     QCOMPARE(station.parent().row(), 1);
 }
 
-// Under the sanitizer build this fails when the model frees a record it was handed, or
-// a node twice, or leaves one behind.
-void RadioViewModelTest::destroyingModelKeepsScanRecords()
-{
-    RecordStore records;
-    dabtransponder *ensemble = records.ensemble(225648, "Mux", {{0xD210, "One"}, {0xD211, "Two"}});
-    fmfrequency *station = records.station(87600);
-    {
-        TestedModel tested;
-        tested.model.setDABData({ensemble, records.ensemble(227360, "Empty")});
-        tested.model.setFMData({station, records.station(99500)});
-        QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two],Empty],FM[87.6 MHz,99.5 MHz]"));
-    }
-    ensemble->services.last()->label[0] = 'X';
-    QCOMPARE(QByteArray(ensemble->services.last()->label), QByteArray("Xwo"));
-    station->name = "still here";
-    QCOMPARE(station->frequency, 87600u);
-}
-
 namespace {
 
 // Two ensembles and two FM stations; the service One and the station on 99.5 MHz are
 // favourites. The records stay for a rescan.
 struct StarredList {
     RecordStore records;
-    QVector<dabtransponder *> ensembles{
+    QVector<DabEnsemble> ensembles{
         records.ensemble(225648, "Mux", {{0xD210, "One", {1}}, {0xD211, "Two", {2}}}),
         records.ensemble(227360, "Second", {{0xE1, "Three", {3}}})};
-    QVector<fmfrequency *> stations{records.station(87600), records.station(99500, "Jazz")};
+    QVector<FmStation> stations{records.station(87600), records.station(99500, "Jazz")};
 
     void fill(RadioViewModel &model)
     {
@@ -543,9 +502,9 @@ void RadioViewModelTest::rename()
     QFETCH(QString, entry);
 
     RecordStore records;
-    const QVector<dabtransponder *> ensembles{
+    const QVector<DabEnsemble> ensembles{
         records.ensemble(225648, "Mux", {{0xD210, "One", {1}}, {0xD211, "Two", {2}}})};
-    const QVector<fmfrequency *> stations{records.station(87600), records.station(99500, "Jazz")};
+    const QVector<FmStation> stations{records.station(87600), records.station(99500, "Jazz")};
     TestedModel tested;
     tested.model.setDABData(ensembles);
     tested.model.setFMData(stations);
@@ -682,7 +641,7 @@ void RadioViewModelTest::loadedRowsMadeWhenNeeded()
 
     const StationKey three = StationKey::dab(227360, 0xE1);
     RecordStore found;
-    const QVector<dabtransponder *> newService{found.ensemble(227360, "Second", {{0xE2, "Four", {4}}})};
+    const QVector<DabEnsemble> newService{found.ensemble(227360, "Second", {{0xE2, "Four", {4}}})};
     auto changeAndTell = [&](RadioViewModel &model) {
         QStringList told;
         if (change == "tune") {

@@ -5,6 +5,7 @@
 #include "stationtestsupport.h"
 
 #include "common/logging.h"
+#include "device/bandplan.h"
 #include "stations/stationfile.h"
 
 #include <QDir>

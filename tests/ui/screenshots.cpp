@@ -1,5 +1,5 @@
-// Takes the screenshots of the radio for the documentation: runs the program's window
-// against the driver service that QUANDREL_SOCKET names, scans DAB, tunes a service and
+// Takes the screenshots of the radio for the documentation: runs the program's session and
+// window against the driver service that QUANDREL_SOCKET names, scans DAB, tunes a service and
 // grabs the DAB page once its picture, label and time are there; then scans FM, tunes a
 // station with RDS and grabs the FM page; last, stars two stations and grabs the channel
 // list with its favourites.
@@ -7,7 +7,7 @@
 //   velmora-screenshots OUTPUT_DIRECTORY      (needs a display, e.g. under xvfb-run)
 #include "uitestsupport.h"
 
-#include "ui/scanwindow.h"
+#include "app/radiosession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,7 +83,8 @@ int main(int argc, char** argv)
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
 
-    orbino window;
+    RadioSession session;
+    orbino window(&session);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "velmora-screenshots: the window was never shown\n");
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
         return 1;
 
     window.findChild<QAction*>("actionChannelList")->trigger();
-    scanwindow* list = OrbinoTestAccess::channelList(window);
+    scanwindow* list = window.channelList();
     list->move(window.geometry().right() + 20, window.geometry().top());
 
     // DAB: the first ensemble's first service, with picture, label and date.
@@ -109,12 +110,12 @@ int main(int argc, char** argv)
     auto* date = window.findChild<QLabel*>("dabdtime");
     if (!waitFor("picture, label and date", [&] {
             return slides->scene() && !slides->scene()->itemsBoundingRect().isEmpty()
-                && !OrbinoTestAccess::dlsText(window).isEmpty() && !date->text().isEmpty();
+                && !window.dynamicLabelText()->text().isEmpty() && !date->text().isEmpty();
         }, 120000))
         return 1;
     // The label from its start, during the pause before it scrolls.
     waitFor("the label's start", [&] {
-        return OrbinoTestAccess::labelText(window)->position() == 0;
+        return window.dynamicLabelText()->position() == 0;
     }, 60000);
     if (!save(window, output.filePath("dab.png")))
         return 1;
@@ -124,7 +125,7 @@ int main(int argc, char** argv)
     if (!fm.isValid())
         return 1;
     auto* name = window.findChild<QLabel*>("programLabel");
-    ScrollingText* text = OrbinoTestAccess::radioText(window);
+    ScrollingText* text = window.radioTextText();
     bool fmTaken = false;
     for (int row = 0; row < fm.model()->rowCount(fm) && !fmTaken; ++row) {
         choose(list, fm.model()->index(row, 0, fm));

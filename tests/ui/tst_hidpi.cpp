@@ -2,10 +2,6 @@
 // are drawn with twice the pixels of their logical size, so they are sharp, not blown up.
 #include "uitestsupport.h"
 
-#include "support/fakedevicelibrary.h"
-#include "support/manualclock.h"
-#include "ui/scanwindow.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -16,35 +12,18 @@ class TestHiDpi : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
     void drawnAtTheScreensPixelRatio();
-
-private:
-    QTemporaryDir home;
 };
-
-void TestHiDpi::initTestCase()
-{
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
-    QCOMPARE(qApp->devicePixelRatio(), 2.0);
-}
 
 void TestHiDpi::drawnAtTheScreensPixelRatio()
 {
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker(&library, &clock);
-    orbino window(&worker);
+    WindowRig rig;
+    orbino& window = rig.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    emit worker.deviceConnected(QStringLiteral("Velmora Tuner"));
-    emit OrbinoTestAccess::channelList(window)->tuneDABStation(QStringLiteral("Radio Eins"));
-    WorkerTestAccess::setDabStatus(worker, 1, 87);
-    emit worker.signalstatsUpdated();
-    WorkerTestAccess::setDynamicLabel(worker, QStringLiteral("Quincy Jones – Soul Bossa Nova"));
-    emit worker.dlsUpdated();
+    rig.playDab();
+    rig.showLabel(QStringLiteral("Quincy Jones – Soul Bossa Nova"));
 
     for (const char* name : { "dls", "dabsignal" }) {
         auto* label = window.findChild<QLabel*>(name);

@@ -1,14 +1,11 @@
-// The title history in the window: what the window feeds it while a station plays (tagged
-// items at once, a plain text once it has stood, no repeats, nothing while nothing plays),
-// and the History window with its copy and CSV export.
+// The title history as the session feeds it while a station plays (tagged items at once, a
+// plain text once it has stood, no repeats, nothing while nothing plays), and the History
+// window with its copy and CSV export.
 #include "uitestsupport.h"
 
 #include "history/historyrecorder.h"
 #include "history/titlehistory.h"
-#include "support/fakedevicelibrary.h"
-#include "support/manualclock.h"
 #include "ui/historywindow.h"
-#include "ui/scanwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,42 +25,20 @@
 
 namespace {
 
-// Short, so that the tests wait little; the window's timer does the waiting.
+// Short, so that the tests wait little; the recorder's timer does the waiting.
 constexpr qint64 SettleMs = 300;
 constexpr int WaitMs = 5000;
 
-// A window on a worker whose loop does not run; the test plays the worker's part.
-struct WindowRig {
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker { &library, &clock };
-    orbino window { &worker };
+struct HistoryRig : WindowRig {
+    HistoryRig() { history()->setSettleTime(SettleMs); }
 
-    WindowRig() { history()->setSettleTime(SettleMs); }
+    TitleHistory* history() { return radio.session->history(); }
+    const QTimer& settleTimer() { return radio.session->findChild<HistoryRecorder*>()->settleTimer(); }
 
-    TitleHistory* history() { return window.findChild<TitleHistory*>(); }
-    const QTimer& settleTimer() { return window.findChild<HistoryRecorder*>()->settleTimer(); }
-    scanwindow* channelList() { return OrbinoTestAccess::channelList(window); }
-
-    void playDab(const QString& name)
-    {
-        emit worker.deviceConnected(QStringLiteral("Velmora Tuner"));
-        emit channelList()->tuneDABStation(name);
-        WorkerTestAccess::setDabStatus(worker, 1, 87);
-        emit worker.signalstatsUpdated();
-    }
-    void playFm(const QString& frequency, const QString& name)
-    {
-        emit worker.deviceConnected(QStringLiteral("Velmora Tuner"));
-        emit channelList()->tuneFMStation(frequency);
-        emit channelList()->fmStationNamed(name);
-        emit worker.fmsignalstatsUpdated();
-    }
     // The worker decoded something new about the station being played.
     void decode(const NowPlaying& decoded)
     {
-        WorkerTestAccess::setNowPlaying(worker, decoded);
-        emit worker.nowPlayingChanged();
+        publish([&decoded](NowPlaying& shown) { shown = decoded; });
     }
     QStringList texts()
     {
@@ -94,11 +69,8 @@ class TestHistory : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
-    void windowFeedsTheHistory_data();
-    void windowFeedsTheHistory();
+    void sessionFeedsTheHistory_data();
+    void sessionFeedsTheHistory();
     void nothingIsTakenWhileNothingPlays();
     void ctrlHOpensTheHistory();
 
@@ -106,45 +78,28 @@ private slots:
     void copySelectedLines();
     void exportAsksForAFile();
     void failedExportIsShown();
-
-private:
-    QTemporaryDir home;
 };
 
-void TestHistory::initTestCase()
-{
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("QUANDREL_SOCKET", home.filePath("no-service.sock").toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-}
-
-void TestHistory::init()
-{
-    // Each test starts without a history file.
-    QFile::remove(TitleHistory::defaultFilePath());
-}
-
-void TestHistory::windowFeedsTheHistory_data()
+void TestHistory::sessionFeedsTheHistory_data()
 {
     QTest::addColumn<bool>("fm");
     QTest::addColumn<QString>("station");
-    QTest::newRow("DAB") << false << QStringLiteral("Café Süd");
-    QTest::newRow("FM") << true << QStringLiteral("Nordwelle");
+    QTest::newRow("DAB") << false << QStringLiteral("Kiosk 24");
+    QTest::newRow("FM: the list's name, not the one sent") << true << QStringLiteral("Lumen");
 }
 
-void TestHistory::windowFeedsTheHistory()
+void TestHistory::sessionFeedsTheHistory()
 {
     QFETCH(bool, fm);
     QFETCH(QString, station);
     const QString band = fm ? QStringLiteral("FM") : QStringLiteral("DAB");
     const QString item = QStringLiteral("Kerstin Ahl – Nordlicht");
 
-    auto rig = std::make_unique<WindowRig>();
+    auto rig = std::make_unique<HistoryRig>();
     if (fm)
-        rig->playFm(QStringLiteral("88800"), station);
+        rig->playFm(SessionRig::Lumen);
     else
-        rig->playDab(station);
+        rig->playDab();
 
     // A tagged item goes in at once, with the station shown and the band.
     rig->decode(sending(QStringLiteral("Now: Kerstin Ahl with Nordlicht"), "Kerstin Ahl", "Nordlicht"));
@@ -177,54 +132,56 @@ void TestHistory::windowFeedsTheHistory()
     QCOMPARE(rig->history()->entries().first().band, band);
 
     // Muted is still playing.
-    rig->window.tunerMuted(true);
+    rig->radio.session->setMuted(true);
     rig->decode(sending(QStringLiteral("News at noon")));
     QTRY_COMPARE_WITH_TIMEOUT(rig->texts().size(), 3, WaitMs);
 
     // Saved as it goes: the next start finds it.
     const QVector<HistoryEntry> shown = rig->history()->entries();
+    const std::shared_ptr<PrivateHome> home = rig->radio.home;
     rig.reset();
     TitleHistory saved(TitleHistory::defaultFilePath());
     QVERIFY(saved.load());
     QCOMPARE(saved.entries(), shown);
-    WindowRig restarted;
-    QCOMPARE(restarted.history()->entries(), shown);
+    SessionRig restarted(SessionRig::Plugged, home);
+    QCOMPARE(restarted.session->history()->entries(), shown);
 }
 
 void TestHistory::nothingIsTakenWhileNothingPlays()
 {
-    WindowRig rig;
-    rig.playDab(QStringLiteral("Halcyon Hits"));
+    HistoryRig rig;
+    rig.playDab(SessionRig::Halcyon);
 
     // A scan takes the tuner: the text that was settling is dropped.
     rig.decode(sending(QStringLiteral("The Halcyon breakfast")));
     QVERIFY(rig.settleTimer().isActive());
-    emit rig.worker.scanStarted();
+    rig.radio.session->startScan(Band::Fm);
+    rig.radio.run(100);
     QVERIFY(!rig.settleTimer().isActive());
-    rig.decode(sending(QStringLiteral("The Halcyon breakfast"), "Vega", "Blue"));
     QTest::qWait(int(SettleMs * 2));
     QCOMPARE(rig.texts(), QStringList{});
 
     // Back to playing after the scan: what plays goes in again.
-    emit rig.worker.scanFinished();
-    WorkerTestAccess::setDabStatus(rig.worker, 1, 87);
-    emit rig.worker.signalstatsUpdated();
+    rig.radio.session->stopScan();
+    rig.radio.run(3000);
+    rig.decode(sending(QStringLiteral("The Halcyon breakfast"), "Vega", "Blue"));
     QCOMPARE(rig.texts(), QStringList{"Vega – Blue"});
 
     // No tuner: nothing goes in.
-    emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
+    rig.radio.unplug();
     rig.decode(sending(QString(), "Vega", "Red"));
     QCOMPARE(rig.texts(), QStringList{"Vega – Blue"});
 
     // A new station: the values decoded for the one before are not its own.
-    rig.playDab(QStringLiteral("Café Süd"));
+    rig.radio.plug();
+    rig.radio.session->tune(SessionRig::dab(SessionRig::Kiosk));
     QCOMPARE(rig.texts(), QStringList{"Vega – Blue"});
     QVERIFY(!rig.settleTimer().isActive());
 }
 
 void TestHistory::ctrlHOpensTheHistory()
 {
-    WindowRig rig;
+    HistoryRig rig;
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&rig.window));
     QTest::keyClick(&rig.window, Qt::Key_H, Qt::ControlModifier);

@@ -1,13 +1,12 @@
 // The main window: its form, the now-playing display, the page changes, the toolbar and
-// menu actions, the about box and the orderly stop of its worker. The window runs on a
-// worker that is not started (tests set the worker's published values as its loop would
-// and emit its signals); one test runs the program's own worker thread.
+// menu actions and the about box. The window runs on a radio session whose worker runs pass
+// by pass on the scripted tuner; values the tuner would have to be scripted for in detail
+// (texts, tags, pictures) are published as the worker publishes them.
 #include "uitestsupport.h"
 
-#include "support/fakedevicelibrary.h"
-#include "support/manualclock.h"
+#include "decoders/rdsdecoder.h"
+#include "support/rdsgroups.h"
 #include "ui/about.h"
-#include "ui/scanwindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,15 +26,14 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
+#include <cstring>
 #include <memory>
-
-Q_DECLARE_METATYPE(NowPlaying)
 
 namespace {
 
@@ -44,56 +42,6 @@ constexpr int WaitMs = 5000;
 const QString LongLabel = QStringLiteral(
     "Morning show with Lena Kowalczyk: news, weather and traffic for the whole region, "
     "then the top twenty of the week");
-
-// A window on a worker whose loop does not run.
-struct WindowRig {
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker { &library, &clock };
-    orbino window { &worker };
-
-    template <typename T> T* widget(const char* name) { return window.findChild<T*>(name); }
-    QLabel* label(const char* name) { return widget<QLabel>(name); }
-    QAction* action(const char* name) { return widget<QAction>(name); }
-    QStackedWidget* pages() { return widget<QStackedWidget>("stackedWidget"); }
-    scanwindow* channelList() { return OrbinoTestAccess::channelList(window); }
-    SlidingStackedWidget* slider() { return OrbinoTestAccess::slider(window); }
-
-    // A tuner is there and a DAB service was chosen (as the channel list does it).
-    void plugTuner() { emit worker.deviceConnected(QStringLiteral("Velmora Tuner")); }
-    void playDab(const QString& name = QStringLiteral("Radio Eins"), bool locked = true)
-    {
-        plugTuner();
-        emit channelList()->tuneDABStation(name);
-        worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
-        WorkerTestAccess::setDabStatus(worker, locked ? 1 : 0, 87);
-        emit worker.signalstatsUpdated();
-    }
-    void playFm(const QString& station = QStringLiteral("104650"))
-    {
-        plugTuner();
-        emit channelList()->tuneFMStation(station);
-        worker.setFmFrequency(station.toInt());
-    }
-    QLabel* tunerStatus() { return label("tunerStatus"); }
-
-    void showLabel(const QString& text)
-    {
-        WorkerTestAccess::setDynamicLabel(worker, text);
-        emit worker.dlsUpdated();
-    }
-    // The part of the rendered label that the label shows now.
-    QImage shownLabel() { return label("dls")->pixmap(Qt::ReturnByValue).toImage(); }
-    QGraphicsScene* slideScene() { return widget<QGraphicsView>("dabView")->scene(); }
-    QPixmap shownSlide()
-    {
-        QGraphicsScene* scene = slideScene();
-        if (!scene || scene->items().size() != 1)
-            return QPixmap();
-        auto* item = qgraphicsitem_cast<QGraphicsPixmapItem*>(scene->items().first());
-        return item ? item->pixmap() : QPixmap();
-    }
-};
 
 // Runs the application's event loop until something quits it; a loop that nothing ends
 // is left with exit code 1 instead of hanging the test.
@@ -142,6 +90,46 @@ QImage colourSlide(int width, int height)
     return image;
 }
 
+QGraphicsScene* slideScene(WindowRig& rig)
+{
+    return rig.widget<QGraphicsView>("dabView")->scene();
+}
+
+QPixmap shownSlide(WindowRig& rig)
+{
+    QGraphicsScene* scene = slideScene(rig);
+    if (!scene || scene->items().size() != 1)
+        return QPixmap();
+    auto* item = qgraphicsitem_cast<QGraphicsPixmapItem*>(scene->items().first());
+    return item ? item->pixmap() : QPixmap();
+}
+
+NowPlaying taggedStation(int programmeType, const QString& artist, const QString& title)
+{
+    NowPlaying decoded;
+    decoded.programmeType = programmeType;
+    decoded.programmeTypeName = RdsDecoder::programmeTypeName(programmeType);
+    decoded.clockTime = QDateTime(QDate(2026, 12, 17), QTime(7, 5), Qt::OffsetFromUTC, 3600);
+    decoded.item.artist = artist;
+    decoded.item.title = title;
+    decoded.item.running = !artist.isEmpty() || !title.isEmpty();
+    return decoded;
+}
+
+// RDS bytes of a text, for the groups a station sends.
+QByteArray rdsBytes(const QString& text)
+{
+    const std::vector<uint8_t> bytes = broadcast::encodeRdsText(text.toStdString());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+QVector<QByteArray> programmeName(const QString& name)
+{
+    const QByteArray eight = rdsBytes(name.leftJustified(8, QLatin1Char(' ')));
+    return {rds::ps(0, eight.mid(0, 2)), rds::ps(1, eight.mid(2, 2)), rds::ps(2, eight.mid(4, 2)),
+            rds::ps(3, eight.mid(6, 2))};
+}
+
 } // namespace
 
 class TestOrbino : public QObject
@@ -155,12 +143,12 @@ private slots:
     void formLayout_data();
     void formLayout();
     void windowFrame();
-    void startQueuesOneMute();
 
     void signalBar_data();
     void signalBar();
-    void dateAndTime();
+    void dateAndTimeRightAfterTheLock();
     void fmValues();
+    void firstRadioTextShowsWhole();
     void decodedValues_data();
     void decodedValues();
     void deviceText();
@@ -168,7 +156,7 @@ private slots:
     void slideshowPicture_data();
     void slideshowPicture();
     void previousPictureIsReleased();
-    void noFinishedPictureKeepsScene();
+    void otherNewsKeepsThePicture();
 
     void frequencyText_data();
     void frequencyText();
@@ -180,7 +168,7 @@ private slots:
     void scanSetsTheStationAside_data();
     void scanSetsTheStationAside();
     void serviceChangeDropsPicture();
-    void speakerShowsTheTuner();
+    void speakerShowsTheListenersChoice();
 
     void actionsForTheKeyboard_data();
     void actionsForTheKeyboard();
@@ -193,24 +181,17 @@ private slots:
 
     void channelListAction();
     void channelListBesideTheWindow();
-    void speakerAction();
     void aboutBoxes();
     void quitEndsEventLoop();
     void closingWindowQuitsWithChannelListOpen();
-    void windowStopsItsWorker();
 
 private:
-    QTemporaryDir home;
     QTemporaryDir files;
 };
 
 void TestOrbino::initTestCase()
 {
-    // The channel list loads and saves the station list file in the home directory.
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
-    // Any device library the default window opens reaches no driver service.
-    qputenv("QUANDREL_SOCKET", home.filePath("no-service.sock").toLocal8Bit());
+    QVERIFY(files.isValid());
 }
 
 void TestOrbino::cleanup()
@@ -266,7 +247,7 @@ void TestOrbino::formLayout()
     QFETCH(QString, text);
     QFETCH(int, pointSize);
 
-    WindowRig rig;
+    WindowRig rig(0);
     auto* widget = rig.window.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
@@ -281,7 +262,7 @@ void TestOrbino::formLayout()
 
 void TestOrbino::windowFrame()
 {
-    WindowRig rig;
+    WindowRig rig(0);
     QCOMPARE(rig.window.windowTitle(), QString("Velmora Digital Radio"));
     QCOMPARE(rig.window.minimumSize(), QSize(753, 346));
     QCOMPARE(rig.window.maximumSize(), QSize(753, 346));
@@ -321,17 +302,6 @@ void TestOrbino::windowFrame()
         QVERIFY2(radioMenu.contains(action), qPrintable(action->objectName()));
 }
 
-void TestOrbino::startQueuesOneMute()
-{
-    // The first command tells the worker the listener's choice as the button shows it.
-    WindowRig rig;
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued[0].type, int(CommandMute));
-    QCOMPARE(queued[0].mute, false);
-    QVERIFY(!rig.action("actionSpeaker")->isChecked());
-}
-
 void TestOrbino::signalBar_data()
 {
     QTest::addColumn<int>("lock");
@@ -344,7 +314,7 @@ void TestOrbino::signalBar_data()
     QTest::newRow("quality 100") << 1 << 100 << 151;
     QTest::newRow("quality above 100") << 1 << 180 << 151;
     QTest::newRow("quality 255") << 1 << 255 << 151;
-    QTest::newRow("no lock") << 0 << 50 << -1;
+    QTest::newRow("lock lost") << 0 << 50 << -1;
 }
 
 void TestOrbino::signalBar()
@@ -355,10 +325,9 @@ void TestOrbino::signalBar()
 
     WindowRig rig;
     rig.playDab();
-    WorkerTestAccess::setDabStatus(rig.worker, quint8(lock), quint8(quality));
-    // Without lock the tuner may still be finding the service; a lock lost while playing
-    // counts at once.
-    emit rig.worker.signalstatsUpdated();
+    // A lock lost while playing counts at once.
+    rig.radio.tuner.setDabStatus(lock != 0, quint8(quality));
+    rig.radio.run(600);
 
     const QImage bar = rig.label("dabsignal")->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(bar.size(), QSize(151, 21));
@@ -382,68 +351,65 @@ void TestOrbino::signalBar()
     QVERIFY(dark > 0);
 }
 
-void TestOrbino::dateAndTime()
+// The ensemble's date and time show as soon as the tuner has the lock, also after a change of
+// station (they used to stay blank until the ensemble's clock passed the next minute).
+void TestOrbino::dateAndTimeRightAfterTheLock()
 {
     WindowRig rig;
-    rig.playDab();
     QLabel* date = rig.label("dabdtime");
-    WorkerTestAccess::takeQueued(rig.worker);
+    rig.radio.tuner.setDabTime(2019, 5, 7, 14, 3);
+    rig.playDab(SessionRig::Kiosk);
+    QCOMPARE(date->text(), QString("2019-05-07 14:03"));
 
-    // Nothing read yet (year 0): the label keeps its text.
-    rig.window.updateTime();
+    rig.radio.tuner.setDabStatus(false, 0);
+    rig.radio.radio().tune(SessionRig::dab(SessionRig::Halcyon));
     QCOMPARE(date->text(), QString());
-    const QVector<workercmd> asked = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked[0].type, int(CommandDabTime));
-
-    WorkerTestAccess::setDabTime(rig.worker, 2019, 5, 7, 14, 3);
-    rig.window.updateTime();
+    rig.radio.run(1700);
+    QCOMPARE(date->text(), QString());  // not locked yet: nothing of the service before
+    rig.radio.tuner.setDabStatus(true, 80);
+    rig.radio.run(600);
     QCOMPARE(date->text(), QString("2019-05-07 14:03"));
 
-    // Same minute, other hour: at most one change per minute.
-    WorkerTestAccess::setDabTime(rig.worker, 2019, 5, 7, 15, 3);
-    rig.window.updateTime();
-    QCOMPARE(date->text(), QString("2019-05-07 14:03"));
-
-    WorkerTestAccess::setDabTime(rig.worker, 2020, 12, 31, 23, 59);
-    rig.window.updateTime();
-    QCOMPARE(date->text(), QString("2020-12-31 23:59"));
-
-    // A time without a year is not shown.
-    WorkerTestAccess::setDabTime(rig.worker, 0, 1, 1, 0, 0);
-    rig.window.updateTime();
-    QCOMPARE(date->text(), QString("2020-12-31 23:59"));
+    // The next minute, read by the tuner ten seconds later.
+    rig.radio.tuner.setDabTime(2019, 5, 7, 14, 4);
+    rig.radio.run(10500);
+    QCOMPARE(date->text(), QString("2019-05-07 14:04"));
 }
 
+// The FM page: the station's name and radio text, the signal; a name of the listener's own
+// wins over the one the station sends.
 void TestOrbino::fmValues()
 {
     WindowRig rig;
-    rig.playFm();
-    WorkerTestAccess::setFm(rig.worker, -40, 25, QStringLiteral("Grün FM"),
-                            QStringLiteral("Vega Kväll – jazz until midnight"));
-    emit rig.worker.fmsignalstatsUpdated();
+    rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Grün FM")) + rds::textGroupsA(rdsBytes("Vega Kväll jazz until midnight") + "\r"));
+    rig.playFm(SessionRig::Jazz, -40, 25);
     QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Grün FM"));
-    QCOMPARE(OrbinoTestAccess::radioText(rig.window)->text(),
-             QStringLiteral("Vega Kväll – jazz until midnight"));
+    QCOMPARE(rig.radioText()->text(), QStringLiteral("Vega Kväll jazz until midnight"));
     QCOMPARE(rig.label("rssiLabel")->text(), QString("-40 dBµV"));
     QCOMPARE(rig.label("snrLabel")->text(), QString("25 dB"));
+
+    rig.radio.stations().setData(rig.radio.stations().indexOf(SessionRig::fm()), QStringLiteral("Evening Jazz"));
+    QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Evening Jazz"));
+    rig.radio.run(1000);
+    QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Evening Jazz"));
 }
 
-namespace {
-
-NowPlaying taggedStation(int programmeType, const QString& artist, const QString& title)
+// After a tune the radio text shows once it has come whole, never as it fills.
+void TestOrbino::firstRadioTextShowsWhole()
 {
-    NowPlaying decoded;
-    decoded.programmeType = programmeType;
-    decoded.programmeTypeName = RdsDecoder::programmeTypeName(programmeType);
-    decoded.clockTime = QDateTime(QDate(2026, 12, 17), QTime(7, 5), Qt::OffsetFromUTC, 3600);
-    decoded.item.artist = artist;
-    decoded.item.title = title;
-    decoded.item.running = !artist.isEmpty() || !title.isEmpty();
-    return decoded;
+    WindowRig rig;
+    const QVector<QByteArray> text = rds::textGroupsA("Lumen Radio - Songs of the night\r");
+    rig.radio.tuner.sendRdsGroups(text);
+    rig.radio.tuner.setFmStatistics(40, 20);
+    rig.radio.radio().tune(SessionRig::fm(SessionRig::Lumen));
+    QStringList seen;
+    connect(rig.radio.session.get(), &RadioSession::nowPlayingChanged, &rig.window, [&] {
+        if (!seen.contains(rig.radioText()->text()))
+            seen << rig.radioText()->text();
+    });
+    rig.radio.run(3000);
+    QCOMPARE(seen, (QStringList{QString(), QStringLiteral("Lumen Radio - Songs of the night")}));
 }
-
-} // namespace
 
 // The decoded values go to the page of the band that plays, and only there; a station
 // change clears them.
@@ -481,41 +447,41 @@ void TestOrbino::decodedValues()
         rig.playFm();
     else
         rig.playDab();
-    WorkerTestAccess::setNowPlaying(rig.worker, decoded);
-    emit rig.worker.nowPlayingChanged();
+    rig.publish([&decoded](NowPlaying& shown) { shown = decoded; });
 
     QCOMPARE(rig.label(fm ? "fmItemLabel" : "dabItemLabel")->text(), item);
     QCOMPARE(rig.label(fm ? "dabItemLabel" : "fmItemLabel")->text(), QString());
     QCOMPARE(rig.label("programmeTypeLabel")->text(), programmeType);
     QCOMPARE(rig.label("rdsTimeLabel")->text(), time);
 
-    if (fm)
-        emit rig.channelList()->tuneFMStation("99100");
-    else
-        emit rig.channelList()->tuneDABStation("Radio Zwei");
+    rig.radio.radio().tune(fm ? SessionRig::fm(SessionRig::Quiet) : SessionRig::dab(SessionRig::Halcyon));
     for (const char* name : { "fmItemLabel", "dabItemLabel", "programmeTypeLabel", "rdsTimeLabel" })
         QCOMPARE(rig.label(name)->text(), QString());
 }
 
 void TestOrbino::deviceText()
 {
-    WindowRig rig;
-    emit rig.worker.deviceConnected(QStringLiteral("Velmora DAB Stick"));
-    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora DAB Stick"));
+    WindowRig rig(SessionRig::WithStations);
+    QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
+    rig.radio.plug();
+    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora Tuner"));
     // A status tip or a passing message does not take the tuner's name away.
     rig.window.statusBar()->showMessage(QStringLiteral("Quit the program"));
     rig.window.statusBar()->clearMessage();
-    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora DAB Stick"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora Tuner"));
     QVERIFY(rig.tunerStatus()->isVisibleTo(&rig.window));
-    emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
+    rig.radio.unplug();
     QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
 
     // No driver service: say so, and how to start it; say when it is found again.
-    emit rig.worker.serviceReachable(false);
+    rig.radio.tuner.library.serviceReachable = false;
+    rig.radio.tuner.library.dropConnections();
+    rig.radio.run(1500);
     QVERIFY(rig.tunerStatus()->text().contains("service not running"));
     QVERIFY(rig.tunerStatus()->text().contains("run.sh"));
     QCOMPARE(rig.label("stationLabel")->text(), QString("No tuner service"));
-    emit rig.worker.serviceReachable(true);
+    rig.radio.tuner.library.serviceReachable = true;
+    rig.radio.run(1500);
     QCOMPARE(rig.window.statusBar()->currentMessage(), QString("Tuner service found"));
     QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
 }
@@ -555,12 +521,11 @@ void TestOrbino::slideshowPicture()
 
     WindowRig rig;
     rig.playDab();
-    WorkerTestAccess::setFinishedPath(rig.worker, path);
-    emit rig.worker.finished();
+    rig.showPicture(path);
 
-    QVERIFY(rig.slideScene());
-    QCOMPARE(rig.slideScene()->items().size(), 1);
-    const QPixmap shown = rig.shownSlide();
+    QVERIFY(slideScene(rig));
+    QCOMPARE(slideScene(rig)->items().size(), 1);
+    const QPixmap shown = shownSlide(rig);
     QCOMPARE(shown.size(), shownSize.isValid() ? shownSize : QSize(0, 0));
     if (shownSize.isValid())
         QCOMPARE(shown.toImage().pixelColor(5, 5), QColor(30, 90, 160));
@@ -575,77 +540,77 @@ void TestOrbino::previousPictureIsReleased()
 
     WindowRig rig;
     rig.playDab();
-    WorkerTestAccess::setFinishedPath(rig.worker, first);
-    emit rig.worker.finished();
-    QPointer<QGraphicsScene> firstScene = rig.slideScene();
+    rig.showPicture(first);
+    QPointer<QGraphicsScene> firstScene = slideScene(rig);
     QVERIFY(firstScene);
 
-    WorkerTestAccess::setFinishedPath(rig.worker, second);
-    emit rig.worker.finished();
+    rig.showPicture(second);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(firstScene.isNull());
-    QCOMPARE(rig.shownSlide().size(), QSize(160, 120));
+    QCOMPARE(shownSlide(rig).size(), QSize(160, 120));
 }
 
-void TestOrbino::noFinishedPictureKeepsScene()
+// A new label or tag does not load the picture again.
+void TestOrbino::otherNewsKeepsThePicture()
 {
     const QString path = files.filePath("kept.png");
     QVERIFY(colourSlide(320, 240).save(path));
 
     WindowRig rig;
     rig.playDab();
-    WorkerTestAccess::setFinishedPath(rig.worker, path);
-    emit rig.worker.finished();
-    QGraphicsScene* shown = rig.slideScene();
-
-    WorkerTestAccess::setFinishedPath(rig.worker, QString());
-    emit rig.worker.finished();
-    QCOMPARE(rig.slideScene(), shown);
-    QCOMPARE(rig.shownSlide().size(), QSize(320, 240));
+    rig.showPicture(path);
+    QGraphicsScene* shown = slideScene(rig);
+    rig.showLabel(QStringLiteral("Next: the news"));
+    QCOMPARE(slideScene(rig), shown);
+    QCOMPARE(shownSlide(rig).size(), QSize(320, 240));
 }
 
+// The FM page shows the frequency exactly as the list does: 104.65 MHz used to be rounded
+// to one decimal, "104.7 MHz", where the list showed "104.65 MHz".
 void TestOrbino::frequencyText_data()
 {
-    QTest::addColumn<QString>("station");
+    QTest::addColumn<quint32>("frequency");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("104650 rounds up") << "104650" << "104.7 MHz";
-    QTest::newRow("88800") << "88800" << "88.8 MHz";
-    QTest::newRow("87500") << "87500" << "87.5 MHz";
-    QTest::newRow("108000") << "108000" << "108.0 MHz";
-    QTest::newRow("not a number") << "FM" << "0.0 MHz";
+    QTest::newRow("104650") << 104650u << "104.65 MHz";
+    QTest::newRow("88800") << 88800u << "88.8 MHz";
+    QTest::newRow("87500") << 87500u << "87.5 MHz";
+    QTest::newRow("108000") << 108000u << "108.0 MHz";
+    QTest::newRow("99950") << 99950u << "99.95 MHz";
 }
 
 void TestOrbino::frequencyText()
 {
-    QFETCH(QString, station);
+    QFETCH(quint32, frequency);
     QFETCH(QString, shown);
 
     WindowRig rig;
-    rig.playFm(station);
+    rig.radio.stations().setFMData({SessionRig::fmStation(frequency)});
+    rig.playFm(frequency);
     QCOMPARE(rig.label("frequencyLabel")->text(), shown);
+    const QModelIndex row = rig.radio.stations().indexOf(SessionRig::fm(frequency));
+    QVERIFY(row.data().toString().startsWith(shown));
 }
 
 void TestOrbino::stationChoiceShowsItsPage()
 {
     WindowRig rig;
-    rig.plugTuner();
     rig.slider()->setSpeed(30);
     QSignalSpy slides(rig.slider(), &SlidingStackedWidget::animationFinished);
     QStackedWidget* pages = rig.pages();
     scanwindow* list = rig.channelList();
     auto* left = list->findChild<QPushButton*>("pushButton");
     auto* right = list->findChild<QPushButton*>("pushButton_2");
+    RadioSession& radio = rig.radio.radio();
 
     // The first FM station: the FM page is already current, nothing to slide.
-    emit list->tuneFMStation("104650");
-    QCOMPARE(OrbinoTestAccess::tunedMode(rig.window), 2);
+    radio.tune(SessionRig::fm());
     QVERIFY(pages->widget(0)->isHidden());
 
     // The first DAB service slides to the DAB page.
-    emit list->tuneDABStation("Radio Eins");
+    radio.tune(SessionRig::dab(SessionRig::Kiosk));
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
 
     // Right shows the FM page, which says that FM is not playing ...
     QTest::mouseClick(right, Qt::LeftButton);
@@ -653,18 +618,18 @@ void TestOrbino::stationChoiceShowsItsPage()
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(rig.label("frequencyLabel")->text(), QString("Not playing"));
     // ... and another DAB service brings its page back.
-    emit list->tuneDABStation("Welle Zwei");
+    radio.tune(SessionRig::dab(SessionRig::Halcyon));
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Welle Zwei"));
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Halcyon Hits"));
 
     // A station of the page already shown does not slide.
-    emit list->tuneDABStation("Radio Eins");
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
+    radio.tune(SessionRig::dab(SessionRig::Kiosk));
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
     QVERIFY(pages->widget(1)->isHidden());
 
     // Left shows the DAB page while FM plays: not playing there.
-    emit list->tuneFMStation("88800");
+    radio.tune(SessionRig::fm(SessionRig::Lumen));
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(rig.label("frequencyLabel")->text(), QString("88.8 MHz"));
@@ -686,30 +651,26 @@ void TestOrbino::stationChangeClearsAndStopsLabel()
     QFETCH(bool, fm);
 
     WindowRig rig;
+    rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Klassik")) + rds::textGroupsA("Bach: Cello Suite No. 1\r"));
+    rig.playFm(SessionRig::Quiet);
+    QVERIFY(!rig.radioText()->text().isEmpty());
     rig.playDab();
     rig.showLabel(LongLabel);
-    rig.playFm("99100");
-    WorkerTestAccess::setFm(rig.worker, -50, 12, "Klassik", "Bach: Cello Suite No. 1");
-    emit rig.worker.fmsignalstatsUpdated();
-    QVERIFY(!OrbinoTestAccess::radioText(rig.window)->text().isEmpty());
-    rig.playDab();
-    rig.showLabel(LongLabel);
-    QVERIFY(OrbinoTestAccess::dlsScrolling(rig.window));
+    QVERIFY(rig.labelText()->isScrolling());
 
-    if (fm)
-        emit rig.channelList()->tuneFMStation("99100");
-    else
-        emit rig.channelList()->tuneDABStation("Radio Eins");
+    rig.radio.radio().tune(fm ? SessionRig::fm(SessionRig::Quiet) : SessionRig::dab(SessionRig::Halcyon));
 
     QLabel* dls = rig.label("dls");
     QVERIFY(dls->text().isEmpty());
     QVERIFY(dls->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(!OrbinoTestAccess::dlsScrolling(rig.window));
+    QVERIFY(!rig.labelText()->isScrolling());
     if (fm) {
-        QVERIFY(OrbinoTestAccess::radioText(rig.window)->text().isEmpty());
+        QVERIFY(rig.radioText()->text().isEmpty());
         QVERIFY(rig.label("programLabel")->text().isEmpty());
     }
 }
+
+namespace {
 
 // What the DAB page shows when something plays on it: all of it must go when it stops.
 struct DabPageShown {
@@ -717,27 +678,36 @@ struct DabPageShown {
     bool label, picture, signal, date;
 };
 
-static DabPageShown dabPage(WindowRig& rig)
+DabPageShown dabPage(WindowRig& rig)
 {
     return { rig.label("stationLabel")->text(),
-             !rig.label("dls")->pixmap(Qt::ReturnByValue).isNull(), !rig.shownSlide().isNull(),
+             !rig.label("dls")->pixmap(Qt::ReturnByValue).isNull(), !shownSlide(rig).isNull(),
              !rig.label("dabsignal")->pixmap(Qt::ReturnByValue).isNull(),
              !rig.label("dabdtime")->text().isEmpty() };
 }
 
 // Puts a playing DAB service with label, picture, signal and time on the DAB page.
-static void fillDabPage(WindowRig& rig, const QString& picture)
+void fillDabPage(WindowRig& rig, const QString& picture)
 {
+    rig.radio.tuner.setDabTime(2019, 5, 7, 14, 3);
     rig.playDab();
     rig.showLabel(LongLabel);
-    WorkerTestAccess::setFinishedPath(rig.worker, picture);
-    emit rig.worker.finished();
-    WorkerTestAccess::setDabTime(rig.worker, 2019, 5, 7, 14, 3);
-    rig.window.updateTime();
+    rig.showPicture(picture);
     const DabPageShown shown = dabPage(rig);
     QVERIFY(shown.label && shown.picture && shown.signal && shown.date);
-    QCOMPARE(shown.station, QString("Radio Eins"));
+    QCOMPARE(shown.station, QString("Kiosk 24"));
 }
+
+// The DAB services the tuner was told to tune, by service id.
+QVector<quint32> dabTunes(const WindowRig& rig)
+{
+    QVector<quint32> services;
+    for (const RecordedRequest& request : rig.radio.tuner.library.requestsOf(quandrel::RequestDabTune))
+        services.append(reinterpret_cast<const quandrel::dab_tune*>(request.sent.constData())->serviceId);
+    return services;
+}
+
+} // namespace
 
 void TestOrbino::unplugAndReplug()
 {
@@ -745,29 +715,24 @@ void TestOrbino::unplugAndReplug()
     QVERIFY(colourSlide(320, 240).save(picture));
     WindowRig rig;
     fillDabPage(rig, picture);
-    WorkerTestAccess::takeQueued(rig.worker);
+    rig.radio.tuner.forget();
 
-    emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
+    rig.radio.unplug();
     DabPageShown shown = dabPage(rig);
     QCOMPARE(shown.station, QString("No tuner"));
     QVERIFY(!shown.label && !shown.picture && !shown.signal && !shown.date);
-    QVERIFY(!OrbinoTestAccess::dlsScrolling(rig.window));
+    QVERIFY(!rig.labelText()->isScrolling());
     QCOMPARE(rig.label("frequencyLabel")->text(), QString("No tuner"));
-    // Late values of the lost tuner bring nothing back.
-    emit rig.worker.signalstatsUpdated();
-    emit rig.worker.dlsUpdated();
-    emit rig.worker.finished();
-    shown = dabPage(rig);
-    QVERIFY(!shown.label && !shown.picture && !shown.signal);
 
     // A tuner again: the chosen service is tuned again and the page says it is tuning.
-    emit rig.worker.deviceConnected(QStringLiteral("Velmora Tuner 2"));
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued[0].type, int(CommandDabTune));
-    QCOMPARE(queued[0].serviceId, 0xD301);
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
-    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora Tuner 2"));
+    rig.radio.tuner.setDabStatus(false, 0);
+    rig.radio.plug();
+    rig.radio.run(1700);
+    QCOMPARE(dabTunes(rig), QVector<quint32>{SessionRig::Kiosk});
+    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+    QCOMPARE(rig.tunerStatus()->text(), QString("Velmora Tuner"));
+    shown = dabPage(rig);
+    QVERIFY(!shown.label && !shown.picture && !shown.date);
 }
 
 void TestOrbino::scanSetsTheStationAside_data()
@@ -787,38 +752,34 @@ void TestOrbino::scanSetsTheStationAside()
     if (dabPlays) {
         fillDabPage(rig, picture);
     } else {
-        rig.playFm("99100");
-        WorkerTestAccess::setFm(rig.worker, -40, 25, "Klassik", "Bach");
-        emit rig.worker.fmsignalstatsUpdated();
+        rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Klassik")));
+        rig.playFm(SessionRig::Quiet);
         QCOMPARE(rig.label("programLabel")->text(), QString("Klassik"));
     }
-    WorkerTestAccess::takeQueued(rig.worker);
+    rig.radio.tuner.forget();
 
-    emit rig.worker.scanStarted();
+    rig.radio.radio().startScan(dabPlays ? Band::Fm : Band::Dab);
+    rig.radio.run(100);
     QCOMPARE(rig.label("stationLabel")->text(), QString("Scanning…"));
     QCOMPARE(rig.label("frequencyLabel")->text(), QString("Scanning…"));
     const DabPageShown shown = dabPage(rig);
     QVERIFY(!shown.label && !shown.picture && !shown.signal && !shown.date);
     QVERIFY(rig.label("programLabel")->text().isEmpty());
     QVERIFY(rig.tunerStatus()->text().contains("scanning"));
-    // What the scan's band reports meanwhile is not shown as playing.
-    emit rig.worker.fmsignalstatsUpdated();
-    emit rig.worker.signalstatsUpdated();
+    rig.radio.run(2000);
     QVERIFY(rig.label("programLabel")->text().isEmpty());
     QVERIFY(rig.label("dabsignal")->pixmap(Qt::ReturnByValue).isNull());
 
     // The scan ends: what played before is tuned again.
-    if (dabPlays)
-        emit rig.worker.scanFmFinished();
-    else
-        emit rig.worker.scanFinished();
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued[0].type, int(dabPlays ? CommandDabTune : CommandFmTune));
-    if (dabPlays)
-        QCOMPARE(rig.label("stationLabel")->text(), QString("Radio Eins"));
-    else
-        QCOMPARE(rig.label("frequencyLabel")->text(), QString("99.1 MHz"));
+    rig.radio.radio().stopScan();
+    rig.radio.run(2000);
+    if (dabPlays) {
+        QCOMPARE(dabTunes(rig), QVector<quint32>{SessionRig::Kiosk});
+        QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+    } else {
+        QCOMPARE(rig.radio.requests(quandrel::RequestSetFrequency).size(), 1);
+        QCOMPARE(rig.label("frequencyLabel")->text(), QString("99.5 MHz"));
+    }
 }
 
 void TestOrbino::serviceChangeDropsPicture()
@@ -829,80 +790,46 @@ void TestOrbino::serviceChangeDropsPicture()
     fillDabPage(rig, picture);
 
     // The next service sends no picture: the previous one's must not stay.
-    emit rig.channelList()->tuneDABStation(QStringLiteral("Welle Zwei"));
+    rig.radio.radio().tune(SessionRig::dab(SessionRig::Halcyon));
     const DabPageShown shown = dabPage(rig);
-    QCOMPARE(shown.station, QString("Welle Zwei"));
+    QCOMPARE(shown.station, QString("Halcyon Hits"));
     QVERIFY(!shown.picture && !shown.label && !shown.date);
     // Until the tuner reports on the new service, the bar says it is tuning.
     QVERIFY(shown.signal);
 }
 
-// The window on a worker that runs pass by pass in the test's thread against the scripted
-// library: the speaker button against the tuner's mute requests.
-void TestOrbino::speakerShowsTheTuner()
+// The speaker button shows the listener's choice, which every station keeps. Switching the
+// tuner from FM to DAB and scanning mute it on the way: the button used to show that as
+// "muted" for a second or more.
+void TestOrbino::speakerShowsTheListenersChoice()
 {
-    FakeDeviceLibrary library;
-    library.enumeration.append(FakeDeviceLibrary::makeDevice(
-        "velmora-0001", "Velmora Tuner", "/dev/radio0", "/dev/dab0"));
-    // A band without stations: the tuner ends a scan at once.
-    library.on(quandrel::RequestDabScanStatus, [](QByteArray& record) {
-        reinterpret_cast<quandrel::dab_scan_status*>(record.data())->status = quandrel::ScanFinished;
-        return 0;
-    });
-    ManualClock clock;
-    Worker worker(&library, &clock);
-    orbino window(&worker);
-    QAction* speaker = window.findChild<QAction*>("actionSpeaker");
-    auto lastMute = [&library]() {
-        const QVector<RecordedRequest> controls = library.requestsOf(quandrel::RequestSetControl);
-        for (int i = controls.size() - 1; i >= 0; --i)
-            if (controls[i].result == 0)
-                return reinterpret_cast<const v4l2_control*>(controls[i].sent.constData())->value;
-        return -1;
-    };
-    // A station chosen as the channel list does it: the window is told, the worker tunes.
-    auto choose = [&window, &worker](int frequency) {
-        emit OrbinoTestAccess::channelList(window)->tuneFMStation(QString::number(frequency));
-        worker.setFmFrequency(frequency);
-    };
-    auto passes = [&worker](int count) {
-        for (int i = 0; i < count; ++i)
-            worker.runPass();
-    };
+    WindowRig rig;
+    QAction* speaker = rig.action("actionSpeaker");
+    QVector<bool> shown;
+    connect(speaker, &QAction::toggled, &rig.window, [&shown](bool checked) { shown.append(checked); });
 
-    worker.startLoop();
-    passes(2);  // the start's command and the tuner
-    QVERIFY(!speaker->isChecked());
-    QCOMPARE(lastMute(), -1);  // no node open yet: nothing was muted
+    rig.playFm();
+    QCOMPARE(rig.radio.tuner.muteControls().last(), 0);
+    rig.playDab();
+    rig.radio.radio().startScan(Band::Fm);
+    rig.radio.run(500);
+    rig.radio.radio().stopScan();
+    rig.radio.run(3000);
+    QVERIFY(rig.radio.tuner.muteControls().contains(1));  // the tuner was muted on the way ...
+    QCOMPARE(rig.radio.tuner.muteControls().last(), 0);
+    QCOMPARE(shown, QVector<bool>());        // ... the button never said so
 
-    choose(99100);
-    passes(1);
-    QCOMPARE(lastMute(), 0);
-    QVERIFY(!speaker->isChecked());
-
+    // Muted, a new station plays muted, as the listener left it.
     speaker->trigger();
-    passes(1);
-    QCOMPARE(lastMute(), 1);
+    rig.radio.run(100);
+    QCOMPARE(rig.radio.tuner.muteControls().last(), 1);
+    rig.playFm(SessionRig::Lumen);
+    QCOMPARE(rig.radio.tuner.muteControls().last(), 1);
     QVERIFY(speaker->isChecked());
-
-    // A new station plays muted, as the listener left it; the button agrees.
-    choose(104650);
-    passes(1);
-    QCOMPARE(lastMute(), 1);
-    QVERIFY(speaker->isChecked());
-
-    // A scan mutes the tuner on the way (the button shows it); afterwards the station is
-    // tuned again as the listener wants it.
     speaker->trigger();
-    passes(1);
-    QCOMPARE(lastMute(), 0);
-    QVERIFY(!speaker->isChecked());
-    worker.startDabScan();
-    passes(1);
-    QVERIFY(speaker->isChecked());
-    passes(2);
-    QCOMPARE(lastMute(), 0);
-    QVERIFY(!speaker->isChecked());
+    rig.radio.run(100);
+    QCOMPARE(rig.radio.tuner.muteControls().last(), 0);
+    QCOMPARE(shown, (QVector<bool>{true, false}));
 }
 
 void TestOrbino::actionsForTheKeyboard_data()
@@ -951,14 +878,14 @@ void TestOrbino::actionsForTheKeyboard()
 void TestOrbino::shortcutsWork()
 {
     WindowRig rig;
+    rig.playFm();
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowActive(&rig.window));
-    WorkerTestAccess::takeQueued(rig.worker);
 
     QTest::keyClick(&rig.window, Qt::Key_M);
-    QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued[0].mute, true);
+    rig.radio.run(100);
+    QCOMPARE(rig.radio.tuner.muteControls().last(), 1);
+    QVERIFY(rig.action("actionSpeaker")->isChecked());
 
     QTest::keyClick(&rig.window, Qt::Key_L, Qt::ControlModifier);
     QVERIFY(rig.channelList()->isVisible());
@@ -983,34 +910,37 @@ void TestOrbino::screenReaderNames()
     };
 
     WindowRig rig;
-    QCOMPARE(name(rig.label("stationLabel")), QString("Station: No tuner"));
+    QCOMPARE(name(rig.label("stationLabel")), QString("Station: Not playing"));
+    rig.radio.tuner.setDabTime(2019, 5, 7, 14, 3);
     rig.playDab();
     rig.showLabel(QStringLiteral("Quincy Jones – Soul Bossa Nova"));
-    WorkerTestAccess::setDabTime(rig.worker, 2019, 5, 7, 14, 3);
-    rig.window.updateTime();
 
-    QCOMPARE(name(rig.label("stationLabel")), QString("Station: Radio Eins"));
+    QCOMPARE(name(rig.label("stationLabel")), QString("Station: Kiosk 24"));
     QCOMPARE(name(rig.label("dls")), QStringLiteral("Now playing text: Quincy Jones – Soul Bossa Nova"));
     QCOMPARE(description(rig.label("dls")), QStringLiteral("Quincy Jones – Soul Bossa Nova"));
     QCOMPARE(name(rig.label("dabsignal")), QString("Signal: Signal: 87%"));
     QCOMPARE(name(rig.label("dabdtime")), QString("Date and time: 2019-05-07 14:03"));
 
     // Updated with the value.
-    WorkerTestAccess::setDabStatus(rig.worker, 1, 42);
-    emit rig.worker.signalstatsUpdated();
+    rig.radio.tuner.setDabStatus(true, 42);
+    rig.radio.run(600);
     QCOMPARE(description(rig.label("dabsignal")), QString("Signal: 42%"));
 
-    rig.playFm("99100");
-    WorkerTestAccess::setFm(rig.worker, -40, 25, QStringLiteral("Klassik"), QStringLiteral("Bach"));
-    emit rig.worker.fmsignalstatsUpdated();
-    QCOMPARE(name(rig.label("frequencyLabel")), QString("Frequency: 99.1 MHz"));
+    rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Klassik")) + rds::textGroupsA("Bach\r"));
+    rig.playFm(SessionRig::Quiet, -40, 25);
+    QCOMPARE(name(rig.label("frequencyLabel")), QString("Frequency: 99.5 MHz"));
     QCOMPARE(name(rig.label("programLabel")), QString("Programme name: Klassik"));
     QCOMPARE(name(rig.label("rdsLabel")), QString("Radio text: Bach"));
     QCOMPARE(name(rig.label("rssiLabel")), QStringLiteral("RSSI: -40 dBµV"));
     QCOMPARE(name(rig.label("snrLabel")), QString("SNR: 25 dB"));
-    QCOMPARE(name(rig.label("programmeTypeLabel")), QString("Programme type: none"));
-    WorkerTestAccess::setNowPlaying(rig.worker, taggedStation(24, QStringLiteral("Ella"), QStringLiteral("Summertime")));
-    emit rig.worker.nowPlayingChanged();
+    QCOMPARE(name(rig.label("programmeTypeLabel")), QString("Programme type: Pop Music"));
+    rig.publish([](NowPlaying& decoded) {
+        const NowPlaying tagged = taggedStation(24, QStringLiteral("Ella"), QStringLiteral("Summertime"));
+        decoded.programmeType = tagged.programmeType;
+        decoded.programmeTypeName = tagged.programmeTypeName;
+        decoded.clockTime = tagged.clockTime;
+        decoded.item = tagged.item;
+    });
     QCOMPARE(name(rig.label("programmeTypeLabel")), QString("Programme type: Jazz Music"));
     QCOMPARE(name(rig.label("fmItemLabel")), QStringLiteral("Artist and title: Ella – Summertime"));
     QCOMPARE(name(rig.label("rdsTimeLabel")), QString("Station time: 2026-12-17 07:05"));
@@ -1045,8 +975,7 @@ protected:
 
 } // namespace
 
-// The worker reports its status twice a second and FM values every pass: a report that
-// changes nothing on screen must not make the window paint.
+// A report of the worker that changes nothing on screen must not make the window paint.
 void TestOrbino::unchangedValuesRepaintNothing()
 {
     WindowRig rig;
@@ -1055,11 +984,12 @@ void TestOrbino::unchangedValuesRepaintNothing()
     rig.playDab();
     rig.showLabel(QStringLiteral("Jazz"));
     QTest::qWait(700);  // the page has slid in and everything is painted
+    Worker& worker = rig.radio.tuner.worker;
 
     PaintCounter counter(rig.window);
-    emit rig.worker.signalstatsUpdated();
-    emit rig.worker.fmsignalstatsUpdated();
-    emit rig.worker.dlsUpdated();
+    emit worker.statusChanged(worker.status());
+    emit worker.nowPlayingChanged(rig.radio.radio().nowPlaying());
+    rig.radio.run(2000);
     QTest::qWait(100);
     QCOMPARE(counter.painted, QStringList());
 
@@ -1067,16 +997,16 @@ void TestOrbino::unchangedValuesRepaintNothing()
     rig.window.moveRight();
     QTest::qWait(800);
     counter.painted.clear();
-    emit rig.worker.signalstatsUpdated();
-    emit rig.worker.fmsignalstatsUpdated();
+    emit worker.statusChanged(worker.status());
+    rig.radio.run(2000);
     QTest::qWait(100);
     QCOMPARE(counter.painted, QStringList());
 
     // A change is painted.
     rig.window.moveLeft();
     QTest::qWait(800);
-    WorkerTestAccess::setDabStatus(rig.worker, 1, 42);
-    emit rig.worker.signalstatsUpdated();
+    rig.radio.tuner.setDabStatus(true, 42);
+    rig.radio.run(600);
     QTRY_VERIFY(counter.painted.contains("dabsignal"));
 }
 
@@ -1131,7 +1061,7 @@ void TestOrbino::labelReadableSoon()
     WindowRig rig;
     rig.playDab();
     rig.showLabel(text);
-    ScrollingText* label = OrbinoTestAccess::labelText(rig.window);
+    ScrollingText* label = rig.labelText();
     int elapsedMs = 0;
     while (label->position() < label->endPosition()) {
         elapsedMs += label->nextStepMs();
@@ -1147,7 +1077,6 @@ void TestOrbino::channelListAction()
     WindowRig rig;
     QAction* action = rig.action("actionChannelList");
     scanwindow* list = rig.channelList();
-    QSignalSpy hidden(list, &scanwindow::hideWindow);
 
     action->trigger();
     QVERIFY(action->isChecked());
@@ -1160,7 +1089,6 @@ void TestOrbino::channelListAction()
     // The dialog's own Close hides it and unchecks the action.
     action->trigger();
     QTest::mouseClick(list->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
-    QCOMPARE(hidden.count(), 1);
     QVERIFY(!list->isVisible());
     QVERIFY(!action->isChecked());
     action->trigger();
@@ -1210,24 +1138,6 @@ void TestOrbino::channelListBesideTheWindow()
     action->trigger();
     action->trigger();
     QCOMPARE(list->pos(), left);
-}
-
-void TestOrbino::speakerAction()
-{
-    WindowRig rig;
-    QAction* speaker = rig.action("actionSpeaker");
-    WorkerTestAccess::takeQueued(rig.worker);
-
-    speaker->trigger();
-    speaker->trigger();
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 2);
-    // Checked means muted.
-    QCOMPARE(queued[0].type, int(CommandMute));
-    QCOMPARE(queued[0].mute, true);
-    QCOMPARE(queued[1].type, int(CommandMute));
-    QCOMPARE(queued[1].mute, false);
-    QVERIFY(!speaker->isChecked());
 }
 
 void TestOrbino::aboutBoxes()
@@ -1293,22 +1203,6 @@ void TestOrbino::closingWindowQuitsWithChannelListOpen()
     QCOMPARE(runEventLoop(), 0);
 }
 
-void TestOrbino::windowStopsItsWorker()
-{
-    // The program's own window: its worker runs in a thread of its own (here without a
-    // reachable driver service, so its loop waits for a tuner).
-    auto window = std::make_unique<orbino>();
-    window->show();
-    QPointer<Worker> worker = OrbinoTestAccess::worker(*window);
-    QPointer<QThread> thread = worker->thread();
-    QVERIFY(thread != QThread::currentThread());
-    QTRY_VERIFY_WITH_TIMEOUT(thread->isRunning(), WaitMs);
-
-    window.reset();
-    // Joined and released when the window went.
-    QVERIFY(worker.isNull());
-    QVERIFY(thread.isNull());
-}
 
 QTEST_MAIN(TestOrbino)
 #include "tst_orbino.moc"

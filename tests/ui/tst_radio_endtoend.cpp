@@ -1,10 +1,11 @@
-// The whole radio as a user meets it: the program's window and worker thread against the
-// virtual driver service with the default scenario. A DAB scan fills the channel list, a
+// The whole radio as a user meets it: the program's session with its worker thread, and the
+// window on it, against the virtual driver service with the default scenario. A DAB scan fills the channel list, a
 // double-click on a service slides to the DAB page, and the service's name, signal,
 // dynamic label and slideshow picture arrive.
 #include "uitestsupport.h"
 
 #include "support/driverservice.h"
+#include "app/radiosession.h"
 #include "ui/scanwindow.h"
 
 #include <QAction>
@@ -58,7 +59,8 @@ void TestRadioEndToEnd::dabScanTuneAndNowPlaying()
     DriverService service(DriverService::scenario("default.json"));
     QVERIFY2(service.isRunning(), qPrintable(service.output()));
 
-    orbino window;
+    RadioSession session;
+    orbino window(&session);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString noDevice = QStringLiteral("No device connected");
@@ -67,7 +69,7 @@ void TestRadioEndToEnd::dabScanTuneAndNowPlaying()
                              DeviceTimeoutMs);
 
     window.findChild<QAction*>("actionChannelList")->trigger();
-    scanwindow* list = OrbinoTestAccess::channelList(window);
+    scanwindow* list = window.channelList();
     QVERIFY(list->isVisible());
     auto* view = list->findChild<QTreeView*>("radioTreeView");
     auto* scanText = list->findChild<QLabel*>("scanFreqLabel");
@@ -99,7 +101,7 @@ void TestRadioEndToEnd::dabScanTuneAndNowPlaying()
                              NowPlayingTimeoutMs);
 
     // The dynamic label, rendered into the label.
-    QTRY_VERIFY_WITH_TIMEOUT(!OrbinoTestAccess::dlsText(window).isEmpty(), NowPlayingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.dynamicLabelText()->text().isEmpty(), NowPlayingTimeoutMs);
     QVERIFY(!window.findChild<QLabel*>("dls")->pixmap(Qt::ReturnByValue).isNull());
 
     // A slideshow picture.

@@ -1,13 +1,13 @@
 // The radio comes back on the listener's station, against the virtual driver service: at
-// start (the channel list tunes the station of the last run), and after the tuner was
-// unplugged and plugged in again (tunerctl detach and attach; the window tunes again what
-// it played). On the way the FM station's RDS name is learned into the station list.
+// start (the station of the last run), and after the tuner was unplugged and plugged in
+// again (tunerctl detach and attach; the session tunes again what it played). On the way the
+// FM station's RDS name is learned into the station list.
 #include "uitestsupport.h"
 
 #include "stations/radioviewmodel.h"
 #include "stations/stationsettings.h"
 #include "support/driverservice.h"
-#include "ui/scanwindow.h"
+#include "app/radiosession.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -58,22 +58,22 @@ void TestResumeEndToEnd::playsLastStationAtStartAndAfterReplug()
     writeStationList(R"({"r":[[88800,""],[90400,""]]})");
     StationSettings::setLastStation(StationKey::fmStation(90400));
 
-    orbino window;
-    scanwindow* list = OrbinoTestAccess::channelList(window);
-    QSignalSpy tuned(list, &scanwindow::tuneFMStation);
+    RadioSession session;
+    orbino window(&session);
+    QSignalSpy tuned(&session, &RadioSession::stationChosen);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* programme = window.findChild<QLabel*>("programLabel");
 
     QTRY_COMPARE_WITH_TIMEOUT(tuned.count(), 1, DeviceTimeoutMs);
-    QCOMPARE(tuned.first().first().toString(), QString("90400"));
+    QCOMPARE(session.chosenStation(), TunedStation::fm(90400));
     // The status bar no longer says the radio waits for the tuner.
     QVERIFY2(!window.statusBar()->currentMessage().startsWith("Waiting"),
              qPrintable(window.statusBar()->currentMessage()));
     QTRY_COMPARE_WITH_TIMEOUT(programme->text(), QString("NordInfo"), NowPlayingTimeoutMs);
 
     // The name the station sends ends up in the list, and in the file.
-    RadioViewModel* model = list->stationModel();
+    RadioViewModel* model = session.stations();
     const QModelIndex row = model->indexOf(StationKey::fmStation(90400));
     QTRY_COMPARE_WITH_TIMEOUT(row.data().toString(), QString("90.4 MHz \u2013 NordInfo"), NowPlayingTimeoutMs);
     {
@@ -87,7 +87,7 @@ void TestResumeEndToEnd::playsLastStationAtStartAndAfterReplug()
     QTRY_VERIFY_WITH_TIMEOUT(programme->text().isEmpty(), DeviceTimeoutMs);
     QVERIFY(service.control({ "attach", "velmora-0001" }));
     QTRY_COMPARE_WITH_TIMEOUT(programme->text(), QString("NordInfo"), NowPlayingTimeoutMs);
-    QCOMPARE(tuned.count(), 1);   // tuned again by the window, not chosen anew
+    QCOMPARE(tuned.count(), 1);   // tuned again by the session, not chosen anew
 }
 
 QTEST_MAIN(TestResumeEndToEnd)

@@ -1,100 +1,64 @@
 // The channel list dialog: its form and tab order, what a double-click (or Tune, or Enter)
-// on each kind of row sends to the window and queues for the worker, Delete, Ctrl+Z,
-// Rename (F2), Favourite, Scan and Stop with their progress, no tuner, the last station
-// played again when a tuner comes, stepping through the stations, and the page and close
-// buttons.
+// on each kind of row asks the session to tune, Delete, Ctrl+Z, Rename (F2), Favourite,
+// Scan and Stop with their progress, no tuner, the page and close buttons, and the station
+// actions of the main window.
 #include "uitestsupport.h"
 
 #include "stations/radioviewmodel.h"
-#include "support/fakedevicelibrary.h"
-#include "support/manualclock.h"
-#include "stations/stationsettings.h"
-#include "ui/scanwindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(QVector<int>)
+Q_DECLARE_METATYPE(TunedStation)
 
 namespace {
 
-// The records a DAB and an FM scan would have made. They outlive every dialog.
-struct Records {
-    dabtransponder ensemble;
-    fmfrequency first { 104650, QString() };
-    fmfrequency second { 88800, QString() };
-
-    Records()
-    {
-        ensemble.frequency = 178352;
-        ensemble.label = QStringLiteral("Alpha Mux");
-        ensemble.services = {
-            makeService("Radio Eins", 0xD201, { 0x21, 0x22, 0x23 }),
-            makeService("", 0xD202, {}),
-            makeService("Klänge", 0xE1C23456, { 0x4001 }),
-        };
-    }
-    ~Records() { qDeleteAll(ensemble.services); }
-};
-
-Records& records()
+// The stations a DAB and an FM scan would have found: an ensemble with a service of three
+// components, one without components or name, one with a long id; two FM stations.
+void listStations(RadioViewModel& model)
 {
-    static Records instance;
-    return instance;
+    DabEnsemble ensemble;
+    ensemble.frequency = 178352;
+    ensemble.label = QStringLiteral("Alpha Mux");
+    DabService withThree = SessionRig::service(0, 0xD201, "Radio Eins", 0x21);
+    withThree.componentIds = {0x21, 0x22, 0x23};
+    withThree.componentCount = 3;
+    DabService bare = SessionRig::service(1, 0xD202, "", 0);
+    bare.componentCount = 0;
+    ensemble.services = {withThree, bare, SessionRig::service(2, 0xE1C23456, "Klänge", 0x4001)};
+    model.setDABData({ensemble});
+    model.setFMData({SessionRig::fmStation(104650), SessionRig::fmStation(88800)});
 }
 
-const QString TunerName = QStringLiteral("Velmora DAB+ FM");
-
-// A dialog starts from an empty station list file and no settings, unless it is to find
-// what the one before left.
-struct EmptyStationList {
-    explicit EmptyStationList(bool fresh)
-    {
-        if (!fresh)
-            return;
-        QFile::remove(QDir::home().filePath(".radio_stations.json"));
-        QFile::remove(StationSettings::path());
-    }
-};
-
-// A shown dialog on a worker whose loop does not run, with the records above listed.
+// A shown dialog of a session, with the stations above listed.
 struct DialogRig {
-    EmptyStationList emptyList;
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker { &library, &clock };
+    SessionRig radio;
     scanwindow dialog;
     QTreeView* view;
     RadioViewModel* model;
-    QSignalSpy fmChosen { &dialog, &scanwindow::tuneFMStation };
-    QSignalSpy dabChosen { &dialog, &scanwindow::tuneDABStation };
 
-    explicit DialogRig(bool listed = true, bool tuner = true, bool fresh = true)
-        : emptyList(fresh)
+    explicit DialogRig(int start = SessionRig::Plugged, bool listed = true)
+        : radio(start), dialog(radio.session.get())
     {
-        dialog.setWorker(&worker);
-        if (tuner)
-            emit worker.deviceConnected(TunerName);
         view = dialog.findChild<QTreeView*>("radioTreeView");
-        model = qobject_cast<RadioViewModel*>(view->model());
-        if (listed) {
-            model->setDABData({ &records().ensemble });
-            model->setFMData({ &records().first, &records().second });
-        }
+        model = radio.session->stations();
+        if (listed)
+            listStations(*model);
         dialog.show();
         // Keyboard shortcuts and editors need the dialog to be the active window.
         QApplication::setActiveWindow(&dialog);
@@ -118,6 +82,7 @@ struct DialogRig {
     QProgressBar* progress() { return dialog.findChild<QProgressBar*>("progressBar"); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QString scanText() { return dialog.findChild<QLabel*>("scanFreqLabel")->text(); }
+    TunedStation chosen() { return radio.session->chosenStation(); }
 };
 
 // The station list as a fresh model loads it from the file.
@@ -138,6 +103,33 @@ struct TestedModelOnFile {
     }
 };
 
+// The tuner's DAB scan passes channel 5A to 13F, a step each poll, and finds nothing; or it
+// stays busy on 5A to 6A for good.
+void scriptDabScan(WorkerRig& tuner, bool endless = false)
+{
+    tuner.library.on(quandrel::RequestDabScanStatus, [channel = 0, endless](QByteArray& record) mutable {
+        quandrel::dab_scan_status status{};
+        status.channelIndex = quint8(qMin(channel, endless ? 4 : DabChannelCount - 1));
+        status.status = channel >= DabChannelCount && !endless ? quandrel::ScanFinished : quandrel::ScanBusy;
+        ++channel;
+        std::memcpy(record.data(), &status, sizeof status);
+        return 0;
+    });
+}
+
+// The tuner's FM scan passes the band in 250 kHz steps and finds nothing.
+void scriptFmScan(WorkerRig& tuner)
+{
+    tuner.library.on(quandrel::RequestFmScanStatus, [frequency = FmBandStart](QByteArray& record) mutable {
+        quandrel::fm_scan_status status{};
+        status.frequency = frequency;
+        status.status = frequency >= FmBandEnd ? quandrel::ScanFinished : quandrel::ScanBusy;
+        frequency += 250;
+        std::memcpy(record.data(), &status, sizeof status);
+        return 0;
+    });
+}
+
 } // namespace
 
 class TestScanWindow : public QObject
@@ -145,8 +137,6 @@ class TestScanWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void form_data();
     void form();
     void chooseRow_data();
@@ -157,27 +147,16 @@ private slots:
     void deleteAndUndoWithKeys_data();
     void deleteAndUndoWithKeys();
     void renameInPlace();
+    void enterConfirmingARenameTunesNothing();
     void favouriteButton();
     void scanShowsProgressAndStops_data();
     void scanShowsProgressAndStops();
     void scanWithoutTuner();
     void scanResultsArrive();
-    void tunerComingBackPlaysLastStation();
-    void stepsThroughStations();
     void treeStateSurvivesRestart();
     void mainWindowStationActions();
-    void rdsNameLearnedOnceItStands();
     void pageAndCloseButtons();
-
-private:
-    QTemporaryDir home;
 };
-
-void TestScanWindow::initTestCase()
-{
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
-}
 
 void TestScanWindow::form_data()
 {
@@ -201,7 +180,7 @@ void TestScanWindow::form()
     QFETCH(QString, text);
     QFETCH(int, position);
 
-    DialogRig rig(false);
+    DialogRig rig(SessionRig::Plugged);
     QCOMPARE(rig.dialog.windowTitle(), QString("Radio Channels"));
     // The form asks for 484 x 321; the column of buttons may need a little more height.
     QCOMPARE(rig.dialog.width(), 484);
@@ -227,35 +206,24 @@ void TestScanWindow::chooseRow_data()
 {
     QTest::addColumn<bool>("useTuneButton");
     QTest::addColumn<QVector<int>>("path");
-    QTest::addColumn<QString>("fmPayload");   // empty: no tuneFMStation
-    QTest::addColumn<QString>("dabPayload");  // empty: no tuneDABStation
-    QTest::addColumn<int>("commandType");     // 0: nothing queued
-    QTest::addColumn<int>("frequency");
-    QTest::addColumn<bool>("componentIdValid");
-    QTest::addColumn<int>("componentId");
-    QTest::addColumn<int>("serviceId");
+    QTest::addColumn<TunedStation>("tuned");  // invalid: nothing tuned
 
     for (bool tune : { false, true }) {
         const QByteArray how = tune ? "Tune: " : "double-click: ";
         auto row = [&](const char* name) -> QTestData& {
             return QTest::newRow((how + name).constData()) << tune;
         };
-        row("FM station") << QVector<int> { 1, 0 } << "104650" << "" << int(CommandFmTune)
-                          << 104650 << false << 0 << 0;
-        row("second FM station") << QVector<int> { 1, 1 } << "88800" << "" << int(CommandFmTune)
-                                 << 88800 << false << 0 << 0;
-        row("service with three components")
-            << QVector<int> { 0, 0, 0 } << "" << "Radio Eins" << int(CommandDabTune) << 178352
-            << true << 0x21 << 0xD201;
-        row("service without components or name")
-            << QVector<int> { 0, 0, 1 } << "" << "DAB Data" << int(CommandDabTune) << 178352
-            << false << 0 << 0xD202;
-        row("service with a long id") << QVector<int> { 0, 0, 2 } << "" << "Klänge"
-                                      << int(CommandDabTune) << 178352 << true << 0x4001
-                                      << int(0xE1C23456);
-        row("DAB heading") << QVector<int> { 0 } << "" << "" << 0 << 0 << false << 0 << 0;
-        row("FM heading") << QVector<int> { 1 } << "" << "" << 0 << 0 << false << 0 << 0;
-        row("ensemble") << QVector<int> { 0, 0 } << "" << "" << 0 << 0 << false << 0 << 0;
+        row("FM station") << QVector<int> { 1, 0 } << TunedStation::fm(104650);
+        row("second FM station") << QVector<int> { 1, 1 } << TunedStation::fm(88800);
+        row("service with three components") << QVector<int> { 0, 0, 0 }
+                                             << TunedStation::dab(178352, 0xD201, true, 0x21);
+        row("service without components or name") << QVector<int> { 0, 0, 1 }
+                                                  << TunedStation::dab(178352, 0xD202, false, 0);
+        row("service with a long id") << QVector<int> { 0, 0, 2 }
+                                      << TunedStation::dab(178352, 0xE1C23456, true, 0x4001);
+        row("DAB heading") << QVector<int> { 0 } << TunedStation();
+        row("FM heading") << QVector<int> { 1 } << TunedStation();
+        row("ensemble") << QVector<int> { 0, 0 } << TunedStation();
     }
 }
 
@@ -263,17 +231,10 @@ void TestScanWindow::chooseRow()
 {
     QFETCH(bool, useTuneButton);
     QFETCH(QVector<int>, path);
-    QFETCH(QString, fmPayload);
-    QFETCH(QString, dabPayload);
-    QFETCH(int, commandType);
-    QFETCH(int, frequency);
-    QFETCH(bool, componentIdValid);
-    QFETCH(int, componentId);
-    QFETCH(int, serviceId);
+    QFETCH(TunedStation, tuned);
 
     DialogRig rig;
-    WorkerTestAccess::takeQueued(rig.worker);
-    QSignalSpy named(&rig.dialog, &scanwindow::fmStationNamed);
+    QSignalSpy chosen(rig.radio.session.get(), &RadioSession::stationChosen);
     const QModelIndex index = rig.indexAt(path);
     QVERIFY(index.isValid());
     const QRect cell = rig.view->visualRect(index);
@@ -284,30 +245,8 @@ void TestScanWindow::chooseRow()
     } else {
         doubleClick(rig.view->viewport(), cell.center());
     }
-
-    QCOMPARE(rig.fmChosen.count(), fmPayload.isEmpty() ? 0 : 1);
-    QCOMPARE(named.count(), rig.fmChosen.count());
-    if (!fmPayload.isEmpty())
-        QCOMPARE(rig.fmChosen.first().first().toString(), fmPayload);
-    QCOMPARE(rig.dabChosen.count(), dabPayload.isEmpty() ? 0 : 1);
-    if (!dabPayload.isEmpty())
-        QCOMPARE(rig.dabChosen.first().first().toString(), dabPayload);
-
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    if (commandType == 0) {
-        QVERIFY(queued.isEmpty());
-        return;
-    }
-    QCOMPARE(queued.size(), 1);
-    const workercmd& command = queued.first();
-    QCOMPARE(command.type, commandType);
-    QCOMPARE(command.frequency, frequency);
-    if (commandType == CommandDabTune) {
-        QCOMPARE(command.serviceIdValid, true);
-        QCOMPARE(command.serviceId, serviceId);
-        QCOMPARE(command.componentIdValid, componentIdValid);
-        QCOMPARE(command.componentId, componentId);
-    }
+    QCOMPARE(chosen.count(), tuned.isValid() ? 1 : 0);
+    QCOMPARE(rig.chosen(), tuned);
 }
 
 // Tab goes down the tree and the column of buttons in the order they stand.
@@ -331,28 +270,19 @@ void TestScanWindow::tabOrderFollowsLayout()
 void TestScanWindow::tuneWithoutSelectionDoesNothing()
 {
     DialogRig rig;
-    WorkerTestAccess::takeQueued(rig.worker);
     rig.click("tuneButton");
-    QCOMPARE(rig.fmChosen.count() + rig.dabChosen.count(), 0);
-    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).isEmpty());
+    QVERIFY(!rig.chosen().isValid());
 }
 
 void TestScanWindow::enterTunes()
 {
     DialogRig rig;
-    WorkerTestAccess::takeQueued(rig.worker);
     rig.select({ 0, 0, 2 });
     QTest::keyClick(rig.view, Qt::Key_Return);
+    QCOMPARE(rig.chosen(), TunedStation::dab(178352, 0xE1C23456, true, 0x4001));
     rig.select({ 1, 1 });
     QTest::keyClick(rig.view, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(rig.dabChosen.count(), 1);
-    QCOMPARE(rig.dabChosen.first().first().toString(), QString("Klänge"));
-    QCOMPARE(rig.fmChosen.count(), 1);
-    QCOMPARE(rig.fmChosen.first().first().toString(), QString("88800"));
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 2);
-    QCOMPARE(queued[0].type, int(CommandDabTune));
-    QCOMPARE(queued[1].type, int(CommandFmTune));
+    QCOMPARE(rig.chosen(), TunedStation::fm(88800));
     QVERIFY(rig.dialog.isVisible());   // Enter is the tree's, not the dialog's
 }
 
@@ -367,9 +297,7 @@ void TestScanWindow::deleteAndUndoWithKeys()
 {
     QFETCH(bool, useKey);
     DialogRig rig;
-    const QByteArray listed = QFile(QDir::home().filePath(".radio_stations.json")).exists()
-        ? QByteArray("yes") : QByteArray();
-    QVERIFY(!listed.isEmpty());
+    QVERIFY(QFile(QDir::home().filePath(".radio_stations.json")).exists());
     auto remove = [&](const QVector<int>& path) {
         rig.select(path);
         if (useKey)
@@ -393,7 +321,7 @@ void TestScanWindow::deleteAndUndoWithKeys()
     QCOMPARE(rig.indexAt({ 0, 0, 1 }).data().toString(), QString("DAB Data"));
     QCOMPARE(TestedModelOnFile().rows(),
              QString("DAB[Alpha Mux[Radio Eins,DAB Data,Klänge]],FM[104.65 MHz,88.8 MHz]"));
-    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).size() == 0);
+    QVERIFY(!rig.chosen().isValid());
 }
 
 void TestScanWindow::renameInPlace()
@@ -412,10 +340,9 @@ void TestScanWindow::renameInPlace()
 
     // The window shows the new name when it is tuned.
     doubleClick(rig.view->viewport(), rig.view->visualRect(rig.indexAt({ 0, 0, 0 })).center());
-    QCOMPARE(rig.dabChosen.last().first().toString(), QString("Meine Eins"));
+    QCOMPARE(rig.radio.session->stationName(), QString("Meine Eins"));
 
-    // Rename on an FM station: the name stands beside the frequency, and tuning still
-    // sends the frequency.
+    // Rename on an FM station: the name stands beside the frequency.
     rig.select({ 1, 1 });
     rig.click("renameButton");
     editor = rig.view->findChild<QLineEdit*>();
@@ -424,7 +351,31 @@ void TestScanWindow::renameInPlace()
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(rig.indexAt({ 1, 1 }).data().toString(), QString("88.8 MHz \u2013 Kiss"));
     doubleClick(rig.view->viewport(), rig.view->visualRect(rig.indexAt({ 1, 1 })).center());
-    QCOMPARE(rig.fmChosen.last().first().toString(), QString("88800"));
+    QCOMPARE(rig.chosen(), TunedStation::fm(88800));
+}
+
+// Enter that confirms a new name is the editor's: it used to tune the selected row too,
+// switching the radio to the station being renamed (or tuning the playing one again).
+void TestScanWindow::enterConfirmingARenameTunesNothing()
+{
+    DialogRig rig;
+    rig.select({ 1, 0 });
+    QTest::keyClick(rig.view, Qt::Key_Return);
+    QCOMPARE(rig.chosen(), TunedStation::fm(104650));
+    QSignalSpy chosen(rig.radio.session.get(), &RadioSession::stationChosen);
+
+    for (const QVector<int>& path : { QVector<int>{ 0, 0, 2 }, QVector<int>{ 1, 0 } }) {
+        rig.select(path);
+        QTest::keyClick(rig.view, Qt::Key_F2);
+        auto* editor = rig.view->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Renamed");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(rig.indexAt(path).data().toString().contains("Renamed"));
+    }
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(rig.chosen(), TunedStation::fm(104650));
 }
 
 void TestScanWindow::favouriteButton()
@@ -443,11 +394,9 @@ void TestScanWindow::favouriteButton()
     QVERIFY(rig.button("favouriteButton")->isChecked());
 
     // Tuning from the favourites tunes the station.
-    WorkerTestAccess::takeQueued(rig.worker);
     rig.view->expandAll();
     doubleClick(rig.view->viewport(), rig.view->visualRect(rig.indexAt({ 0, 0 })).center());
-    QCOMPARE(rig.fmChosen.last().first().toString(), QString("88800"));
-    QCOMPARE(WorkerTestAccess::takeQueued(rig.worker).value(0).frequency, 88800);
+    QCOMPARE(rig.chosen(), TunedStation::fm(88800));
 
     rig.select({ 0, 1 });
     rig.click("favouriteButton");
@@ -459,17 +408,17 @@ void TestScanWindow::favouriteButton()
 void TestScanWindow::scanShowsProgressAndStops_data()
 {
     QTest::addColumn<bool>("fm");
-    QTest::addColumn<int>("commandType");
-    QTest::newRow("DAB selected") << false << int(CommandDabScan);
-    QTest::newRow("FM selected") << true << int(CommandFmScan);
+    QTest::newRow("DAB selected") << false;
+    QTest::newRow("FM selected") << true;
 }
 
 void TestScanWindow::scanShowsProgressAndStops()
 {
     QFETCH(bool, fm);
-    QFETCH(int, commandType);
 
-    DialogRig rig(false);
+    DialogRig rig(SessionRig::Plugged, false);
+    scriptDabScan(rig.radio.tuner);
+    scriptFmScan(rig.radio.tuner);
     if (fm)
         QTest::mouseClick(rig.dialog.findChild<QRadioButton*>("fmMode"), Qt::LeftButton);
     rig.click("scanButton");
@@ -477,156 +426,112 @@ void TestScanWindow::scanShowsProgressAndStops()
     QCOMPARE(rig.button("scanButton")->text(), QString("Stop"));
     QVERIFY(rig.progress()->isVisible());
     QCOMPARE(rig.progress()->value(), rig.progress()->minimum());
+    QVERIFY(!rig.dialog.findChild<QRadioButton*>("dabMode")->isEnabled());
 
+    // The switch of node, then five polls.
+    rig.radio.tuner.runUntil([&] { return rig.radio.tuner.requestNumbers().count(
+                                          fm ? quandrel::RequestFmScanStatus : quandrel::RequestDabScanStatus) >= 5; });
     if (fm) {
-        emit rig.worker.scanningFmFrequency(97750);
-        QCOMPARE(rig.scanText(), QString("97.75 MHz"));
-        QCOMPARE(rig.progress()->value(), 97750 - 87500);
+        QCOMPARE(rig.scanText(), QString("88.5 MHz"));
+        QCOMPARE(rig.progress()->value(), 88500 - 87500);
         QCOMPARE(rig.progress()->maximum(), 108000 - 87500);
     } else {
-        emit rig.worker.scanningDabChannel(4);
         QCOMPARE(rig.scanText(), QString("6A (5 of 38)"));
         QCOMPARE(rig.progress()->value(), 5);
-        emit rig.worker.scanningDabChannel(37);
-        QCOMPARE(rig.scanText(), QString("13F (38 of 38)"));
-        QCOMPARE(rig.progress()->value(), rig.progress()->maximum());
+        QCOMPARE(rig.progress()->maximum(), 38);
     }
 
-    // Stop asks the worker to end the scan; the button waits for the scan's end.
-    QVERIFY(!WorkerTestAccess::stopScanRequested(rig.worker));
+    // Stop asks the session to end the scan; the button waits for the scan's end.
     rig.click("scanButton");
-    QVERIFY(WorkerTestAccess::stopScanRequested(rig.worker));
     QVERIFY(!rig.button("scanButton")->isEnabled());
     QCOMPARE(rig.scanText(), QString("Stopping.."));
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued[0].type, commandType);
-
-    WorkerTestAccess::addScanResult(rig.worker, new fmfrequency { 99100, QString() });
-    if (fm)
-        emit rig.worker.scanFmFinished();
-    else
-        emit rig.worker.scanFinished();
+    rig.radio.run(100);
     QCOMPARE(rig.button("scanButton")->text(), QString("Scan"));
     QVERIFY(rig.button("scanButton")->isEnabled());
     QVERIFY(rig.progress()->isHidden());
     QCOMPARE(rig.scanText(), QString());
-    // A stop that came too late is not kept for the next scan.
+    QVERIFY(rig.dialog.findChild<QRadioButton*>("dabMode")->isEnabled());
+    // The stop is not kept for the next scan: this one runs.
+    scriptDabScan(rig.radio.tuner, true);
     rig.click("scanButton");
-    QVERIFY(!WorkerTestAccess::stopScanRequested(rig.worker));
+    rig.radio.run(2000);
+    QCOMPARE(rig.button("scanButton")->text(), QString("Stop"));
 }
 
 void TestScanWindow::scanWithoutTuner()
 {
-    DialogRig rig(true, false);
+    DialogRig rig(0);
     QVERIFY(!rig.button("scanButton")->isEnabled());
     QCOMPARE(rig.scanText(), QString("No tuner connected"));
     rig.click("scanButton");
-    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).isEmpty());
+    QCOMPARE(rig.radio.session->scanBand(), Band::None);
 
-    emit rig.worker.deviceConnected(TunerName);
+    rig.radio.plug();
     QVERIFY(rig.button("scanButton")->isEnabled());
     QCOMPARE(rig.scanText(), QString());
 
     // The service gone without a detach: the tuner is still listed, but nothing can scan.
-    emit rig.worker.serviceReachable(false);
+    rig.radio.tuner.library.serviceReachable = false;
+    rig.radio.tuner.library.dropConnections();
+    rig.radio.run(1500);
     QVERIFY(!rig.button("scanButton")->isEnabled());
     QCOMPARE(rig.scanText(), QString("Tuner service not running"));
     rig.click("scanButton");
-    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).isEmpty());
-    emit rig.worker.serviceReachable(true);
+    QCOMPARE(rig.radio.session->scanBand(), Band::None);
+    rig.radio.tuner.library.serviceReachable = true;
+    rig.radio.run(1500);
     QVERIFY(rig.button("scanButton")->isEnabled());
     QCOMPARE(rig.scanText(), QString());
 
+    // Unplugged mid-scan: the scan ends, nothing is left to stop.
+    scriptDabScan(rig.radio.tuner, true);
     rig.click("scanButton");
+    rig.radio.run(1700);
     QCOMPARE(rig.button("scanButton")->text(), QString("Stop"));
-    // A service lost mid-scan leaves Stop until the worker reports the scan's end.
-    emit rig.worker.serviceReachable(false);
-    QCOMPARE(rig.button("scanButton")->text(), QString("Stop"));
-    emit rig.worker.serviceReachable(true);
-
-    // Unplugged mid-scan: nothing left to stop.
-    emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
+    rig.radio.unplug();
     QCOMPARE(rig.button("scanButton")->text(), QString("Scan"));
     QVERIFY(!rig.button("scanButton")->isEnabled());
     QVERIFY(rig.progress()->isHidden());
     QCOMPARE(rig.scanText(), QString("No tuner connected"));
 }
 
-// The station played last plays again when the first tuner of the run comes; after that,
-// the window tunes again what it played when a tuner comes back.
-void TestScanWindow::tunerComingBackPlaysLastStation()
-{
-    {
-        DialogRig first;
-        first.select({ 0, 0, 2 });
-        first.click("tuneButton");
-    }
-    DialogRig rig(false, false, false);
-    QCOMPARE(rig.dialog.currentStation(), StationKey::dab(178352, 0xE1C23456));
-    WorkerTestAccess::takeQueued(rig.worker);
-    QSignalSpy notices(&rig.dialog, &scanwindow::waitingForTuner);
-    rig.dialog.setWorker(&rig.worker);
-    QCOMPARE(notices.count(), 1);
-    QCOMPARE(notices.first().first().toString(), QString("Waiting for the tuner to play Klänge"));
-
-    emit rig.worker.deviceConnected(TunerName);
-    emit rig.worker.deviceConnected(TunerName);   // a second report changes nothing
-    const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-    QCOMPARE(queued.size(), 1);
-    QCOMPARE(queued[0].type, int(CommandDabTune));
-    QCOMPARE(queued[0].serviceId, int(0xE1C23456));
-    QCOMPARE(rig.dabChosen.last().first().toString(), QString("Klänge"));
-
-    emit rig.worker.deviceConnected(QStringLiteral("No device connected"));
-    emit rig.worker.deviceConnected(TunerName);
-    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).isEmpty());
-    QCOMPARE(rig.dabChosen.count(), 1);
-}
-
-void TestScanWindow::stepsThroughStations()
-{
-    DialogRig rig;
-    WorkerTestAccess::takeQueued(rig.worker);
-    auto tunedTo = [&] {
-        const QVector<workercmd> queued = WorkerTestAccess::takeQueued(rig.worker);
-        return queued.isEmpty() ? -1 : queued.last().type == CommandFmTune ? queued.last().frequency
-                                                                          : queued.last().serviceId;
-    };
-    // Without favourites: every station, round and round.
-    rig.dialog.tuneNext();
-    QCOMPARE(tunedTo(), 0xD201);
-    rig.dialog.tunePrevious();
-    QCOMPARE(tunedTo(), 88800);
-    rig.dialog.tunePrevious();
-    QCOMPARE(tunedTo(), 104650);
-
-    // With favourites: only those. The playing station is starred from the window.
-    rig.dialog.toggleFavourite();
-    rig.dialog.tuneStation(StationKey::dab(178352, 0xD202));
-    rig.dialog.toggleFavourite();
-    tunedTo();
-    rig.dialog.tuneNext();
-    QCOMPARE(tunedTo(), 104650);
-    rig.dialog.tuneNext();
-    QCOMPARE(tunedTo(), 0xD202);
-}
-
 void TestScanWindow::scanResultsArrive()
 {
-    DialogRig rig(false);
+    DialogRig rig(SessionRig::Plugged, false);
     QCOMPARE(rig.model->rowCount(), 0);
-
-    // The worker owns what its scans found.
-    auto* ensemble = new dabtransponder;
-    ensemble->frequency = 222064;
-    ensemble->label = QStringLiteral("Bravo Regional");
-    ensemble->services = { makeService("Welle Zwei", 0xD310, { 7 }) };
-    WorkerTestAccess::addScanResult(rig.worker, ensemble);
-    WorkerTestAccess::addScanResult(rig.worker, new fmfrequency { 99100, QString() });
+    // One ensemble on 11D with one service, one FM station on 99.1 MHz.
+    rig.radio.tuner.library.on(quandrel::RequestDabScanStatus, [step = 0](QByteArray& record) mutable {
+        quandrel::dab_scan_status status{};
+        status.channelIndex = 27;
+        status.frequency = 222064;
+        status.status = step++ == 0 ? quandrel::ScanLocked : quandrel::ScanFinished;
+        std::memcpy(record.data(), &status, sizeof status);
+        return 0;
+    });
+    rig.radio.tuner.library.on(quandrel::RequestDabService, [](QByteArray& record) {
+        auto* service = reinterpret_cast<quandrel::dab_service*>(record.data());
+        if (service->index > 0)
+            return -1;
+        std::strcpy(service->label, "Welle Zwei");
+        service->serviceId = 0xD310;
+        service->componentIds[0] = 7;
+        service->componentCount = 1;
+        return 0;
+    });
+    rig.radio.tuner.library.on(quandrel::RequestEnsembleInfo, [](QByteArray& record) {
+        std::strcpy(reinterpret_cast<quandrel::ensemble_info*>(record.data())->label, "Bravo Regional");
+        return 0;
+    });
+    rig.radio.tuner.library.on(quandrel::RequestFmScanStatus, [step = 0](QByteArray& record) mutable {
+        quandrel::fm_scan_status status{};
+        status.frequency = 99100;
+        status.status = step++ == 0 ? quandrel::ScanLocked : quandrel::ScanFinished;
+        std::memcpy(record.data(), &status, sizeof status);
+        return 0;
+    });
 
     rig.click("scanButton");
-    emit rig.worker.scanFinished();
+    rig.radio.run(3000);
     QCOMPARE(rig.scanText(), QString());
     QCOMPARE(rig.model->rowCount(), 1);
     QCOMPARE(rig.indexAt({ 0, 0 }).data().toString(), QString("Bravo Regional"));
@@ -635,7 +540,7 @@ void TestScanWindow::scanResultsArrive()
     QTest::mouseClick(rig.dialog.findChild<QRadioButton*>("fmMode"), Qt::LeftButton);
     rig.click("scanButton");
     QCOMPARE(rig.scanText(), QString("Scanning.."));
-    emit rig.worker.scanFmFinished();
+    rig.radio.run(3000);
     QCOMPARE(rig.scanText(), QString());
     QCOMPARE(rig.model->rowCount(), 2);
     QCOMPARE(rig.indexAt({ 1, 0 }).data().toString(), QString("99.1 MHz"));
@@ -644,16 +549,19 @@ void TestScanWindow::scanResultsArrive()
 // Which branches were open and where the selection was come back with the next dialog.
 void TestScanWindow::treeStateSurvivesRestart()
 {
+    std::shared_ptr<PrivateHome> home;
     {
         DialogRig first;
+        home = first.radio.home;
         first.view->collapseAll();
         first.view->expand(first.indexAt({ 0 }));
         first.view->expand(first.indexAt({ 0, 0 }));
         first.select({ 0, 0, 1 });
     }
-    scanwindow again;
+    SessionRig radio(SessionRig::Plugged, home);
+    scanwindow again(radio.session.get());
     auto* view = again.findChild<QTreeView*>("radioTreeView");
-    RadioViewModel* model = again.stationModel();
+    RadioViewModel* model = radio.session->stations();
     QVERIFY(view->isExpanded(model->index(0, 0)));
     QVERIFY(view->isExpanded(model->index(0, 0, model->index(0, 0))));
     QVERIFY(!view->isExpanded(model->index(1, 0)));
@@ -662,67 +570,31 @@ void TestScanWindow::treeStateSurvivesRestart()
 
 // In the main window: Ctrl+Right and Ctrl+Left step through the stations, Ctrl+D stars
 // the one playing, the FM page shows the list's name while the station sends none, and
-// the channel list's messages reach the status bar.
+// the station list's messages reach the status bar.
 void TestScanWindow::mainWindowStationActions()
 {
-    EmptyStationList emptyList(true);
-    FakeDeviceLibrary library;
-    ManualClock clock;
-    Worker worker { &library, &clock };
-    orbino window { &worker };
-    window.show();
-    QApplication::setActiveWindow(&window);
-    scanwindow* list = OrbinoTestAccess::channelList(window);
-    RadioViewModel* model = list->stationModel();
-    model->setFMData({ &records().first, &records().second });
+    WindowRig rig(SessionRig::Plugged);
+    RadioViewModel* model = rig.radio.session->stations();
+    model->setFMData({SessionRig::fmStation(104650), SessionRig::fmStation(88800)});
     QVERIFY(model->setData(model->indexOf(StationKey::fmStation(88800)), "Kiss"));
-    emit worker.deviceConnected(TunerName);
-    WorkerTestAccess::takeQueued(worker);
+    rig.window.show();
+    QApplication::setActiveWindow(&rig.window);
 
-    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
-    QCOMPARE(WorkerTestAccess::takeQueued(worker).value(0).frequency, 104650);
-    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
-    QCOMPARE(WorkerTestAccess::takeQueued(worker).value(0).frequency, 88800);
-    auto* programme = window.findChild<QLabel*>("programLabel");
-    QCOMPARE(programme->text(), QString("Kiss"));
-    WorkerTestAccess::setFm(worker, 30, 20, QString(), QString());
-    emit worker.fmsignalstatsUpdated();
-    QCOMPARE(programme->text(), QString("Kiss"));
-    WorkerTestAccess::setFm(worker, 30, 20, QStringLiteral("KISS FM"), QString());
-    emit worker.fmsignalstatsUpdated();
-    QCOMPARE(programme->text(), QString("KISS FM"));
+    QTest::keyClick(&rig.window, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(rig.radio.session->chosenStation(), TunedStation::fm(104650));
+    QTest::keyClick(&rig.window, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(rig.radio.session->chosenStation(), TunedStation::fm(88800));
+    rig.radio.tuner.setFmStatistics(30, 20);
+    rig.radio.run(2500);
+    QCOMPARE(rig.label("programLabel")->text(), QString("Kiss"));
 
-    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(&rig.window, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(model->isFavourite(StationKey::fmStation(88800)));
-    QTest::keyClick(&window, Qt::Key_Left, Qt::ControlModifier);
-    QCOMPARE(WorkerTestAccess::takeQueued(worker).value(0).frequency, 88800);   // the only favourite
+    QTest::keyClick(&rig.window, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(rig.radio.session->chosenStation(), TunedStation::fm(88800));   // the only favourite
 
-    emit list->notice(QStringLiteral("The station list could not be saved"));
-    QCOMPARE(window.statusBar()->currentMessage(), QString("The station list could not be saved"));
-}
-
-// The name an FM station sends goes into the list once it has stood for three seconds; a
-// name replaced before that (a programme's, not the station's) is not taken.
-void TestScanWindow::rdsNameLearnedOnceItStands()
-{
-    DialogRig rig;
-    QVERIFY(rig.dialog.tuneStation(StationKey::fmStation(88800)));
-    const QModelIndex row = rig.model->indexOf(StationKey::fmStation(88800));
-    const QString unnamed = row.data().toString();
-    auto hear = [&](const QString& name) {
-        WorkerTestAccess::setFm(rig.worker, 30, 20, name, QString());
-        emit rig.worker.nowPlayingChanged();
-    };
-
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
-    hear(QStringLiteral("NEWS 24 "));
-    QTest::qWait(1500);
-    hear(QStringLiteral("KISS FM "));
-    hear(QStringLiteral("KISS FM "));   // the same name again restarts nothing
-    QTest::qWait(int(3300 - sinceFirst.elapsed()));
-    QCOMPARE(row.data().toString(), unnamed);
-    QTRY_COMPARE_WITH_TIMEOUT(row.data().toString(), QString("88.8 MHz \u2013 KISS FM"), 2500);
+    emit model->stations()->notice(QStringLiteral("The station list could not be saved"));
+    QCOMPARE(rig.window.statusBar()->currentMessage(), QString("The station list could not be saved"));
 }
 
 void TestScanWindow::pageAndCloseButtons()
@@ -730,7 +602,6 @@ void TestScanWindow::pageAndCloseButtons()
     DialogRig rig;
     QSignalSpy left(&rig.dialog, &scanwindow::moveLeft);
     QSignalSpy right(&rig.dialog, &scanwindow::moveRight);
-    QSignalSpy hidden(&rig.dialog, &scanwindow::hideWindow);
 
     rig.click("pushButton");
     rig.click("pushButton_2");
@@ -740,9 +611,8 @@ void TestScanWindow::pageAndCloseButtons()
     QVERIFY(rig.dialog.isVisible());
 
     rig.click("closeButton");
-    QCOMPARE(hidden.count(), 1);
     QVERIFY(!rig.dialog.isVisible());
-    QVERIFY(WorkerTestAccess::takeQueued(rig.worker).isEmpty());
+    QVERIFY(!rig.chosen().isValid());
 }
 
 QTEST_MAIN(TestScanWindow)

@@ -1,5 +1,7 @@
-// DAB tuning: the tune record, the status record, the date and time and its minute rule.
-#include "workerrig.h"
+// DAB tuning: the tune record, the status record, the ensemble's date and time (read by the
+// worker at the first lock after a tune and then every 10 s) and the minute rule of its
+// old reader.
+#include "support/workerrig.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,7 +16,10 @@ private slots:
     void tuneClearsLabelEvenWhenRefused();
     void status_data();
     void status();
-    void timeIsReadOnlyInDabMode();
+    void lockAndSignal();
+    void timeAtTheFirstLockAfterEachTune();
+    void timeEvery10sWhileLocked();
+    void timeOnRequestOnlyInDabMode();
     void dabDetailsMinuteRule_data();
     void dabDetailsMinuteRule();
 };
@@ -62,8 +67,15 @@ void WorkerDabTest::tuneRecord()
     const QVector<RecordedRequest> tunes = rig.library.requestsOf(quandrel::RequestDabTune);
     QCOMPARE(tunes.size(), 1);
     QCOMPARE(tunes.first().sent.toHex(), record.toHex());
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeDab));
-    QCOMPARE(tunes.first().handle, WorkerTestAccess::radioFD(rig.worker));
+    QCOMPARE(tunes.first().result, 0);  // on the open node
+    const TunerStatus status = rig.status();
+    QCOMPARE(status.mode, Band::Dab);
+    QCOMPARE(status.tuned.band, Band::Dab);
+    QCOMPARE(status.tuned.frequency, quint32(frequency));
+    QCOMPARE(status.tuned.serviceIdValid, serviceIdValid);
+    QCOMPARE(status.tuned.serviceId, serviceIdValid ? quint32(serviceId) : 0u);
+    QCOMPARE(status.tuned.componentIdValid, componentIdValid);
+    QCOMPARE(status.reception, Reception::Tuning);
 
     // The tune is followed by an unmute.
     int tuneIndex = -1;
@@ -82,13 +94,21 @@ void WorkerDabTest::tuneClearsLabelEvenWhenRefused()
 {
     WorkerRig rig;
     rig.startInDab();
+    rig.setDabStatus(true, 90);
+    rig.queueDabLabels({"Previous service"});
+    QVERIFY(rig.runUntil([&] { return rig.worker.getDLS() == QLatin1String("Previous service"); }, 100));
+    QCOMPARE(rig.worker.nowPlaying().dynamicLabel, QStringLiteral("Previous service"));
     rig.library.on(quandrel::RequestDabTune, [](QByteArray&) { return -1; });
-    WorkerTestAccess::setDynamicLabel(rig.worker, QStringLiteral("Previous service"));
+    rig.forget();
     QSignalSpy labels(&rig.worker, &Worker::dlsUpdated);
+    const int told = rig.toldNowPlaying.size();
+
     rig.worker.tuneDabChannel(178352, 0, false, 0xD301, true);
     rig.worker.runPass();
     QCOMPARE(labels.count(), 1);
     QCOMPARE(rig.worker.getDLS(), QString());
+    QCOMPARE(rig.toldNowPlaying.size(), told + 1);
+    QCOMPARE(rig.toldNowPlaying.constLast().dynamicLabel, QString());
     // Same band: the node is not reopened.
     QVERIFY(rig.clock.sleeps.isEmpty());
 }
@@ -97,15 +117,15 @@ void WorkerDabTest::status_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("lock");
+    QTest::addColumn<bool>("locked");
     QTest::addColumn<int>("quality");
 
-    QTest::newRow("locked") << QByteArray::fromHex("00000000" "01000000" "0000" "5a" "00") << 0 << 1 << 90;
-    QTest::newRow("low byte only") << QByteArray::fromHex("00000000" "00010000" "0000" "40" "00") << 0 << 0
+    QTest::newRow("locked") << QByteArray::fromHex("00000000" "01000000" "0000" "5a" "00") << 0 << true << 90;
+    QTest::newRow("low byte only") << QByteArray::fromHex("00000000" "00010000" "0000" "40" "00") << 0 << false
                                    << 64;
     QTest::newRow("other bytes ignored") << QByteArray::fromHex("ffffffff" "03000000" "ffff" "64" "ff") << 0
-                                         << 3 << 100;
-    QTest::newRow("failed request") << QByteArray::fromHex("00000000" "01000000" "0000" "5a" "00") << -1 << 0
+                                         << true << 100;
+    QTest::newRow("failed request") << QByteArray::fromHex("00000000" "01000000" "0000" "5a" "00") << -1 << false
                                     << 0;
 }
 
@@ -113,31 +133,107 @@ void WorkerDabTest::status()
 {
     QFETCH(QByteArray, answer);
     QFETCH(int, result);
-    QFETCH(int, lock);
+    QFETCH(bool, locked);
     QFETCH(int, quality);
 
     WorkerRig rig;
     rig.startInDab();
-    WorkerTestAccess::setDabLock(rig.worker, 1);
+    rig.setDabStatus(true, 33);
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabStatus));
+    QVERIFY(rig.status().locked);
     rig.library.on(quandrel::RequestDabStatus, [&](QByteArray& record) {
         if (result == 0)
             record = answer;
         return result;
     });
     rig.forget();
-    rig.worker.readDabStatus();
-    QCOMPARE(rig.library.requests.first().sent, QByteArray(12, '\0'));  // cleared before
-    QCOMPARE(int(rig.worker.getLock()), lock);
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabStatus));
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabStatus).first().sent, QByteArray(12, '\0'));  // cleared
+    QCOMPARE(rig.status().locked, locked);
+    QCOMPARE(int(rig.status().ficQuality), quality);
+    QCOMPARE(int(rig.worker.getLock()), locked ? 1 : 0);
     QCOMPARE(int(rig.worker.getFicQuality()), quality);
+    // A service that had lock and loses it is without signal at once.
+    QCOMPARE(rig.status().reception, locked ? Reception::Receiving : Reception::NoSignal);
 }
 
-void WorkerDabTest::timeIsReadOnlyInDabMode()
+// A service that never locks is without signal after three seconds of statuses.
+void WorkerDabTest::lockAndSignal()
 {
     WorkerRig rig;
-    rig.library.on(quandrel::RequestDabTime, [](QByteArray& record) {
-        record = QByteArray::fromHex("ea07" "06" "01" "0c" "1e" "00");  // 2026-06-01 12:30
-        return 0;
-    });
+    rig.startInDab();
+    rig.setDabStatus(false, 0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(rig.runUntilRequest(quandrel::RequestDabStatus));
+    QCOMPARE(rig.status().reception, Reception::Tuning);
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabStatus));
+    QCOMPARE(rig.status().reception, Reception::NoSignal);
+    QVERIFY(!rig.told.isEmpty());
+    QCOMPARE(rig.told.constLast().status.reception, Reception::NoSignal);
+    rig.setDabStatus(true, 70);
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabStatus));
+    QCOMPARE(rig.status().reception, Reception::Receiving);
+}
+
+// The date stays with the station: a new station starts without one, and the first lock on it
+// brings its ensemble's date and time at once, not a minute later.
+void WorkerDabTest::timeAtTheFirstLockAfterEachTune()
+{
+    WorkerRig rig;
+    rig.setDabTime(2026, 6, 1, 12, 30);
+    rig.startInDab();
+    const DabTime noon{2026, 6, 1, 12, 30};
+
+    for (const quint32 serviceId : {0xD301u, 0xD302u}) {
+        rig.setDabStatus(false, 0);
+        rig.worker.tune(TunedStation::dab(178352, serviceId));
+        rig.worker.runPass();
+        // The tune forgets the date of the station before, and tells so with it.
+        QVERIFY(!rig.status().time.isValid());
+        QCOMPARE(rig.told.constLast().status.tuned.serviceId, serviceId);
+        QVERIFY(!rig.told.constLast().status.time.isValid());
+        rig.runFor(1200);
+        QVERIFY(!rig.status().time.isValid());  // no lock yet
+
+        rig.setDabStatus(true, 85);
+        QVERIFY(rig.runUntil([&] { return rig.status().locked; }, 10));
+        QCOMPARE(rig.status().time, noon);
+        // The status that first tells of the lock carries the date already.
+        auto firstLocked = std::find_if(rig.told.cbegin(), rig.told.cend(), [&](const WorkerRig::Told& t) {
+            return t.status.locked && t.status.tuned.serviceId == serviceId;
+        });
+        QVERIFY(firstLocked != rig.told.cend());
+        QCOMPARE(firstLocked->status.time, noon);
+    }
+}
+
+void WorkerDabTest::timeEvery10sWhileLocked()
+{
+    WorkerRig rig;
+    rig.setDabTime(2026, 6, 1, 12, 30);
+    rig.startInDab();
+    rig.setDabStatus(true, 85);
+    QVERIFY(rig.runUntil([&] { return rig.status().locked; }, 10));
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTime).size(), 1);
+
+    rig.setDabTime(2026, 6, 1, 12, 31);
+    rig.runFor(10500);
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTime).size(), 2);
+    QCOMPARE(rig.status().time.minute, quint8(31));
+    rig.runFor(10000);
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTime).size(), 3);
+
+    // Without lock there is nothing to read; the time known stays.
+    rig.setDabStatus(false, 0);
+    rig.runFor(25000);
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTime).size(), 3);
+    QCOMPARE(rig.status().time.minute, quint8(31));
+}
+
+void WorkerDabTest::timeOnRequestOnlyInDabMode()
+{
+    WorkerRig rig;
+    rig.setDabTime(2026, 6, 1, 12, 30);
     rig.startInFm();
     rig.worker.requestDABTime();
     rig.worker.runPass();
@@ -158,12 +254,12 @@ void WorkerDabTest::timeIsReadOnlyInDabMode()
     QCOMPARE(int(hour), 12);
     QCOMPARE(int(minute), 30);
 
-    // A failing request in DAB mode stores zeros.
+    // A failing request leaves the time known as it was.
     rig.library.on(quandrel::RequestDabTime, [](QByteArray&) { return -1; });
-    rig.worker.readDABTime();
-    QCOMPARE(rig.worker.getDabDetails(year, month, day, hour, minute), 0);
-    QCOMPARE(year, 0);
-    QCOMPARE(int(minute), 0);
+    rig.worker.requestDABTime();
+    rig.worker.runPass();
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTime).size(), 2);
+    QCOMPARE(rig.status().time, (DabTime{2026, 6, 1, 12, 30}));
 }
 
 void WorkerDabTest::dabDetailsMinuteRule_data()
@@ -184,12 +280,10 @@ void WorkerDabTest::dabDetailsMinuteRule()
     QFETCH(int, year);
 
     WorkerRig rig;
-    rig.library.on(quandrel::RequestDabTime, [](QByteArray& record) {
-        record = QByteArray::fromHex("ea07" "06" "01" "0c" "1e" "00");
-        return 0;
-    });
+    rig.setDabTime(2026, 6, 1, 12, 30);
     rig.startInDab();
-    rig.worker.readDABTime();
+    rig.worker.requestDABTime();
+    rig.worker.runPass();
 
     int callerYear = 1999;
     char month = 1, day = 2, hour = 3, minute = char(callerMinute);

@@ -1,6 +1,6 @@
 // FM tuning, statistics and RDS: the programme service name and the radio text decoded
-// with the RDS basic character set.
-#include "workerrig.h"
+// with the RDS basic character set, from the groups the tuner hands out.
+#include "support/workerrig.h"
 
 #include "support/rdsfixture.h"
 #include "support/rdsgroups.h"
@@ -12,24 +12,18 @@
 
 namespace {
 
-QString publishedName(Worker& worker)
+QString publishedName(const Worker& worker)
 {
     QString name, text;
     worker.getRDS(name, text);
     return name;
 }
 
-QString publishedText(Worker& worker)
+QString publishedText(const Worker& worker)
 {
     QString name, text;
     worker.getRDS(name, text);
     return text;
-}
-
-void feed(Worker& worker, const QVector<QByteArray>& groups)
-{
-    for (const QByteArray& blocks : groups)
-        worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
 }
 
 } // namespace
@@ -50,7 +44,7 @@ private slots:
     void programmeServiceName();
     void radioText_data();
     void radioText();
-    void repeatedGroupIsHandledOnce();
+    void groupReadAgainTellsNothingNew();
     void stationFixture();
 };
 
@@ -68,30 +62,35 @@ void WorkerFmTest::tuneSendsSixteenthsOfKhz()
     QCOMPARE(tuning->type, quint32(V4L2_TUNER_RADIO));
     for (quint32 reserved : tuning->reserved)
         QCOMPARE(reserved, quint32(0));
-    QCOMPARE(tunes.first().handle, WorkerTestAccess::radioFD(rig.worker));
+    QCOMPARE(tunes.first().result, 0);  // on the open node
+    QCOMPARE(rig.status().mode, Band::Fm);
+    QCOMPARE(rig.status().tuned, TunedStation::fm(88800));
+    QCOMPARE(rig.status().reception, Reception::Tuning);
 }
 
 void WorkerFmTest::tuneClearsRds()
 {
     WorkerRig rig;
     rig.startInFm();
-    feed(rig.worker, {ps(0, "AB"), textA(0, "Text")});
+    QVERIFY(rig.playRdsGroups({ps(0, "AB"), textA(0, "Text"), textA(1, "\x0d   ")}));
     QCOMPARE(publishedName(rig.worker), QStringLiteral("AB"));
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, QStringLiteral("Text"));
 
     rig.setRdsGroup(QByteArray());  // the new station sends nothing yet
     rig.worker.setFmFrequency(99900);
     rig.worker.runPass();
     QCOMPARE(publishedName(rig.worker), QString());
     QCOMPARE(publishedText(rig.worker), QString());
-    QCOMPARE(WorkerTestAccess::receivedRadioText(rig.worker), QString());
-    QCOMPARE(rig.worker.getCompleteRadioText(), QString());
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, QString());
+    QVERIFY(!rig.worker.nowPlaying().hasProgrammeIdentification);
+    // The window is told of the empty station with the tune.
+    QCOMPARE(rig.toldNowPlaying.constLast().programmeServiceName, QString());
 }
 
 void WorkerFmTest::failedStatisticsKeepValues()
 {
     WorkerRig rig;
-    rig.startWithTuner();
-    rig.worker.setRadioMode(RadioModeFm);
+    rig.startInFm();
     int result = 0;
     rig.library.on(quandrel::RequestFmStatistics, [&result](QByteArray& record) {
         record[0] = char(result == 0 ? -62 : 5);
@@ -99,15 +98,16 @@ void WorkerFmTest::failedStatisticsKeepValues()
         record[3] = char(200);
         return result;
     });
-    rig.worker.readFmStatistics();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestFmStatistics));
     result = -1;
-    rig.worker.readFmStatistics();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestFmStatistics));
 
     int rssi = 0, snr = 0, third = 0;
     rig.worker.getFMStat(rssi, snr, third);
     QCOMPARE(rssi, -62);
     QCOMPARE(snr, -3);
     QCOMPARE(third, 200);
+    QCOMPARE(rig.status().rssi, qint8(-62));
 }
 
 void WorkerFmTest::charsetTable_data()
@@ -162,8 +162,10 @@ void WorkerFmTest::programmeServiceName()
     QFETCH(Groups, groups);
     QFETCH(QString, name);
     WorkerRig rig;
-    feed(rig.worker, groups);
+    rig.startInFm();
+    QVERIFY(rig.playRdsGroups(groups));
     QCOMPARE(publishedName(rig.worker), name);
+    QCOMPARE(rig.worker.nowPlaying().programmeServiceName, name);
 }
 
 void WorkerFmTest::radioText_data()
@@ -176,61 +178,42 @@ void WorkerFmTest::radioText()
     QFETCH(Groups, groups);
     QFETCH(QString, text);
     WorkerRig rig;
-    feed(rig.worker, groups);
+    rig.startInFm();
+    QVERIFY(rig.playRdsGroups(groups));
     QCOMPARE(publishedText(rig.worker), text);
     QCOMPARE(publishedName(rig.worker), QString());
 }
 
-// The tuner hands out its latest group until a new one arrives: a group read again is not
-// stored again, and a new group is published and signalled.
-void WorkerFmTest::repeatedGroupIsHandledOnce()
+// The tuner hands out its latest group until a new one arrives: read again, it tells the
+// window nothing new.
+void WorkerFmTest::groupReadAgainTellsNothingNew()
 {
     WorkerRig rig;
     rig.startInFm();
-    QSignalSpy updated(&rig.worker, &Worker::fmsignalstatsUpdated);
-    rig.setRdsGroup(textA(0, "ABCD"));
-    rig.worker.runPass();
-    QCOMPARE(publishedText(rig.worker), QStringLiteral("ABCD"));
-    QCOMPARE(updated.count(), 1);
-
-    // The same group again after the text flag went to B through another group: storing it
-    // again would put ABCD back.
-    feed(rig.worker, {textA(1, "EFGH", true)});
-    rig.worker.runPass();
-    QCOMPARE(publishedText(rig.worker), QStringLiteral("EFGH"));
-    QCOMPARE(updated.count(), 1);
+    QSignalSpy told(&rig.worker, &Worker::nowPlayingChanged);
+    rig.setRdsGroup(ps(0, "AB"));
+    rig.runFor(2000);
+    QVERIFY(rig.library.requestsOf(quandrel::RequestRdsGroup).size() > 10);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).value<NowPlaying>().programmeServiceName, QStringLiteral("AB"));
 }
 
+// A station as the tuner hands it out, each group often read twice.
 void WorkerFmTest::stationFixture()
 {
     WorkerRig rig;
     rig.startInFm();
-    QVector<QByteArray> groups;
-    int next = 0;
-    rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
-        if (next >= groups.size())
-            return 0;
-        record[0] = 1;
-        const QByteArray blocks = groups.at(next++);
-        std::memcpy(record.data() + 6, blocks.constData(), 8);
-        return 0;
-    });
-    auto play = [&](const QVector<const char*>& hexGroups) {
-        groups = rds::groups(hexGroups);
-        next = 0;
-        for (int pass = 0; pass < 10 * groups.size() && next < groups.size(); ++pass)
-            rig.worker.runPass();
-    };
 
-    play(kvallfm::FirstText.mid(0, 1));
+    QVERIFY(rig.playRdsGroups(rds::groups(kvallfm::FirstText.mid(0, 1))));
     QCOMPARE(publishedName(rig.worker), QStringLiteral("KV"));
-    play(kvallfm::FirstText.mid(1));
+    QVERIFY(rig.playRdsGroups(rds::groups(kvallfm::FirstText.mid(1))));
     QCOMPARE(publishedName(rig.worker), kvallfm::Name);
     QCOMPARE(publishedText(rig.worker), kvallfm::FirstTextDecoded);
 
-    play(kvallfm::SecondText);
+    QVERIFY(rig.playRdsGroups(rds::groups(kvallfm::SecondText)));
     QCOMPARE(publishedName(rig.worker), kvallfm::Name);
     QCOMPARE(publishedText(rig.worker), kvallfm::SecondTextDecoded);
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, kvallfm::SecondTextDecoded);
 }
 
 QTEST_GUILESS_MAIN(WorkerFmTest)

@@ -1,6 +1,6 @@
 // The worker loop: the command queue, hot-plug messages, the notification connection, the
 // pauses of each kind of pass, the poll cadences and the orderly stop.
-#include "workerrig.h"
+#include "support/workerrig.h"
 
 #include "worker/annotatedmutexlocker.h"
 #include "worker/syncannotations.h"
@@ -17,23 +17,6 @@
 
 namespace {
 
-// The value of each mute control and the frequency of each tune request, in order.
-QVector<qint32> controlValues(const FakeDeviceLibrary& library)
-{
-    QVector<qint32> values;
-    for (const RecordedRequest& r : library.requestsOf(quandrel::RequestSetControl))
-        values.append(reinterpret_cast<const v4l2_control*>(r.sent.constData())->value);
-    return values;
-}
-
-QVector<quint32> tunedFrequencies(const FakeDeviceLibrary& library)
-{
-    QVector<quint32> values;
-    for (const RecordedRequest& r : library.requestsOf(quandrel::RequestSetFrequency))
-        values.append(reinterpret_cast<const v4l2_frequency*>(r.sent.constData())->frequency);
-    return values;
-}
-
 QByteArray hotplugBytes(int size, quint8 event, const QByteArray& id)
 {
     QByteArray bytes(size, '\0');
@@ -42,6 +25,23 @@ QByteArray hotplugBytes(int size, quint8 event, const QByteArray& id)
     if (size > 6)
         bytes.replace(6, qMin(id.size(), size - 6), id.left(size - 6));
     return bytes;
+}
+
+QStringList texts(const QSignalSpy& spy)
+{
+    QStringList values;
+    for (const QList<QVariant>& emission : spy)
+        values.append(emission.at(0).toString());
+    return values;
+}
+
+// The scan status requests answer "busy" for ever.
+void scanBusyForEver(FakeDeviceLibrary& library)
+{
+    library.on(quandrel::RequestDabScanStatus, [](QByteArray& record) {
+        record[21] = char(quandrel::ScanBusy);
+        return 0;
+    });
 }
 
 // A clock whose pauses pass at once and whose loop waits last until it is interrupted,
@@ -155,8 +155,8 @@ private slots:
     void commandWithoutTunerIsDropped();
     void commandWhileServiceGoneIsDropped_data();
     void commandWhileServiceGoneIsDropped();
-    void commandsWithoutEffect_data();
-    void commandsWithoutEffect();
+    void timeCommandWithoutEffect_data();
+    void timeCommandWithoutEffect();
     void hotplugMessages_data();
     void hotplugMessages();
     void secondTunerTakesOverOnUnplug();
@@ -167,12 +167,10 @@ private slots:
     void waitsUntilSomethingIsDue();
     void waitEndsForCommandOrHotplug_data();
     void waitEndsForCommandOrHotplug();
-    void tuneQueuedAgainEndsTheWait();
+    void tuneAfterTheTunerCameEndsTheWait();
     void everyRdsGroupIsTaken();
     void fmStatisticsEvery200ms_data();
     void fmStatisticsEvery200ms();
-    void windowHearsOnlyOfNews_data();
-    void windowHearsOnlyOfNews();
     void dabStatusAndDataCadence();
     void hungUpConnectionIsReplaced_data();
     void hungUpConnectionIsReplaced();
@@ -183,25 +181,31 @@ private slots:
     void destructorReleasesEverything();
 };
 
+// A pass takes one command; while more are queued it does not wait for the next one.
 void WorkerLoopTest::commandsRunOnePerPassOldestFirst()
 {
     WorkerRig rig;
     rig.startInFm();
-    rig.worker.enableAudio(true);
-    rig.worker.enableAudio(false);
-    rig.worker.setFmFrequency(95000);
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 3);
+    rig.library.on(quandrel::RequestAudioSwitchRead, [](QByteArray& record) {
+        record[0] = 1;  // the audio output is on: each mute is one control
+        return 0;
+    });
+    rig.worker.setMuted(true);
+    rig.worker.setMuted(false);
+    rig.worker.tune(TunedStation::fm(95000));
 
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 2);
-    QCOMPARE(controlValues(rig.library).constLast(), 1);
+    QCOMPARE(rig.muteControls(), QVector<qint32>{1});
+    QVERIFY(rig.fmTunes().isEmpty());
+    QVERIFY(rig.clock.waits.isEmpty());
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 1);
-    QCOMPARE(controlValues(rig.library).constLast(), 0);
-    QVERIFY(tunedFrequencies(rig.library).isEmpty());
+    QCOMPARE(rig.muteControls(), (QVector<qint32>{1, 0}));
+    QVERIFY(rig.fmTunes().isEmpty());
+    QVERIFY(rig.clock.waits.isEmpty());
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
-    QCOMPARE(tunedFrequencies(rig.library), QVector<quint32>{95000 * 16});
+    QCOMPARE(rig.fmTunes(), QVector<quint32>{95000});
+    QCOMPARE(rig.clock.waits.size(), 1);  // the queue is empty now
+    QCOMPARE(rig.status().tuned, TunedStation::fm(95000));
 }
 
 void WorkerLoopTest::commandWithoutTunerIsDropped()
@@ -210,35 +214,33 @@ void WorkerLoopTest::commandWithoutTunerIsDropped()
     rig.worker.startLoop();
     rig.worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
 
-    QTest::ignoreMessage(QtDebugMsg, "removing user requesting");
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
     QCOMPARE(rig.clock.waits, QVector<int>{1000});
+    QVERIFY(!rig.status().devicePresent);
 
     // The tuner arrives later: the dropped tune is not run.
-    rig.addTuner();
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0001")));
+    QVERIFY(rig.plugIn(QLatin1String(WorkerRig::TunerId), QStringLiteral("Velmora Tuner")));
     rig.passes(3);
-    QVERIFY(WorkerTestAccess::deviceActive(rig.worker));
+    QVERIFY(rig.status().devicePresent);
     QVERIFY(rig.library.requestsOf(quandrel::RequestDabTune).isEmpty());
     QVERIFY(rig.library.openedPaths.isEmpty());
+    QVERIFY(!rig.status().tuned.isValid());
 }
 
 void WorkerLoopTest::commandWhileServiceGoneIsDropped_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::newRow("FM tune") << int(CommandFmTune);
-    QTest::newRow("DAB scan") << int(CommandDabScan);
-    QTest::newRow("FM scan") << int(CommandFmScan);
+    QTest::addColumn<QString>("command");
+    QTest::newRow("FM tune") << "tune";
+    QTest::newRow("DAB scan") << "dab scan";
+    QTest::newRow("FM scan") << "fm scan";
 }
 
 // A command taken while the driver service is gone can only fail, after the pauses of the
 // switch of node, during which the loop cannot see the service come back. It is dropped; a
-// scan says it ended, so that the channel list does not wait for it. What played is tuned
-// again from the window once the service is back.
+// scan says it ended, with nothing found, so that the channel list does not wait for it.
 void WorkerLoopTest::commandWhileServiceGoneIsDropped()
 {
-    QFETCH(int, code);
+    QFETCH(QString, command);
     WorkerRig rig;
     rig.startInDab();
     rig.library.serviceReachable = false;
@@ -247,57 +249,71 @@ void WorkerLoopTest::commandWhileServiceGoneIsDropped()
     rig.worker.runPass();  // the notification connection hangs up
     rig.forget();
     rig.library.openedPaths.clear();
-    QSignalSpy reachable(&rig.worker, &Worker::serviceReachable);
+    QSignalSpy results(&rig.worker, &Worker::scanResults);
     QSignalSpy dabScanEnded(&rig.worker, &Worker::scanFinished);
     QSignalSpy fmScanEnded(&rig.worker, &Worker::scanFmFinished);
 
-    if (code == CommandFmTune)
-        rig.worker.setFmFrequency(99100);
-    else if (code == CommandDabScan)
-        rig.worker.startDabScan();
+    if (command == QLatin1String("tune"))
+        rig.worker.tune(TunedStation::fm(99100));
     else
-        rig.worker.startFmScan();
+        rig.worker.startScan(command == QLatin1String("dab scan") ? Band::Dab : Band::Fm);
     rig.worker.runPass();
 
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
     QVERIFY2(rig.clock.sleeps.isEmpty(), "the command ran");
     QVERIFY(rig.library.openedPaths.isEmpty());
-    QCOMPARE(reachable.count(), 1);
-    QCOMPARE(reachable.at(0).at(0).toBool(), false);
-    QCOMPARE(dabScanEnded.count(), code == CommandDabScan ? 1 : 0);
-    QCOMPARE(fmScanEnded.count(), code == CommandFmScan ? 1 : 0);
+    QVERIFY(rig.library.requestsOf(quandrel::RequestSetFrequency).isEmpty());
+    QVERIFY(rig.status().serviceKnown);
+    QVERIFY(!rig.status().serviceReachable);
+    QVERIFY(!rig.told.isEmpty());
+    QVERIFY(!rig.told.constLast().status.serviceReachable);
+    QCOMPARE(dabScanEnded.count(), command == QLatin1String("dab scan") ? 1 : 0);
+    QCOMPARE(fmScanEnded.count(), command == QLatin1String("fm scan") ? 1 : 0);
+    QCOMPARE(results.count(), command == QLatin1String("tune") ? 0 : 1);
+    if (!results.isEmpty()) {
+        const ScanResults found = results.at(0).at(0).value<ScanResults>();
+        QCOMPARE(found.band, command == QLatin1String("dab scan") ? Band::Dab : Band::Fm);
+        QVERIFY(found.ensembles.isEmpty() && found.stations.isEmpty());
+    }
+    QVERIFY(!rig.status().scan.isRunning());
 }
 
-void WorkerLoopTest::commandsWithoutEffect_data()
+void WorkerLoopTest::timeCommandWithoutEffect_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("code");
-    for (int code : {0, 2, 7, 9, 42})
-        QTest::addRow("code %d", code) << int(RadioModeFm) << code;
-    QTest::newRow("time in FM mode") << int(RadioModeFm) << int(CommandDabTime);
-    QTest::newRow("time without mode") << int(RadioModeNone) << int(CommandDabTime);
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QVector<unsigned long>>("polls");  // the requests the state's own polling makes
+    QTest::newRow("FM mode") << "fm"
+                             << QVector<unsigned long>{quandrel::RequestRdsGroup, quandrel::RequestFmStatistics};
+    QTest::newRow("no mode") << "none" << QVector<unsigned long>{};
+    QTest::newRow("DAB scan running") << "scan" << QVector<unsigned long>{quandrel::RequestDabScanStatus};
 }
 
-void WorkerLoopTest::commandsWithoutEffect()
+// The ensemble's time is only asked of a tuner that plays DAB.
+void WorkerLoopTest::timeCommandWithoutEffect()
 {
-    QFETCH(int, mode);
-    QFETCH(int, code);
+    QFETCH(QString, state);
+    QFETCH(QVector<unsigned long>, polls);
     WorkerRig rig;
-    if (mode == RadioModeFm)
+    if (state == QLatin1String("fm")) {
         rig.startInFm();
-    else
+    } else if (state == QLatin1String("scan")) {
+        rig.startInDab();
+        scanBusyForEver(rig.library);
+        rig.worker.startScan(Band::Dab);
+        rig.worker.runPass();
+    } else {
         rig.startWithTuner();
+    }
     rig.setRdsGroup(QByteArray());
     rig.forget();
+    const TunerStatus before = rig.status();
 
-    WorkerTestAccess::queueRaw(rig.worker, code);
+    rig.worker.requestDABTime();
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::queuedCommands(rig.worker), 0);
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), mode);
-    // Only the mode's own polling reached the tuner.
     for (unsigned long request : rig.requestNumbers())
-        QVERIFY2(request == quandrel::RequestRdsGroup || request == quandrel::RequestFmStatistics,
-                 qPrintable(QString::number(request)));
+        QVERIFY2(polls.contains(request), qPrintable(QString::number(request)));
+    QCOMPARE(rig.status().mode, before.mode);
+    QCOMPARE(rig.status().scan.band, before.scan.band);
+    QVERIFY(!rig.status().time.isValid());
 }
 
 void WorkerLoopTest::hotplugMessages_data()
@@ -337,19 +353,22 @@ void WorkerLoopTest::hotplugMessages()
     QVERIFY(rig.library.sendRaw(message));
     rig.worker.runPass();
 
-    // checkDevices() opens a connection of its own to enumerate.
+    // Each look at the tuners opens a connection of its own to enumerate them.
     QCOMPARE(rig.library.connectCalls - connectsBefore, deviceChecks);
-    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).isEmpty(), removesTuner);
-    QCOMPARE(WorkerTestAccess::deviceActive(rig.worker), !removesTuner);
+    const TunerStatus status = rig.status();
+    QCOMPARE(status.devicePresent, !removesTuner);
     if (removesTuner) {
-        QCOMPARE(connected.count(), 1);
-        QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
-        QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
-        QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
+        QCOMPARE(texts(connected), QStringList{"No device connected"});
+        QCOMPARE(status.deviceName, QString());
+        QCOMPARE(status.mode, Band::None);
+        QVERIFY(!status.tuned.isValid());
+        QCOMPARE(status.reception, Reception::None);
         QCOMPARE(rig.library.openHandleCount(), 0);
     } else {
         QCOMPARE(connected.count(), 0);
-        QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeFm));
+        QCOMPARE(status.deviceName, QStringLiteral("Velmora Tuner"));
+        QCOMPARE(status.mode, Band::Fm);
+        QCOMPARE(rig.library.openHandleCount(), 1);
     }
 }
 
@@ -359,23 +378,27 @@ void WorkerLoopTest::secondTunerTakesOverOnUnplug()
     rig.startInFm();
     QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
 
-    rig.addTuner(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner"));
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0002")));
+    QVERIFY(rig.plugIn(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner")));
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker),
-             QStringList({QStringLiteral("velmora-0001"), QStringLiteral("velmora-0002")}));
-    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0001"));
+    QCOMPARE(rig.status().deviceName, QStringLiteral("Velmora Tuner"));
+    QCOMPARE(rig.status().mode, Band::Fm);
     QCOMPARE(connected.count(), 0);
 
-    rig.library.enumeration.removeFirst();
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    QVERIFY(rig.unplug());
     rig.worker.runPass();
     // The detach leaves no tuner; the same pass then makes the second one current, with no mode.
-    QCOMPARE(connected.count(), 2);
-    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
-    QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
-    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0002"));
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
+    QCOMPARE(texts(connected), (QStringList{"No device connected", "Second Tuner"}));
+    QVERIFY(rig.status().devicePresent);
+    QCOMPARE(rig.status().deviceName, QStringLiteral("Second Tuner"));
+    QCOMPARE(rig.status().mode, Band::None);
+    QVERIFY(!rig.status().tuned.isValid());
+    QCOMPARE(rig.library.openHandleCount(), 0);
+
+    // The second tuner's own node plays the next station.
+    rig.library.openedPaths.clear();
+    rig.worker.tune(TunedStation::fm(95000));
+    rig.worker.runPass();
+    QCOMPARE(rig.library.openedPaths, QVector<QString>{WorkerRig::fmNodeOf(QStringLiteral("velmora-0002"))});
 }
 
 void WorkerLoopTest::oldDetachKeepsTunerPluggedInAgain_data()
@@ -393,29 +416,29 @@ void WorkerLoopTest::oldDetachKeepsTunerPluggedInAgain()
     QFETCH(bool, nodeDied);
     WorkerRig rig;
     rig.startInFm();
-    const int node = WorkerTestAccess::radioFD(rig.worker);
     QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
     if (nodeDied)
         rig.library.on(quandrel::RequestAudioSwitchRead, [](QByteArray&) { return -1; });
+    const int opened = rig.library.openedPaths.size();
 
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-0001")));
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QLatin1String(WorkerRig::TunerId)));
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QLatin1String(WorkerRig::TunerId)));
     rig.worker.runPass();
 
-    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker), QStringList{"velmora-0001"});
-    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0001"));
-    QVERIFY(WorkerTestAccess::deviceActive(rig.worker));
+    QVERIFY(rig.status().devicePresent);
+    QCOMPARE(rig.status().deviceName, QStringLiteral("Velmora Tuner"));
     QCOMPARE(connected.count(), 0);
-    QCOMPARE(rig.library.closedHandles.contains(node), nodeDied);
-    QCOMPARE(WorkerTestAccess::radioFD(rig.worker), nodeDied ? -1 : node);
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), nodeDied ? int(RadioModeNone) : int(RadioModeFm));
+    QCOMPARE(rig.library.openHandleCount(), nodeDied ? 0 : 1);
+    QCOMPARE(rig.status().mode, nodeDied ? Band::None : Band::Fm);
 
     // A tune goes to the tuner, on a node opened anew where the old one died.
     rig.library.handlers.clear();
-    rig.worker.setFmFrequency(95000);
+    rig.worker.tune(TunedStation::fm(95000));
     rig.worker.runPass();
-    QCOMPARE(tunedFrequencies(rig.library).constLast(), quint32(95000 * 16));
+    QCOMPARE(rig.library.openedPaths.size(), opened + (nodeDied ? 1 : 0));
+    QCOMPARE(rig.fmTunes().constLast(), quint32(95000));
     QCOMPARE(rig.library.requestsOf(quandrel::RequestSetFrequency).constLast().result, 0);
+    QCOMPARE(rig.status().mode, Band::Fm);
 }
 
 // Many messages waiting (each its own piece) are all handled by the next pass: the last of
@@ -427,14 +450,13 @@ void WorkerLoopTest::everyWaitingMessageIsReadInOnePass()
     rig.library.enumeration.clear();
     for (int i = 0; i < 40; ++i)
         QVERIFY(rig.library.sendHotplug(quandrel::HotplugAttached, QStringLiteral("velmora-%1").arg(100 + i)));
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QLatin1String(WorkerRig::TunerId)));
     const int connectsBefore = rig.library.connectCalls;
     QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
 
     rig.worker.runPass();
-    QVERIFY(WorkerTestAccess::deviceIds(rig.worker).isEmpty());
-    QCOMPARE(connected.count(), 1);
-    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
+    QVERIFY(!rig.status().devicePresent);
+    QCOMPARE(texts(connected), QStringList{"No device connected"});
     QCOMPARE(rig.library.connectCalls - connectsBefore, 1);  // one enumeration for them all
 }
 
@@ -446,7 +468,8 @@ void WorkerLoopTest::waitsUntilSomethingIsDue_data()
 
     QTest::newRow("no tuner: one pass a second") << "none" << 10 << 10;
     QTest::newRow("DAB, not locked: status every 500 ms") << "dab" << 20 << 20;
-    QTest::newRow("DAB, locked: status and label poll") << "dab-locked" << 20 << 30;
+    // Status every 500 ms, the label poll every second, the time every 10 s.
+    QTest::newRow("DAB, locked: status, label and time") << "dab-locked" << 20 << 31;
     QTest::newRow("FM without RDS: statistics every 200 ms") << "fm-silent" << 50 << 50;
     // The latest group stays the same: read at the group pace, and with the statistics.
     QTest::newRow("FM, a station that sends nothing new") << "fm-repeated" << 114 << 165;
@@ -466,10 +489,7 @@ void WorkerLoopTest::waitsUntilSomethingIsDue()
         rig.startInDab();
     else
         rig.startInFm();
-    rig.library.on(quandrel::RequestDabStatus, [state](QByteArray& record) {
-        record[4] = state == QLatin1String("dab-locked") ? 1 : 0;
-        return 0;
-    });
+    rig.setDabStatus(state == QLatin1String("dab-locked"), 80);
     rig.setRdsGroup(state == QLatin1String("fm-repeated") ? QByteArray::fromHex("d3180540e0cd4c41")
                                                           : QByteArray());
     rig.runFor(2000);  // settled
@@ -504,7 +524,7 @@ void WorkerLoopTest::waitEndsForCommandOrHotplug()
 
     QCOMPARE(clock.waitForWaits(1, 10000), -1);
     if (command) {
-        worker.enableAudio(true);
+        worker.setMuted(true);
     } else {
         {
             AnnotatedMutexLocker lock(&clock.mutex);
@@ -519,23 +539,24 @@ void WorkerLoopTest::waitEndsForCommandOrHotplug()
 
     QVERIFY(nextLimit != -2);
     if (command) {
-        QVERIFY(!controlValues(library).isEmpty());
-        QCOMPARE(controlValues(library).constLast(), 1);
+        const QVector<RecordedRequest> controls = library.requestsOf(quandrel::RequestSetControl);
+        QVERIFY(!controls.isEmpty());
+        QCOMPARE(reinterpret_cast<const v4l2_control*>(controls.constLast().sent.constData())->value, 1);
     } else {
-        QVERIFY(WorkerTestAccess::deviceIds(worker).isEmpty());
+        QVERIFY(!worker.status().devicePresent);
         QCOMPARE(nextLimit, 1000);  // no tuner now
     }
 }
 
-// The window queues the last tune again when the tuner comes back after an unplug, a
-// restart of the driver service or a scan; the tuner then has no mode, so nothing else is
-// due and only that command can end the loop's wait.
-void WorkerLoopTest::tuneQueuedAgainEndsTheWait()
+// The session tunes its station again when the tuner comes back after an unplug, a restart of
+// the driver service or a scan; the tuner then has no mode, so nothing else is due and only
+// that command can end the loop's wait.
+void WorkerLoopTest::tuneAfterTheTunerCameEndsTheWait()
 {
     FakeDeviceLibrary library;
     ObservedClock clock;
     Worker worker(&library, &clock);
-    // Tuned while no tuner is there: the tune is dropped but remembered.
+    // Tuned while no tuner is there: the tune is dropped.
     worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
     std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
     thread->start();
@@ -551,7 +572,7 @@ void WorkerLoopTest::tuneQueuedAgainEndsTheWait()
     QVERIFY(waits > 0);
     QVERIFY(library.requestsOf(quandrel::RequestDabTune).isEmpty());
 
-    QVERIFY(worker.resumeLastTune());
+    worker.tune(TunedStation::dab(178352, 0xD301, true, 0x4001));
     const int nextLimit = clock.waitForWaits(waits + 1, 10000);
     worker.requestStop();
     QVERIFY(thread->wait(10000));
@@ -611,7 +632,6 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
         return 0;
     });
     quint8 counter = 0;
-    QVector<qint64> newGroupAt;
     rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
         if (rds == QLatin1String("none"))
             return 0;
@@ -620,8 +640,6 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
         std::memcpy(record.data() + 6, blocks.constData(), 8);
         if (rds == QLatin1String("fresh"))
             record[13] = char(counter++);  // block D changes
-        if (newGroupAt.isEmpty() || rds == QLatin1String("fresh"))
-            newGroupAt.append(rig.clock.now);
         return 0;
     });
     QVector<qint64> updatedAt;
@@ -643,87 +661,11 @@ void WorkerLoopTest::fmStatisticsEvery200ms()
     QCOMPARE(rssi, -40);
     QCOMPARE(snr, 25);
     QCOMPARE(third, 0);
+    QCOMPARE(rig.status().reception, Reception::Receiving);
 
-    // The window hears of new groups and statistics together, with a statistics read.
+    // The statistics that changed (the first read after the tune) are told with that read.
     QVERIFY(!updatedAt.isEmpty());
-    for (qint64 at : updatedAt)
-        QVERIFY(readAt.contains(at));
-    QVERIFY(!newGroupAt.isEmpty() || rds == QLatin1String("none"));
-}
-
-// The window hears of the statistics only when it has something new to show: newly decoded
-// values (with the next statistics read), a new station, other statistics (at most every
-// 300 ms: every other read); else once a second. A signal that changes nothing on screen
-// would wake it for nothing.
-void WorkerLoopTest::windowHearsOnlyOfNews_data()
-{
-    QTest::addColumn<QString>("statistics");
-    QTest::addColumn<bool>("textChanges");
-    QTest::newRow("nothing new") << "same" << false;
-    QTest::newRow("statistics change") << "shown values change" << false;
-    QTest::newRow("bytes it does not show change") << "other bytes change" << false;
-    QTest::newRow("radio text changes") << "same" << true;
-}
-
-void WorkerLoopTest::windowHearsOnlyOfNews()
-{
-    QFETCH(QString, statistics);
-    QFETCH(bool, textChanges);
-    const bool statisticsChange = statistics == QLatin1String("shown values change");
-    WorkerRig rig;
-    rig.startInFm();
-
-    QVector<qint64> readAt;
-    rig.library.on(quandrel::RequestFmStatistics, [&](QByteArray& record) {
-        readAt.append(rig.clock.now);
-        record[0] = char(-40);
-        record[1] = char(statisticsChange ? 10 + readAt.size() % 20 : 25);
-        if (statistics == QLatin1String("other bytes change"))
-            record[10] = char(readAt.size());   // a reserved byte
-        return 0;
-    });
-    quint8 letter = 0;
-    rig.library.on(quandrel::RequestRdsGroup, [&](QByteArray& record) {
-        record[0] = 1;
-        const QByteArray blocks = QByteArray::fromHex("d3182540") + QByteArray(4, 'A');
-        std::memcpy(record.data() + 6, blocks.constData(), 8);
-        if (textChanges)
-            record[13] = char('A' + letter++ % 26);  // a letter of the radio text
-        return 0;
-    });
-    QVector<qint64> toldAt;
-    QVector<qint64> changedAt;
-    connect(&rig.worker, &Worker::fmsignalstatsUpdated, this, [&] { toldAt.append(rig.clock.now); });
-    connect(&rig.worker, &Worker::nowPlayingChanged, this, [&] { changedAt.append(rig.clock.now); });
-
-    rig.runFor(3000);
-    QVERIFY(readAt.size() >= 12);
-    // Told with statistics only, at once for the new station, and never silent for long.
-    QCOMPARE(toldAt.value(0), readAt.value(0));
-    for (int i = 0; i < toldAt.size(); ++i) {
-        QVERIFY(readAt.contains(toldAt[i]));
-        if (i > 0)
-            QVERIFY2(toldAt[i] - toldAt[i - 1] <= 1000 + 245, qPrintable(QString::number(toldAt[i] - toldAt[i - 1])));
-    }
-    // Every change of the decoded values reaches the window with the next statistics read.
-    for (qint64 change : changedAt) {
-        const auto next = std::lower_bound(readAt.cbegin(), readAt.cend(), change);
-        if (next != readAt.cend())
-            QVERIFY2(toldAt.contains(*next), qPrintable(QString::number(change)));
-    }
-    if (statisticsChange) {
-        // Every other read: the first and then each read at least 300 ms after the last told.
-        QVector<qint64> expected{readAt.first()};
-        for (qint64 at : readAt)
-            if (at - expected.constLast() >= 300)
-                expected.append(at);
-        QCOMPARE(toldAt, expected);
-        QVERIFY(toldAt.size() >= readAt.size() / 2);
-    }
-    if (textChanges)
-        QVERIFY(changedAt.size() >= readAt.size());
-    if (!statisticsChange && !textChanges)
-        QVERIFY2(toldAt.size() <= 5, qPrintable(QString::number(toldAt.size())));   // start, text, once a second
+    QCOMPARE(updatedAt.first(), readAt.first());
 }
 
 void WorkerLoopTest::dabStatusAndDataCadence()
@@ -739,15 +681,15 @@ void WorkerLoopTest::dabStatusAndDataCadence()
     QVERIFY(rig.library.requestsOf(quandrel::RequestDabData).isEmpty());
     QCOMPARE(rig.worker.getLock(), quint8(0));
 
-    rig.library.on(quandrel::RequestDabStatus, [](QByteArray& record) {
-        record[4] = 1;
-        record[10] = 87;
-        return 0;
-    });
-    rig.runFor(1000);
+    rig.setDabStatus(true, 87);
+    rig.forget();
+    rig.runFor(3000);
     QCOMPARE(rig.worker.getLock(), quint8(1));
     QCOMPARE(rig.worker.getFicQuality(), quint8(87));
-    QVERIFY(!rig.library.requestsOf(quandrel::RequestDabData).isEmpty());
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabStatus).size(), 6);
+    // Locked: a data query every second.
+    const int queries = rig.library.requestsOf(quandrel::RequestDabData).size();
+    QVERIFY2(queries >= 2 && queries <= 3, qPrintable(QString::number(queries)));
 }
 
 void WorkerLoopTest::hungUpConnectionIsReplaced_data()
@@ -761,37 +703,33 @@ void WorkerLoopTest::hungUpConnectionIsReplaced()
 {
     QFETCH(int, unreachablePasses);
     WorkerRig rig;
-    rig.startInFm();
-    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(37)));
-    const int first = WorkerTestAccess::notificationFD(rig.worker);
-    QVERIFY(first >= 0);
+    rig.startWithTuner();
+    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(quandrel::SubscribeHotplugByte)));
 
     // The service restarts: its end of the connection goes away.
     rig.library.dropConnections();
     rig.library.serviceReachable = unreachablePasses == 0;
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::notificationFD(rig.worker), -1);
-    QVERIFY(rig.library.closedHandles.contains(first));
+    rig.forget();
     rig.passes(unreachablePasses);
-    QCOMPARE(WorkerTestAccess::notificationFD(rig.worker), -1);
+    QCOMPARE(rig.status().serviceReachable, unreachablePasses == 0);
+    // Without a connection the loop tries again every second, however long nothing else is due.
+    for (int limit : qAsConst(rig.clock.waits))
+        QVERIFY2(limit > 0 && limit <= 1000, qPrintable(QString::number(limit)));
 
-    // Back again, with a tuner that was plugged in meanwhile.
+    // Back again, with a tuner that was plugged in meanwhile (its message went nowhere).
     rig.library.serviceReachable = true;
     rig.addTuner(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner"));
     rig.worker.runPass();
-    QVERIFY(WorkerTestAccess::notificationFD(rig.worker) >= 0);
-    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(37)));
-    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).size(), 2);
+    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(quandrel::SubscribeHotplugByte)));
+    QVERIFY(rig.status().serviceReachable);
 
-    // Unplug messages are read again.
-    rig.library.enumeration.removeFirst();
+    // Unplug messages are read again, and the tuner found on the way back takes over.
     QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
-    QVERIFY(rig.library.sendHotplug(quandrel::HotplugDetached, QStringLiteral("velmora-0001")));
+    QVERIFY(rig.unplug());
     rig.worker.runPass();
-    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0002"));
-    QCOMPARE(connected.count(), 2);
-    QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
-    QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
+    QCOMPARE(texts(connected), (QStringList{"No device connected", "Second Tuner"}));
+    QCOMPARE(rig.status().deviceName, QStringLiteral("Second Tuner"));
 }
 
 void WorkerLoopTest::reconnectForgetsWhatWentAway_data()
@@ -810,47 +748,46 @@ void WorkerLoopTest::reconnectForgetsWhatWentAway()
     QFETCH(bool, firstTunerGone);
     QFETCH(bool, nodeDead);
     WorkerRig rig;
-    rig.startInFm();
-    rig.addTuner(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner"));
-    rig.worker.checkDevices();
-    const int node = WorkerTestAccess::radioFD(rig.worker);
-    QVERIFY(node >= 0);
+    rig.startWithTuner();
+    rig.worker.tune(TunedStation::fm(88800));
+    rig.worker.runPass();
+    const int node = rig.tunedNode();
+    QVERIFY(rig.plugIn(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner")));
+    rig.worker.runPass();
     const int opensBefore = rig.library.openedPaths.size();
 
     rig.library.dropConnections();
     rig.worker.runPass();  // sees the hang-up
-    QCOMPARE(WorkerTestAccess::notificationFD(rig.worker), -1);
     if (firstTunerGone)
         rig.library.enumeration.removeFirst();
     rig.library.failAll = nodeDead;
     QSignalSpy connected(&rig.worker, &Worker::deviceConnected);
     rig.worker.runPass();  // reconnects
     rig.library.failAll = false;
-    QVERIFY(WorkerTestAccess::notificationFD(rig.worker) >= 0);
+    QCOMPARE(rig.library.bytesFromProgram(), QByteArray(1, char(quandrel::SubscribeHotplugByte)));
 
     if (firstTunerGone) {
-        QCOMPARE(WorkerTestAccess::deviceIds(rig.worker), QStringList{"velmora-0002"});
-        QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
         QVERIFY(rig.library.closedHandles.contains(node));
+        QCOMPARE(rig.library.openHandleCount(), 0);
         rig.worker.runPass();
-        QCOMPARE(connected.count(), 2);
-        QCOMPARE(connected.at(0).at(0).toString(), QStringLiteral("No device connected"));
-        QCOMPARE(connected.at(1).at(0).toString(), QStringLiteral("Second Tuner"));
+        QCOMPARE(texts(connected), (QStringList{"No device connected", "Second Tuner"}));
+        QCOMPARE(rig.status().deviceName, QStringLiteral("Second Tuner"));
+        QCOMPARE(rig.status().mode, Band::None);
         return;
     }
 
-    QCOMPARE(WorkerTestAccess::deviceIds(rig.worker).size(), 2);
-    QCOMPARE(WorkerTestAccess::currentDeviceId(rig.worker), QStringLiteral("velmora-0001"));
     QCOMPARE(connected.count(), 0);
-    QCOMPARE(WorkerTestAccess::radioFD(rig.worker) >= 0, !nodeDead);
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), nodeDead ? int(RadioModeNone) : int(RadioModeFm));
+    QCOMPARE(rig.status().deviceName, QStringLiteral("Velmora Tuner"));
+    QCOMPARE(rig.library.closedHandles.contains(node), nodeDead);
+    QCOMPARE(rig.status().mode, nodeDead ? Band::None : Band::Fm);
 
     // The next tune in the same band opens the node again only where it had died.
-    rig.worker.setFmFrequency(95000);
+    rig.worker.tune(TunedStation::fm(95000));
     rig.worker.runPass();
     QCOMPARE(rig.library.openedPaths.size(), opensBefore + (nodeDead ? 1 : 0));
-    QVERIFY(WorkerTestAccess::radioFD(rig.worker) >= 0);
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeFm));
+    QCOMPARE(rig.library.openHandleCount(), 1);
+    QCOMPARE(rig.status().mode, Band::Fm);
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestSetFrequency).constLast().result, 0);
 }
 
 void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
@@ -870,10 +807,8 @@ void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
     QVERIFY(thread->wait(10000));
     announceJoined(&worker);
 
-    QCOMPARE(tunedFrequencies(library), QVector<quint32>{88800 * 16});
+    QCOMPARE(library.requestsOf(quandrel::RequestSetFrequency).size(), 1);
     QCOMPARE(library.openHandleCount(), 0);
-    QCOMPARE(WorkerTestAccess::radioFD(worker), -1);
-    QCOMPARE(WorkerTestAccess::notificationFD(worker), -1);
     // The subscribe byte is never read by the double: it would still wait on an open connection.
     QCOMPARE(library.bytesFromProgram(), QByteArray());
 }
@@ -882,28 +817,32 @@ void WorkerLoopTest::stopCutsModeSwitchRetriesShort()
 {
     WorkerRig rig;
     rig.startWithTuner();
-    rig.library.failingPaths.append(QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001");
+    rig.library.failingPaths.append(WorkerRig::fmNodeOf());
     rig.worker.requestStop();
-    QCOMPARE(rig.worker.setRadioMode(RadioModeFm), -1);
+    rig.worker.tune(TunedStation::fm(88800));
+    rig.worker.runPass();
     QCOMPARE(rig.library.openedPaths.size(), 1);
+    QCOMPARE(rig.status().mode, Band::None);
 }
 
 void WorkerLoopTest::destructorReleasesEverything()
 {
     FakeDeviceLibrary library;
     ManualClock clock;
+    scanBusyForEver(library);
     {
         Worker worker(&library, &clock);
         library.enumeration.append(FakeDeviceLibrary::makeDevice("a", "A", "/dev/radio0", "/dev/dab0"));
         worker.startLoop();
         worker.setFmFrequency(88800);
         worker.runPass();
+        worker.startScan(Band::Dab);
+        worker.runPass();
+        QVERIFY(worker.status().scan.isRunning());
         worker.setFmFrequency(90000);  // still queued
-        WorkerTestAccess::addScanResults(worker);
         QCOMPARE(library.openHandleCount(), 1);
     }
-    // The sanitizer build reports leaked records; here the node and the connection (whose
-    // unread subscribe byte would still wait) must be closed.
+    // The node and the connection (whose unread subscribe byte would still wait) are closed.
     QCOMPARE(library.openHandleCount(), 0);
     QCOMPARE(library.bytesFromProgram(), QByteArray());
 }

@@ -1,5 +1,6 @@
-// Switching between the DAB and FM nodes, and the audio requests of set_mute.
-#include "workerrig.h"
+// Switching between the DAB and FM nodes as tunes and scans ask for them, and the audio
+// requests of a mute.
+#include "support/workerrig.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -7,10 +8,10 @@
 namespace {
 
 // Each request as "number" or "number:value" for the audio switch and mute control.
-QStringList requestTrace(const FakeDeviceLibrary& library)
+QStringList requestTrace(const QVector<RecordedRequest>& requests)
 {
     QStringList trace;
-    for (const RecordedRequest& r : library.requests) {
+    for (const RecordedRequest& r : requests) {
         if (r.request == quandrel::RequestSetControl) {
             const auto* control = reinterpret_cast<const v4l2_control*>(r.sent.constData());
             if (control->id == V4L2_CID_AUDIO_MUTE)
@@ -26,7 +27,25 @@ QStringList requestTrace(const FakeDeviceLibrary& library)
     return trace;
 }
 
+QVector<RecordedRequest> requestsOn(const FakeDeviceLibrary& library, int handle)
+{
+    QVector<RecordedRequest> on;
+    for (const RecordedRequest& r : library.requests)
+        if (r.handle == handle)
+            on.append(r);
+    return on;
+}
+
+void tune(Worker& worker, Band band)
+{
+    if (band == Band::Dab)
+        worker.tune(TunedStation::dab(178352, 0xD301, true, 0x4001));
+    else
+        worker.tune(TunedStation::fm(88800));
+}
+
 } // namespace
+
 
 class WorkerModeTest : public QObject
 {
@@ -40,99 +59,106 @@ private slots:
     void serviceGoneEndsOpenRetries();
     void scanWithoutNodeEndsAtOnce_data();
     void scanWithoutNodeEndsAtOnce();
-    void setMute_data();
-    void setMute();
+    void mute_data();
+    void mute();
 };
 
 void WorkerModeTest::switchMode_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
+    QTest::addColumn<Band>("from");
+    QTest::addColumn<Band>("to");
     QTest::addColumn<bool>("nodeFails");
     QTest::addColumn<bool>("dabOnlyTuner");
     QTest::addColumn<QVector<int>>("pauses");
     QTest::addColumn<int>("openAttempts");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Band>("mode");
 
     const QVector<int> tenRetries = QVector<int>{1000} + QVector<int>(10, 500);
-    QTest::newRow("none to DAB") << 0 << 1 << false << false << QVector<int>{1000} << 1 << 0 << 1;
-    QTest::newRow("none to FM") << 0 << 2 << false << false << QVector<int>{1000} << 1 << 0 << 2;
-    QTest::newRow("DAB to FM mutes first") << 1 << 2 << false << false << QVector<int>{500, 1000} << 1
-                                           << 0 << 2;
-    QTest::newRow("FM node never opens") << 0 << 2 << true << false << tenRetries << 10 << -1 << 0;
+    QTest::newRow("none to DAB") << Band::None << Band::Dab << false << false << QVector<int>{1000} << 1 << Band::Dab;
+    QTest::newRow("none to FM") << Band::None << Band::Fm << false << false << QVector<int>{1000} << 1 << Band::Fm;
+    QTest::newRow("DAB to FM mutes first") << Band::Dab << Band::Fm << false << false << QVector<int>{500, 1000}
+                                           << 1 << Band::Fm;
+    QTest::newRow("FM to DAB mutes first") << Band::Fm << Band::Dab << false << false << QVector<int>{500, 1000}
+                                           << 1 << Band::Dab;
+    QTest::newRow("FM node never opens") << Band::None << Band::Fm << true << false << tenRetries << 10
+                                         << Band::None;
     QTest::newRow("DAB node never opens, from FM")
-        << 2 << 1 << true << false << QVector<int>{500} + tenRetries << 10 << -1 << 0;
-    QTest::newRow("DAB-only tuner to FM") << 0 << 2 << false << true << tenRetries << 10 << -1 << 0;
+        << Band::Fm << Band::Dab << true << false << QVector<int>{500} + tenRetries << 10 << Band::None;
+    QTest::newRow("DAB-only tuner to FM") << Band::None << Band::Fm << false << true << tenRetries << 10
+                                          << Band::None;
 }
 
 void WorkerModeTest::switchMode()
 {
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(Band, from);
+    QFETCH(Band, to);
     QFETCH(bool, nodeFails);
     QFETCH(bool, dabOnlyTuner);
     QFETCH(QVector<int>, pauses);
     QFETCH(int, openAttempts);
-    QFETCH(int, result);
-    QFETCH(int, mode);
+    QFETCH(Band, mode);
 
     WorkerRig rig;
     if (dabOnlyTuner)
         rig.library.enumeration.append(
-            FakeDeviceLibrary::makeDevice("a", "A", QString(), QStringLiteral("/dev/dab0")));
+            FakeDeviceLibrary::makeDevice(WorkerRig::TunerId, "A", QString(), WorkerRig::dabNodeOf()));
     else
         rig.addTuner();
-    rig.worker.checkDevices();
-    rig.worker.connectDevice();
-    if (from != 0)
-        QCOMPARE(rig.worker.setRadioMode(from), 0);
-    const int previousNode = WorkerTestAccess::radioFD(rig.worker);
+    rig.worker.startLoop();
+    rig.worker.runPass();
+    int previousNode = -1;
+    if (from != Band::None) {
+        tune(rig.worker, from);
+        rig.worker.runPass();
+        QCOMPARE(rig.status().mode, from);
+        previousNode = rig.tunedNode();
+    }
     if (nodeFails)
-        rig.library.failingPaths = {QString::fromLatin1(to == 1 ? WorkerRig::DabNode : WorkerRig::FmNode)
-                                    + "velmora-0001"};
+        rig.library.failingPaths = {to == Band::Dab ? WorkerRig::dabNodeOf() : WorkerRig::fmNodeOf()};
     rig.library.openedPaths.clear();
     rig.forget();
 
-    QCOMPARE(rig.worker.setRadioMode(to), result);
+    tune(rig.worker, to);
+    rig.worker.runPass();
     QCOMPARE(rig.clock.sleeps, pauses);
     QCOMPARE(rig.library.openedPaths.size(), openAttempts);
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), mode);
-    if (from != 0) {
+    QCOMPARE(rig.status().mode, mode);
+    if (previousNode >= 0) {
         QVERIFY(rig.library.closedHandles.contains(previousNode));
         // Muted through the old node before it was closed.
-        QCOMPARE(rig.library.requests.constLast().handle, previousNode);
-        QCOMPARE(requestTrace(rig.library).constLast(), QStringLiteral("mute:1"));
-    } else {
-        QVERIFY(rig.library.requests.isEmpty());
+        QCOMPARE(requestTrace(requestsOn(rig.library, previousNode)).value(1), QStringLiteral("mute:1"));
     }
-    QCOMPARE(rig.library.openHandleCount(), mode == 0 ? 0 : 1);
-    QCOMPARE(WorkerTestAccess::radioFD(rig.worker) >= 0, mode != 0);
+    QCOMPARE(rig.library.openHandleCount(), mode == Band::None ? 0 : 1);
+    // The tune reaches the new node; without one it fails.
+    const unsigned long tuneRequest = to == Band::Dab ? quandrel::RequestDabTune : quandrel::RequestSetFrequency;
+    QCOMPARE(rig.library.requestsOf(tuneRequest).size(), 1);
+    QCOMPARE(rig.library.requestsOf(tuneRequest).first().result, mode == Band::None ? -1 : 0);
 }
 
 void WorkerModeTest::sameModeOpensNothing()
 {
     WorkerRig rig;
-    rig.startWithTuner();
-    QCOMPARE(rig.worker.setRadioMode(RadioModeDab), 0);
-    rig.forget();
+    rig.startInDab();
+    const int closed = rig.library.closedHandles.size();
     rig.library.openedPaths.clear();
-    QTest::ignoreMessage(QtDebugMsg, "requested mode is already correct");
-    QCOMPARE(rig.worker.setRadioMode(RadioModeDab), 0);
+    rig.worker.tune(TunedStation::dab(229072, 0xD302, true, 0x4002));
+    rig.worker.runPass();
     QVERIFY(rig.clock.sleeps.isEmpty());
     QVERIFY(rig.library.openedPaths.isEmpty());
-    QVERIFY(rig.library.requests.isEmpty());
+    QCOMPARE(rig.library.closedHandles.size(), closed);
+    QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTune).size(), 1);
+    QCOMPARE(rig.status().tuned.frequency, 229072u);
 }
 
 void WorkerModeTest::serviceGoneEndsOpenRetries_data()
 {
-    QTest::addColumn<int>("from");
+    QTest::addColumn<Band>("from");
     QTest::addColumn<bool>("serviceGone");  // else the tuner was unplugged
     QTest::addColumn<QVector<int>>("pauses");
-    QTest::newRow("service gone, none to FM") << 0 << true << QVector<int>{1000};
-    QTest::newRow("service gone, DAB to FM") << 1 << true << QVector<int>{500, 1000};
-    QTest::newRow("tuner unplugged, none to FM") << 0 << false << QVector<int>{1000};
-    QTest::newRow("tuner unplugged, DAB to FM") << 1 << false << QVector<int>{500, 1000};
+    QTest::newRow("service gone, none to FM") << Band::None << true << QVector<int>{1000};
+    QTest::newRow("service gone, DAB to FM") << Band::Dab << true << QVector<int>{500, 1000};
+    QTest::newRow("tuner unplugged, none to FM") << Band::None << false << QVector<int>{1000};
+    QTest::newRow("tuner unplugged, DAB to FM") << Band::Dab << false << QVector<int>{500, 1000};
 }
 
 // When the driver service has gone away, or no longer lists the tuner, retrying the open
@@ -140,61 +166,68 @@ void WorkerModeTest::serviceGoneEndsOpenRetries_data()
 // ends soon instead of 5 s later.
 void WorkerModeTest::serviceGoneEndsOpenRetries()
 {
-    QFETCH(int, from);
+    QFETCH(Band, from);
     QFETCH(bool, serviceGone);
     QFETCH(QVector<int>, pauses);
     WorkerRig rig;
     rig.startWithTuner();
-    if (from != 0)
-        QCOMPARE(rig.worker.setRadioMode(from), 0);
+    if (from != Band::None) {
+        tune(rig.worker, from);
+        rig.worker.runPass();
+    }
     if (serviceGone)
         rig.library.serviceReachable = false;
     else
         rig.library.enumeration.clear();
-    rig.library.failingPaths = {QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001"};
+    rig.library.failingPaths = {WorkerRig::fmNodeOf()};
     rig.library.openedPaths.clear();
     rig.forget();
 
-    QCOMPARE(rig.worker.setRadioMode(RadioModeFm), -1);
+    tune(rig.worker, Band::Fm);
+    rig.worker.runPass();
     QCOMPARE(rig.library.openedPaths.size(), 1);
     QCOMPARE(rig.clock.sleeps, pauses);
-    QCOMPARE(WorkerTestAccess::radioMode(rig.worker), int(RadioModeNone));
-    QCOMPARE(WorkerTestAccess::radioFD(rig.worker), -1);
+    QCOMPARE(rig.status().mode, Band::None);
+    QCOMPARE(rig.library.openHandleCount(), 0);
+    QCOMPARE(rig.status().serviceReachable, !serviceGone);
 }
 
 void WorkerModeTest::scanWithoutNodeEndsAtOnce_data()
 {
-    QTest::addColumn<bool>("dab");
-    QTest::newRow("DAB scan") << true;
-    QTest::newRow("FM scan") << false;
+    QTest::addColumn<Band>("band");
+    QTest::newRow("DAB scan") << Band::Dab;
+    QTest::newRow("FM scan") << Band::Fm;
 }
 
 // A scan whose tuner was unplugged while the node was being switched has no node to ask:
 // it ends as soon as the switch failed, without polling a node that is not there.
 void WorkerModeTest::scanWithoutNodeEndsAtOnce()
 {
-    QFETCH(bool, dab);
+    QFETCH(Band, band);
     WorkerRig rig;
     rig.startWithTuner();
     rig.library.enumeration.clear();
-    rig.library.failingPaths = {QString::fromLatin1(WorkerRig::FmNode) + "velmora-0001",
-                                QString::fromLatin1(WorkerRig::DabNode) + "velmora-0001"};
+    rig.library.failingPaths = {WorkerRig::fmNodeOf(), WorkerRig::dabNodeOf()};
     rig.forget();
+    QSignalSpy results(&rig.worker, &Worker::scanResults);
     QSignalSpy dabEnded(&rig.worker, &Worker::scanFinished);
     QSignalSpy fmEnded(&rig.worker, &Worker::scanFmFinished);
 
-    dab ? rig.worker.startDabScan() : rig.worker.startFmScan();
+    rig.worker.startScan(band);
     rig.worker.runPass();
-    QCOMPARE(dabEnded.count(), dab ? 1 : 0);
-    QCOMPARE(fmEnded.count(), dab ? 0 : 1);
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0).at(0).value<ScanResults>().band, band);
+    QCOMPARE(dabEnded.count(), band == Band::Dab ? 1 : 0);
+    QCOMPARE(fmEnded.count(), band == Band::Fm ? 1 : 0);
     const QVector<unsigned long> nodeRequests = {quandrel::RequestDabScanStart, quandrel::RequestDabScanStatus,
                                                  quandrel::RequestFmScanStart, quandrel::RequestFmScanStatus};
     for (const unsigned long request : nodeRequests)
         QVERIFY2(rig.library.requestsOf(request).isEmpty(), qPrintable(QString::number(request)));
     QCOMPARE(rig.clock.sleeps, QVector<int>{1000});
+    QVERIFY(!rig.status().scan.isRunning());
 }
 
-void WorkerModeTest::setMute_data()
+void WorkerModeTest::mute_data()
 {
     QTest::addColumn<bool>("outputOn");
     QTest::addColumn<bool>("mute");
@@ -207,25 +240,33 @@ void WorkerModeTest::setMute_data()
     QTest::newRow("output on, unmute") << true << false << QStringList{"16", "mute:0"};
 }
 
-void WorkerModeTest::setMute()
+// The tuner's audio output is switched on first if it is off, then the mute control is set.
+void WorkerModeTest::mute()
 {
     QFETCH(bool, outputOn);
     QFETCH(bool, mute);
     QFETCH(QStringList, trace);
 
     WorkerRig rig;
-    rig.startWithTuner();
-    rig.worker.setRadioMode(RadioModeFm);
+    rig.startInFm();
+    rig.worker.setMuted(!mute);
+    rig.worker.runPass();
     rig.library.on(quandrel::RequestAudioSwitchRead, [outputOn](QByteArray& record) {
         record[0] = outputOn ? 1 : 0;
         return 0;
     });
     rig.forget();
 
-    QCOMPARE(rig.worker.set_mute(mute), 0);
-    QCOMPARE(requestTrace(rig.library), trace);
+    rig.worker.setMuted(mute);
+    rig.worker.runPass();
+    QVector<RecordedRequest> audio;
+    for (const RecordedRequest& r : qAsConst(rig.library.requests))
+        if (r.request != quandrel::RequestFmStatistics && r.request != quandrel::RequestRdsGroup)
+            audio.append(r);
+    QCOMPARE(requestTrace(audio), trace);
     // The read request went out cleared.
-    QCOMPARE(rig.library.requests.first().sent, QByteArray(2, '\0'));
+    QCOMPARE(audio.first().sent, QByteArray(2, '\0'));
+    QCOMPARE(rig.status().muted, mute);
 }
 
 QTEST_GUILESS_MAIN(WorkerModeTest)

@@ -1,7 +1,7 @@
 // The radio text as the window shows it: only whole texts, whichever way the station ends
-// them, and never the start of a new text mixed with the end of the old one. The text as
-// it fills (getRDS) stays as it was.
-#include "workerrig.h"
+// them, and never the start of a new text mixed with the end of the old one, from the groups
+// the tuner hands out. The text as it fills stays for getRDS() and NowPlaying::radioText.
+#include "support/workerrig.h"
 
 #include "support/rdsfixture.h"
 #include "support/rdsgroups.h"
@@ -28,7 +28,9 @@ void WorkerRadioTextTest::wholeTexts_data()
 
     const QByteArray first = "Heute Nacht: Live-Musik aus der Oper\r";
     const QByteArray second = "Morgen: Mille Quellstadt\r";
-    QTest::newRow("first text as it fills") << textGroupsA(first).mid(0, 3) << "Heute Nacht:";
+    // Until the station's first text is whole there is none to show (the text as it fills is
+    // there for those who want it).
+    QTest::newRow("first text as it fills") << textGroupsA(first).mid(0, 3) << "";
     QTest::newRow("ended by 0x0D") << textGroupsA(first) << "Heute Nacht: Live-Musik aus der Oper";
     QTest::newRow("0x0D followed by spaces")
         << textGroupsA("Jazz bis Mitternacht\r       ") << "Jazz bis Mitternacht";
@@ -38,7 +40,7 @@ void WorkerRadioTextTest::wholeTexts_data()
     QTest::newRow("short text whose segments repeat")
         << (textGroupsA("Radio Nord  ") + textGroupsA("Radio Nord  ").mid(0, 1)) << "Radio Nord";
     QTest::newRow("not whole before its first segment comes again")
-        << textGroupsA("Radio Nord  ") << "Radio Nord";
+        << textGroupsA("Radio Nord  ") << "";
     // A new text with the same A/B flag: the old one stays until the new one is whole.
     Groups mixed = textGroupsA(first) + textGroupsA(second).mid(0, 4);
     QTest::newRow("new text, same flag, half received")
@@ -65,29 +67,34 @@ void WorkerRadioTextTest::wholeTexts()
     QFETCH(Groups, groups);
     QFETCH(QString, shown);
     WorkerRig rig;
-    for (const QByteArray& blocks : groups)
-        rig.worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
-    QCOMPARE(rig.worker.getCompleteRadioText(), shown);
+    rig.startInFm();
+    QVERIFY(rig.playRdsGroups(groups));
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, shown);
+    QVERIFY(!rig.worker.nowPlaying().radioText.isEmpty());
+    // What the window was told last is what it shows.
+    const QString toldLast = rig.toldNowPlaying.isEmpty() ? QString() : rig.toldNowPlaying.constLast().completeRadioText;
+    QCOMPARE(toldLast, shown);
 }
 
 void WorkerRadioTextTest::stationFixtureEndsWithCarriageReturn()
 {
     WorkerRig rig;
-    for (const QByteArray& blocks : rds::groups(kvallfm::FirstText))
-        rig.worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
-    QCOMPARE(rig.worker.getCompleteRadioText(), kvallfm::FirstTextDecoded);
+    rig.startInFm();
+    QVERIFY(rig.playRdsGroups(rds::groups(kvallfm::FirstText)));
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, kvallfm::FirstTextDecoded);
 }
 
 void WorkerRadioTextTest::tuneForgetsTheWholeText()
 {
     WorkerRig rig;
     rig.startInFm();
-    for (const QByteArray& blocks : textGroupsA("Heute Nacht\r"))
-        rig.worker.handleRdsGroup(reinterpret_cast<const quint8*>(blocks.constData()));
-    QCOMPARE(rig.worker.getCompleteRadioText(), QString("Heute Nacht"));
+    QVERIFY(rig.playRdsGroups(textGroupsA("Heute Nacht\r")));
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, QString("Heute Nacht"));
+    rig.setRdsGroup(QByteArray());
     rig.worker.setFmFrequency(99100);
     rig.worker.runPass();
-    QCOMPARE(rig.worker.getCompleteRadioText(), QString());
+    QCOMPARE(rig.worker.nowPlaying().completeRadioText, QString());
+    QCOMPARE(rig.toldNowPlaying.constLast().completeRadioText, QString());
 }
 
 QTEST_GUILESS_MAIN(WorkerRadioTextTest)

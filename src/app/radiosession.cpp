@@ -1,0 +1,399 @@
+#include "app/radiosession.h"
+
+#include "app/scanresults.h"
+#include "common/logging.h"
+#include "history/historyrecorder.h"
+#include "history/titlehistory.h"
+#include "stations/radioviewmodel.h"
+#include "stations/stationsettings.h"
+#include "worker/syncannotations.h"
+#include "worker/worker.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QThread>
+
+namespace {
+
+// How long the session waits for the worker to leave a device request when it ends.
+constexpr unsigned long WorkerStopWaitMs = 5000;
+// An FM station's name counts once the station has sent it for this long without a change.
+constexpr int NameStandsMs = 3000;
+// How long "Tuner service found" stays in the status bar.
+constexpr int ServiceFoundNoticeMs = 5000;
+
+} // namespace
+
+RadioSession::RadioSession(QObject* parent) : QObject(parent)
+{
+    workerThread = new QThread;
+    worker = new Worker;
+    // Moved before connecting, so every worker signal reaches the session through its queue.
+    worker->moveToThread(workerThread);
+    connect(workerThread, &QThread::started, worker, &Worker::process);
+    start();
+    workerThread->start(QThread::InheritPriority);
+}
+
+RadioSession::RadioSession(Worker* readyWorker, QObject* parent) : QObject(parent), worker(readyWorker)
+{
+    start();
+}
+
+RadioSession::~RadioSession()
+{
+    stopWorker();
+    model->stations()->saveIfUnsaved();
+}
+
+void RadioSession::start()
+{
+    model = new RadioViewModel(this);
+    connect(model->stations(), &StationList::notice, this, [this](const QString& text) { emit notice(text, 0); });
+    // The first load's notice comes before any window listens: it is kept for the window.
+    QMetaObject::Connection atStart = connect(model->stations(), &StationList::notice, this,
+                                              [this](const QString& text) { startNoticeList.append(text); });
+    model->loadJSONFromFile();
+    disconnect(atStart);
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, changed, this, &RadioSession::stationsChanged);
+    connect(model, &QAbstractItemModel::dataChanged, this, &RadioSession::stationsChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, &RadioSession::stationsChanged);
+
+    titles = new TitleHistory(TitleHistory::defaultFilePath(), this);
+    titles->load();
+    recorder = new HistoryRecorder(titles, this);
+
+    nameStood.setSingleShot(true);
+    nameStood.setInterval(NameStandsMs);
+    connect(&nameStood, &QTimer::timeout, this, &RadioSession::learnName);
+
+    connect(worker, &Worker::statusChanged, this, &RadioSession::takeStatus);
+    connect(worker, &Worker::nowPlayingChanged, this, &RadioSession::takeNowPlaying);
+    connect(worker, &Worker::scanResults, this, &RadioSession::takeScanResults);
+
+    // The first tuner of the run plays the station that played when the radio was closed.
+    lastRunStation = StationSettings::lastStation();
+    const QModelIndex row = model->indexOf(lastRunStation);
+    if (row.isValid())
+        waiting = tr("Waiting for the tuner to play %1").arg(row.data(Qt::DisplayRole).toString());
+    else
+        lastRunStation = StationKey();
+    if (!titles->movedAsidePath().isEmpty())
+        startNoticeList.append(tr("The title history could not be read; it was kept as %1")
+                                .arg(QDir::toNativeSeparators(titles->movedAsidePath())));
+    updateOutputs();
+}
+
+// Ends the worker loop and joins its thread, so that the program never ends while the
+// worker is inside a device request or emitting to a session that is gone. A worker that
+// does not stop in time is left running and is not freed; the end of the process takes it.
+void RadioSession::stopWorker()
+{
+    if (!workerThread)
+        return;
+    worker->requestStop();
+    workerThread->quit();
+    if (!workerThread->wait(WorkerStopWaitMs)) {
+        qCDebug(lcApp) << "worker did not stop in time";
+        return;
+    }
+    announceJoined(worker);
+    delete worker;
+    delete workerThread;
+    worker = nullptr;
+    workerThread = nullptr;
+}
+
+StationKey RadioSession::chosenKey() const
+{
+    if (chosen.band == Band::Fm)
+        return StationKey::fmStation(chosen.frequency);
+    if (chosen.band == Band::Dab)
+        return StationKey::dab(chosen.frequency, chosen.serviceId);
+    return StationKey();
+}
+
+bool RadioSession::canScan() const
+{
+    const bool serviceLost = status.serviceKnown && !status.serviceReachable;
+    return status.devicePresent && !serviceLost;
+}
+
+bool RadioSession::canStep() const
+{
+    const QVector<StationKey> order = model->tuningOrder();
+    return order.size() > 1 || (order.size() == 1 && order.first() != chosenKey());
+}
+
+// ---- what the worker publishes
+
+void RadioSession::takeStatus(const TunerStatus& next)
+{
+    const TunerStatus before = status;
+    status = next;
+    const bool tunerCame = next.devicePresent && !before.devicePresent;
+    const bool serviceCame = before.serviceKnown && !before.serviceReachable && next.serviceReachable;
+    if (serviceCame)
+        emit notice(tr("Tuner service found"), ServiceFoundNoticeMs);
+    if (tunerCame)
+        setWaiting(QString());
+    // The chosen station plays again once the tuner or its service is back.
+    const bool canPlay = next.devicePresent && next.serviceReachable && !next.scan.isRunning();
+    if (canPlay && (tunerCame || serviceCame)) {
+        if (!tunedThisRun && lastRunStation.isValid())
+            tune(lastRunStation);
+        else if (chosen.isValid())
+            tuneChosen();
+    }
+    emit tunerChanged();
+    updateOutputs();
+}
+
+// Values the worker sends for a station other than the chosen one (it was still on the
+// previous one) are not the chosen station's.
+void RadioSession::takeNowPlaying(const NowPlaying& next)
+{
+    if (!chosen.isValid() || status.tuned != chosen)
+        return;
+    decoded = next;
+    nameHeard();
+    emit nowPlayingChanged();
+    updateOutputs();
+}
+
+void RadioSession::takeScanResults(const ScanResults& results)
+{
+    if (results.band == Band::Dab)
+        model->setDABData(stationValues(results.ensembles));
+    else if (results.band == Band::Fm)
+        model->setFMData(stationValues(results.stations));
+    scanning = Band::None;
+    stopping = false;
+    emit scanChanged();
+    // The station that played before the scan plays again.
+    if (chosen.isValid() && canScan())
+        tuneChosen();
+}
+
+// ---- tuning
+
+bool RadioSession::tune(const StationKey& key)
+{
+    const StationList* list = model->stations();
+    if (key.fm) {
+        if (!list->station(key))
+            return false;
+        choose(TunedStation::fm(key.frequency), key);
+        return true;
+    }
+    const DabService* service = list->service(key);
+    if (!service)
+        return false;
+    choose(TunedStation::dab(key.frequency, key.serviceId, service->hasComponentId(), service->componentIds[0]),
+           key);
+    return true;
+}
+
+void RadioSession::choose(const TunedStation& station, const StationKey& key)
+{
+    qCDebug(lcApp) << "tuning" << key.toText();
+    chosen = station;
+    tunedThisRun = true;
+    StationSettings::setLastStation(key);
+    setWaiting(QString());
+    nameLearned = station.band != Band::Fm;
+    nameCandidate.clear();
+    nameStood.stop();
+    emit stationChosen(station.band);
+    tuneChosen();
+}
+
+// Tunes the chosen station (again): nothing the tuner sent before stays.
+void RadioSession::tuneChosen()
+{
+    decoded = NowPlaying();
+    worker->tune(chosen);
+    emit nowPlayingChanged();
+    emit tunerChanged();
+    updateOutputs();
+}
+
+void RadioSession::step(int direction)
+{
+    const QVector<StationKey> order = model->tuningOrder();
+    if (order.isEmpty())
+        return;
+    const int place = order.indexOf(chosenKey());
+    const int next = place < 0 ? (direction > 0 ? 0 : order.size() - 1)
+                               : (place + direction + order.size()) % order.size();
+    // The station that plays already is not tuned again: that would only interrupt it.
+    if (order.at(next) == chosenKey())
+        return;
+    tune(order.at(next));
+}
+
+void RadioSession::tuneNext()
+{
+    step(1);
+}
+
+void RadioSession::tunePrevious()
+{
+    step(-1);
+}
+
+void RadioSession::setMuted(bool mute)
+{
+    worker->setMuted(mute);
+    if (muted == mute)
+        return;
+    muted = mute;
+    emit mutedChanged(muted);
+    updateMedia();
+}
+
+void RadioSession::toggleFavourite()
+{
+    const StationKey key = chosenKey();
+    if (key.isValid() && model->stations()->contains(key))
+        model->setFavourite(key, !model->isFavourite(key));
+}
+
+void RadioSession::startScan(Band band)
+{
+    if (scanning != Band::None || !canScan() || band == Band::None)
+        return;
+    scanning = band;
+    stopping = false;
+    worker->startScan(band);
+    emit scanChanged();
+}
+
+void RadioSession::stopScan()
+{
+    if (scanning == Band::None || stopping)
+        return;
+    stopping = true;
+    worker->stopScan();
+    emit scanChanged();
+}
+
+// ---- names
+
+QString RadioSession::stationName() const
+{
+    const StationList* list = model->stations();
+    if (chosen.band == Band::Dab) {
+        const DabService* service = list->service(chosenKey());
+        return service ? service->shownName() : QString();
+    }
+    if (chosen.band != Band::Fm)
+        return QString();
+    const FmStation* station = list->station(chosenKey());
+    if (station && !station->userName.isEmpty())
+        return station->userName;
+    const QString sent = decoded.programmeServiceName.trimmed();
+    if (!sent.isEmpty())
+        return sent;
+    return station ? station->name : QString();
+}
+
+// The history keeps an FM station under the name the listener knows it by (the list's),
+// which stays while the programme name it sends may change; by frequency when it has none.
+QString RadioSession::historyStationName() const
+{
+    if (chosen.band != Band::Fm)
+        return stationName();
+    const FmStation* station = model->stations()->station(chosenKey());
+    QString name = station ? station->shownName().trimmed() : QString();
+    if (name.isEmpty())
+        name = decoded.programmeServiceName.trimmed();
+    return name.isEmpty() ? fmFrequencyText(chosen.frequency) : name;
+}
+
+void RadioSession::nameHeard()
+{
+    if (nameLearned || chosen.band != Band::Fm)
+        return;
+    const QString name = decoded.programmeServiceName.trimmed();
+    if (name == nameCandidate)
+        return;
+    nameCandidate = name;
+    if (name.isEmpty())
+        nameStood.stop();
+    else
+        nameStood.start();
+}
+
+void RadioSession::learnName()
+{
+    if (nameLearned || chosen.band != Band::Fm || nameCandidate.isEmpty())
+        return;
+    nameLearned = true;
+    model->setLearnedName(chosen.frequency, nameCandidate);
+}
+
+// A rename, a new favourite or a deletion may change the name shown and the stations to
+// step through.
+void RadioSession::stationsChanged()
+{
+    emit nowPlayingChanged();
+    updateOutputs();
+}
+
+// ---- what goes to the desktop and the history
+
+void RadioSession::updateOutputs()
+{
+    updateMedia();
+    updateHistory();
+}
+
+void RadioSession::updateMedia()
+{
+    MediaInfo next;
+    const bool live = chosen.isValid() && pageIsLive(chosen.band);
+    if (live) {
+        const bool dab = chosen.band == Band::Dab;
+        next.station = stationName();
+        if (!dab && next.station.isEmpty())
+            next.station = fmFrequencyText(chosen.frequency);
+        // Artist and title where the station tags them, else the label or radio text as the title.
+        if (!decoded.item.title.isEmpty()) {
+            next.artist = decoded.item.artist;
+            next.title = decoded.item.title;
+        } else {
+            next.title = dab ? decoded.dynamicLabel : decoded.completeRadioText;
+        }
+        if (dab)
+            next.picture = decoded.slidePath;
+        next.state = muted ? MediaInfo::State::Paused : MediaInfo::State::Playing;
+    }
+    next.canGoNext = next.canGoPrevious = canStep();
+    if (next == mediaInfo)
+        return;
+    mediaInfo = next;
+    emit mediaChanged();
+}
+
+// Muted is still playing; tuning, no signal, no tuner and a scan are not.
+void RadioSession::updateHistory()
+{
+    if (activity() != Activity::Playing) {
+        recorder->notPlaying();
+        return;
+    }
+    if (chosen.band == Band::Dab)
+        recorder->playing(stationName(), QStringLiteral("DAB"), decoded.item, decoded.dynamicLabel);
+    else
+        recorder->playing(historyStationName(), QStringLiteral("FM"), decoded.item, decoded.completeRadioText);
+}
+
+void RadioSession::setWaiting(const QString& text)
+{
+    if (waiting == text)
+        return;
+    waiting = text;
+    emit waitingChanged(waiting);
+}

@@ -1,0 +1,138 @@
+// One run of the radio under its windows. The session owns the worker and its thread, the
+// station list with its file, the title history and what the desktop's media controls show,
+// and it decides what to tune: the station the listener chooses, the next and previous one,
+// the station that played before a scan, a lost tuner or a restart of the driver service,
+// and the name an FM station sends. The windows only show what the session publishes and ask
+// it for what the listener wants.
+#pragma once
+
+#include "app/mediainfo.h"
+#include "app/playback.h"
+#include "decoders/nowplaying.h"
+#include "stations/stationvalues.h"
+#include "worker/tunerstatus.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class HistoryRecorder;
+class QThread;
+class RadioViewModel;
+class TitleHistory;
+class Worker;
+
+class RadioSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The program's session: a worker on the linked device library, in a thread of its own.
+    explicit RadioSession(QObject* parent = nullptr);
+    // A session on a worker made by the caller, who runs its loop: the worker is not owned,
+    // not moved to a thread and not started.
+    explicit RadioSession(Worker* worker, QObject* parent = nullptr);
+    // Stops the session's own worker thread and saves what is unsaved.
+    ~RadioSession() override;
+
+    // ---- What the windows show.
+    const TunerStatus& tuner() const { return status; }
+    Activity activity() const { return Playback::activity(status, chosen); }
+    bool pageIsLive(Band page) const { return Playback::pageIsLive(status, chosen, page); }
+    QString pageMessage(Band page) const { return Playback::pageMessage(status, chosen, page); }
+    QString tunerText() const { return Playback::tunerText(status); }
+    // The station the listener chose (invalid: none yet), and what it sends about itself
+    // since it was chosen.
+    const TunedStation& chosenStation() const { return chosen; }
+    StationKey chosenKey() const;
+    const NowPlaying& nowPlaying() const { return decoded; }
+    // The name the pages show for the chosen station: the listener's own name, else the
+    // name the station sends, else the one the list learned; may be empty for FM.
+    QString stationName() const;
+    // The listener's mute choice.
+    bool isMuted() const { return muted; }
+    // A scan asked for and not ended yet, and whether it was asked to stop.
+    Band scanBand() const { return scanning; }
+    bool scanStopping() const { return stopping; }
+    bool canScan() const;
+    bool canStep() const;
+    const MediaInfo& media() const { return mediaInfo; }
+    // "Waiting for the tuner to play …" while the station of the last run waits for a tuner.
+    QString waitingNotice() const { return waiting; }
+    // What went wrong while the session started (an unreadable file moved aside).
+    QStringList startNotices() const { return startNoticeList; }
+
+    RadioViewModel* stations() const { return model; }
+    TitleHistory* history() const { return titles; }
+
+    // ---- What the windows ask.
+    // Tunes a station of the list; false when the list does not hold it.
+    bool tune(const StationKey& key);
+    // The next or previous favourite (or station, when there are no favourites).
+    void tuneNext();
+    void tunePrevious();
+    void setMuted(bool muted);
+    // Stars or unstars the station playing.
+    void toggleFavourite();
+    void startScan(Band band);
+    void stopScan();
+
+signals:
+    // The tuner's status changed, and with it what the pages and the status bar show.
+    void tunerChanged();
+    // What the chosen station sends about itself changed, or the name shown for it.
+    void nowPlayingChanged();
+    // The listener chose a station of this band: its page comes into view.
+    void stationChosen(Band band);
+    void mutedChanged(bool muted);
+    void scanChanged();
+    void mediaChanged();
+    // Something the listener should read in the status bar (a failed save, a moved file),
+    // for `timeoutMs` (0: until another message replaces it).
+    void notice(const QString& text, int timeoutMs);
+    void waitingChanged(const QString& text);
+
+private:
+    void start();
+    void connectWorker();
+    void stopWorker();
+    void takeStatus(const TunerStatus& next);
+    void takeNowPlaying(const NowPlaying& next);
+    void takeScanResults(const ScanResults& results);
+    void tuneChosen();
+    void choose(const TunedStation& station, const StationKey& key);
+    void step(int direction);
+    void stationsChanged();
+    void learnName();
+    void nameHeard();
+    void updateOutputs();
+    void updateMedia();
+    void updateHistory();
+    void setWaiting(const QString& text);
+    QString historyStationName() const;
+
+    Worker* worker = nullptr;
+    QThread* workerThread = nullptr;  // none when the worker was handed in (not owned then)
+    RadioViewModel* model = nullptr;
+    TitleHistory* titles = nullptr;
+    HistoryRecorder* recorder = nullptr;
+
+    TunerStatus status;
+    NowPlaying decoded;
+    TunedStation chosen;
+    bool tunedThisRun = false;
+    StationKey lastRunStation;  // the station that played when the radio was closed last
+    bool muted = false;
+    Band scanning = Band::None;
+    bool stopping = false;
+    MediaInfo mediaInfo;
+    QString waiting;
+    QStringList startNoticeList;
+
+    // An FM station's name is learned once per tune, when it has sent the same name for a
+    // while (a name that changes every few seconds names a programme, not the station).
+    QString nameCandidate;
+    QTimer nameStood;
+    bool nameLearned = true;
+};

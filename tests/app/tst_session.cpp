@@ -1,0 +1,405 @@
+// The session's tuning policy against a worker on the scripted tuner: what is tuned when the
+// listener chooses, steps, scans, loses and gets back the tuner or its service; the name an FM
+// station is known by; what goes to the desktop's media controls and to the title history.
+#include "support/rdsgroups.h"
+#include "support/sessionrig.h"
+
+#include "history/titlehistory.h"
+#include "stations/stationsettings.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The stations the tuner was told to play, in order, from its tune requests.
+QVector<TunedStation> tunedStations(const WorkerRig& tuner)
+{
+    QVector<TunedStation> tuned;
+    for (const RecordedRequest& request : tuner.library.requests) {
+        if (request.request == quandrel::RequestDabTune) {
+            quandrel::dab_tune tune;
+            std::memcpy(&tune, request.sent.constData(), sizeof tune);
+            tuned.append(TunedStation::dab(tune.frequency, tune.serviceId, tune.componentIdValid, tune.componentId));
+        } else if (request.request == quandrel::RequestSetFrequency) {
+            v4l2_frequency frequency;
+            std::memcpy(&frequency, request.sent.constData(), sizeof frequency);
+            tuned.append(TunedStation::fm(frequency.frequency / 16));
+        }
+    }
+    return tuned;
+}
+
+const TunedStation Kiosk = TunedStation::dab(SessionRig::Ensemble, SessionRig::Kiosk, true, 0x4001);
+const TunedStation Halcyon = TunedStation::dab(SessionRig::Ensemble, SessionRig::Halcyon, true, 0x4002);
+const TunedStation Jazz = TunedStation::fm(SessionRig::Jazz);
+
+// A name the station sends, and its name in the list, as RDS groups 0A.
+QVector<QByteArray> programmeName(const QByteArray& eight)
+{
+    return {rds::ps(0, eight.mid(0, 2)), rds::ps(1, eight.mid(2, 2)), rds::ps(2, eight.mid(4, 2)),
+            rds::ps(3, eight.mid(6, 2))};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TunedStation)
+Q_DECLARE_METATYPE(StationKey)
+
+class SessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tuningAStationOfTheList();
+    void unknownStationIsNotTuned();
+    void stepping_data();
+    void stepping();
+    void stationOfTheLastRunPlaysWhenTheTunerComes();
+    void chosenStationPlaysAgain_data();
+    void chosenStationPlaysAgain();
+    void valuesOfThePreviousStationAreDropped();
+    void fmStationNames_data();
+    void fmStationNames();
+    void renameWhilePlayingShowsAtOnce();
+    void fmNameIsLearnedOnceItStands();
+    void muteIsTheListenersChoice();
+    void scanAddsWhatItFound();
+    void mediaControls();
+    void historyOnlyWhilePlaying();
+};
+
+void SessionTest::tuningAStationOfTheList()
+{
+    SessionRig rig;
+    QSignalSpy chosen(rig.session.get(), &RadioSession::stationChosen);
+    rig.tuner.forget();
+
+    QVERIFY(rig.radio().tune(SessionRig::dab()));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().first().value<Band>(), Band::Dab);
+    QCOMPARE(rig.radio().activity(), Activity::Tuning);
+    rig.tuner.setDabStatus(true, 90);
+    rig.run(2000);
+    QCOMPARE(tunedStations(rig.tuner), QVector<TunedStation>{Kiosk});
+    QCOMPARE(rig.radio().activity(), Activity::Playing);
+    QCOMPARE(rig.radio().stationName(), QStringLiteral("Kiosk 24"));
+    QCOMPARE(StationSettings::lastStation(), SessionRig::dab());
+
+    QVERIFY(rig.radio().tune(SessionRig::fm()));
+    rig.run(2000);
+    QCOMPARE(tunedStations(rig.tuner), (QVector<TunedStation>{Kiosk, Jazz}));
+    QCOMPARE(rig.radio().activity(), Activity::Playing);
+}
+
+void SessionTest::unknownStationIsNotTuned()
+{
+    SessionRig rig;
+    rig.tuner.forget();
+    QVERIFY(!rig.radio().tune(StationKey::fmStation(91000)));
+    QVERIFY(!rig.radio().tune(StationKey::dab(SessionRig::Ensemble, 0xBEEF)));
+    rig.run(500);
+    QVERIFY(tunedStations(rig.tuner).isEmpty());
+    QVERIFY(!rig.radio().chosenStation().isValid());
+}
+
+// Next and previous step through the favourites (or every station when there are none), and
+// never tune the station that plays already: that would only interrupt it.
+void SessionTest::stepping_data()
+{
+    QTest::addColumn<QVector<StationKey>>("favourites");
+    QTest::addColumn<StationKey>("playing");
+    QTest::addColumn<QVector<TunedStation>>("nextThenPrevious");
+    QTest::addColumn<bool>("canStep");
+
+    QTest::newRow("no favourites: every station") << QVector<StationKey>{} << SessionRig::dab()
+                                                  << QVector<TunedStation>{Halcyon, Kiosk} << true;
+    QTest::newRow("two favourites") << QVector<StationKey>{SessionRig::fm(), SessionRig::dab()} << SessionRig::fm()
+                                    << QVector<TunedStation>{Kiosk, Jazz} << true;
+    QTest::newRow("the one favourite plays") << QVector<StationKey>{SessionRig::fm()} << SessionRig::fm()
+                                             << QVector<TunedStation>{} << false;
+    QTest::newRow("one favourite, another plays") << QVector<StationKey>{SessionRig::fm()} << SessionRig::dab()
+                                                  << QVector<TunedStation>{Jazz} << true;
+}
+
+void SessionTest::stepping()
+{
+    QFETCH(QVector<StationKey>, favourites);
+    QFETCH(StationKey, playing);
+    QFETCH(QVector<TunedStation>, nextThenPrevious);
+    QFETCH(bool, canStep);
+
+    SessionRig rig;
+    for (const StationKey& key : favourites)
+        rig.stations().setFavourite(key, true);
+    rig.radio().tune(playing);
+    rig.run(500);
+    QCOMPARE(rig.radio().canStep(), canStep);
+    QCOMPARE(rig.radio().media().canGoNext, canStep);
+
+    rig.tuner.forget();
+    rig.radio().tuneNext();
+    rig.run(500);
+    rig.radio().tunePrevious();
+    rig.run(500);
+    QCOMPARE(tunedStations(rig.tuner), nextThenPrevious);
+}
+
+// The station that played when the radio was closed plays as soon as a tuner is there; until
+// then the session says what it waits for.
+void SessionTest::stationOfTheLastRunPlaysWhenTheTunerComes()
+{
+    std::shared_ptr<PrivateHome> home;
+    {
+        SessionRig lastRun;
+        home = lastRun.home;
+        lastRun.playFm(SessionRig::Lumen);
+    }
+    SessionRig rig(SessionRig::Start(0), home);
+    QCOMPARE(rig.radio().waitingNotice(), QStringLiteral("Waiting for the tuner to play 88.8 MHz – Lumen"));
+    QSignalSpy waiting(rig.session.get(), &RadioSession::waitingChanged);
+    rig.run(2000);
+    QVERIFY(tunedStations(rig.tuner).isEmpty());
+
+    rig.plug();
+    rig.run(500);
+    QCOMPARE(tunedStations(rig.tuner), QVector<TunedStation>{TunedStation::fm(SessionRig::Lumen)});
+    QCOMPARE(waiting.count(), 1);
+    QVERIFY(rig.radio().waitingNotice().isEmpty());
+}
+
+// What took the chosen station away (a scan, the tuner, its service) gives it back.
+void SessionTest::chosenStationPlaysAgain_data()
+{
+    QTest::addColumn<int>("interruption");
+    QTest::newRow("a scan") << 0;
+    QTest::newRow("the tuner unplugged") << 1;
+    QTest::newRow("the driver service gone") << 2;
+}
+
+void SessionTest::chosenStationPlaysAgain()
+{
+    QFETCH(int, interruption);
+    SessionRig rig;
+    rig.playDab(SessionRig::Halcyon);
+    rig.tuner.forget();
+
+    switch (interruption) {
+    case 0:
+        rig.radio().startScan(Band::Fm);
+        rig.run(200);
+        QCOMPARE(rig.radio().activity(), Activity::Scanning);
+        rig.radio().stopScan();
+        break;
+    case 1:
+        rig.unplug();
+        QCOMPARE(rig.radio().activity(), Activity::NoTuner);
+        rig.plug();
+        break;
+    case 2:
+        rig.tuner.library.serviceReachable = false;
+        rig.tuner.library.dropConnections();
+        rig.run(1500);
+        QCOMPARE(rig.radio().activity(), Activity::NoService);
+        rig.tuner.library.serviceReachable = true;
+        break;
+    }
+    rig.run(3000);
+    QCOMPARE(tunedStations(rig.tuner), QVector<TunedStation>{Halcyon});
+    QCOMPARE(rig.radio().activity(), Activity::Playing);
+}
+
+// Values the worker still sent for the station before are not the new one's.
+void SessionTest::valuesOfThePreviousStationAreDropped()
+{
+    SessionRig rig;
+    rig.tuner.sendRdsGroups(programmeName("LUMEN   "));
+    rig.playFm(SessionRig::Lumen);
+    QCOMPARE(rig.radio().nowPlaying().programmeServiceName.trimmed(), QStringLiteral("LUMEN"));
+
+    rig.radio().tune(SessionRig::dab());
+    QVERIFY(rig.radio().nowPlaying().programmeServiceName.isEmpty());
+    // The worker publishes the old station's values once more before it takes the command.
+    NowPlaying old;
+    old.programmeServiceName = QStringLiteral("LUMEN");
+    emit rig.tuner.worker.nowPlayingChanged(old);
+    QVERIFY(rig.radio().nowPlaying().programmeServiceName.isEmpty());
+    rig.run(500);
+    QVERIFY(rig.radio().nowPlaying().programmeServiceName.isEmpty());
+}
+
+// An FM station goes by the listener's name wherever the radio names it; without one, by the
+// name it sends, then by the one the list learned, then by its frequency.
+void SessionTest::fmStationNames_data()
+{
+    QTest::addColumn<QString>("listenersName");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("mediaControls");
+    QTest::addColumn<QString>("history");
+
+    QTest::newRow("renamed, sending") << "My Jazz" << QByteArray("JAZZ FM ") << "My Jazz" << "My Jazz" << "My Jazz";
+    QTest::newRow("renamed, silent") << "My Jazz" << QByteArray() << "My Jazz" << "My Jazz" << "My Jazz";
+    QTest::newRow("sending") << "" << QByteArray("JAZZ FM ") << "JAZZ FM" << "JAZZ FM" << "JAZZ FM";
+    QTest::newRow("silent, unnamed") << "" << QByteArray() << "" << "104.65 MHz" << "104.65 MHz";
+}
+
+void SessionTest::fmStationNames()
+{
+    QFETCH(QString, listenersName);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, page);
+    QFETCH(QString, mediaControls);
+    QFETCH(QString, history);
+
+    SessionRig rig;
+    rig.radio().history()->setSettleTime(0);
+    rig.stations().setData(rig.stations().indexOf(SessionRig::fm()), listenersName);
+    if (!sent.isEmpty())
+        rig.tuner.sendRdsGroups(programmeName(sent) + rds::textGroupsA("Smooth sounds all night\r"));
+    else
+        rig.tuner.sendRdsGroups(rds::textGroupsA("Smooth sounds all night\r"));
+    rig.playFm(SessionRig::Jazz);
+    rig.run(3000);
+
+    QCOMPARE(rig.radio().stationName(), page);
+    QCOMPARE(rig.radio().media().station, mediaControls);
+    QTRY_VERIFY(!rig.radio().history()->entries().isEmpty());
+    QCOMPARE(rig.radio().history()->entries().first().station, history);
+}
+
+void SessionTest::renameWhilePlayingShowsAtOnce()
+{
+    SessionRig rig;
+    rig.tuner.sendRdsGroups(programmeName("JAZZ FM "));
+    rig.playFm(SessionRig::Jazz);
+    QCOMPARE(rig.radio().stationName(), QStringLiteral("JAZZ FM"));
+    QSignalSpy changed(rig.session.get(), &RadioSession::nowPlayingChanged);
+
+    rig.stations().setData(rig.stations().indexOf(SessionRig::fm()), QStringLiteral("Evening Jazz"));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(rig.radio().stationName(), QStringLiteral("Evening Jazz"));
+    QCOMPARE(rig.radio().media().station, QStringLiteral("Evening Jazz"));
+}
+
+// A name that keeps changing names a programme, not the station: it is learned once it has
+// stood for three seconds.
+void SessionTest::fmNameIsLearnedOnceItStands()
+{
+    SessionRig rig;
+    rig.tuner.sendRdsGroups(programmeName("NEWS AT "));
+    rig.playFm(SessionRig::Quiet);
+    QTest::qWait(1500);
+    rig.tuner.sendRdsGroups(programmeName("SKYLINE "));
+    rig.run(1000);
+    const QModelIndex row = rig.stations().indexOf(SessionRig::fm(SessionRig::Quiet));
+    QTest::qWait(2000);
+    QVERIFY(row.data(RadioViewModel::NameRole).toString().isEmpty());
+    QTRY_COMPARE(row.data(RadioViewModel::NameRole).toString(), QStringLiteral("SKYLINE"));
+}
+
+// The session shows the listener's mute choice; muting and unmuting reach the tuner.
+void SessionTest::muteIsTheListenersChoice()
+{
+    SessionRig rig;
+    rig.playFm();
+    QSignalSpy muted(rig.session.get(), &RadioSession::mutedChanged);
+    rig.tuner.forget();
+
+    rig.radio().setMuted(true);
+    rig.run(100);
+    QCOMPARE(muted.count(), 1);
+    QVERIFY(rig.radio().isMuted());
+    QVERIFY(rig.tuner.status().muted);
+    QCOMPARE(rig.radio().media().state, MediaInfo::State::Paused);
+
+    // A station of the other band, and a scan, keep the choice.
+    rig.radio().tune(SessionRig::dab());
+    rig.run(2000);
+    rig.radio().startScan(Band::Dab);
+    rig.run(500);
+    rig.radio().stopScan();
+    rig.run(2000);
+    QCOMPARE(muted.count(), 1);
+    QVERIFY(rig.tuner.status().muted);
+
+    rig.radio().setMuted(false);
+    rig.run(100);
+    QCOMPARE(muted.count(), 2);
+    QVERIFY(!rig.tuner.status().muted);
+}
+
+void SessionTest::scanAddsWhatItFound()
+{
+    SessionRig rig(SessionRig::Plugged);
+    QSignalSpy scanChanged(rig.session.get(), &RadioSession::scanChanged);
+    rig.tuner.library.on(quandrel::RequestFmScanStatus, [step = 0](QByteArray& record) mutable {
+        quandrel::fm_scan_status status{};
+        const quint32 found[] = {88800, 104650};
+        if (step < 2) {
+            status.status = quandrel::ScanLocked;
+            status.frequency = found[step];
+        } else {
+            status.status = quandrel::ScanFinished;
+            status.frequency = 108000;
+        }
+        ++step;
+        std::memcpy(record.data(), &status, sizeof status);
+        return 0;
+    });
+
+    rig.radio().startScan(Band::Fm);
+    QCOMPARE(rig.radio().scanBand(), Band::Fm);
+    rig.run(3000);
+    QCOMPARE(rig.radio().scanBand(), Band::None);
+    QCOMPARE(scanChanged.count(), 2);
+    QVERIFY(rig.stations().indexOf(StationKey::fmStation(88800)).isValid());
+    QVERIFY(rig.stations().indexOf(StationKey::fmStation(104650)).isValid());
+}
+
+void SessionTest::mediaControls()
+{
+    SessionRig rig;
+    QCOMPARE(rig.radio().media().state, MediaInfo::State::Stopped);
+
+    rig.dabData.addLabel(QStringLiteral("Morning show"));
+    rig.dabData.addPicture(7, QStringLiteral("slides/morning.png"), QByteArray("picture bytes"));
+    rig.playDab(SessionRig::Kiosk);
+    rig.run(2000);
+    MediaInfo media = rig.radio().media();
+    QCOMPARE(media.station, QStringLiteral("Kiosk 24"));
+    QCOMPARE(media.title, QStringLiteral("Morning show"));
+    QVERIFY(media.artist.isEmpty());
+    QVERIFY(media.picture.endsWith(QStringLiteral("/morning.png")));
+    QCOMPARE(media.state, MediaInfo::State::Playing);
+
+    rig.unplug();
+    QCOMPARE(rig.radio().media().state, MediaInfo::State::Stopped);
+    QVERIFY(rig.radio().media().station.isEmpty());
+}
+
+// Only what plays goes into the history (muted still counts); a DAB service under its name.
+void SessionTest::historyOnlyWhilePlaying()
+{
+    SessionRig rig;
+    rig.radio().history()->setSettleTime(0);
+    rig.tuner.setDabStatus(false, 0);
+    rig.radio().tune(SessionRig::dab());
+    rig.run(5000);
+    QCOMPARE(rig.radio().activity(), Activity::NoSignal);
+
+    rig.radio().setMuted(true);
+    rig.tuner.setDabStatus(true, 80);
+    rig.dabData.addLabel(QStringLiteral("Traffic at nine"));
+    rig.run(2000);
+    QTRY_VERIFY(!rig.radio().history()->entries().isEmpty());
+    const HistoryEntry entry = rig.radio().history()->entries().first();
+    QCOMPARE(entry.station, QStringLiteral("Kiosk 24"));
+    QCOMPARE(entry.band, QStringLiteral("DAB"));
+    QCOMPARE(entry.text, QStringLiteral("Traffic at nine"));
+}
+
+QTEST_MAIN(SessionTest)
+#include "tst_session.moc"
