@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test: the program's tests in build/ and every
-# fuzz target over its committed corpus in build-fuzz/. Ends with one summary line.
+# Sets everything up, builds, and runs every test in build/: the program's tests and every fuzz
+# target replayed over its committed corpus. Ends with one summary line.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/setup.sh" --with-fuzz || { echo "tests: 0 passed, 1 failed (setup or build failed)"; exit 1; }
+"$here/scripts/setup.sh" || { echo "tests: 0 passed, 1 failed (setup or build failed)"; exit 1; }
 build_dir=${VELMORA_BUILD_DIR:-$here/build}
-fuzz_build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
 
 passed=0
 failed=0
@@ -30,6 +29,5 @@ run_ctest() {
 }
 
 run_ctest "$build_dir"
-run_ctest "$fuzz_build_dir"
 echo "tests: $passed passed, $failed failed"
 exit "$status"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the radio needs on Debian 12 (only what is missing) and builds it into build/.
-# With --with-fuzz it also builds the fuzz targets (clang, libFuzzer) into build-fuzz/, with
-# --fuzz-only only those. Used by run.sh, test.sh (--with-fuzz) and fuzz/run.sh (--fuzz-only);
-# safe to run again.
+# With --fuzz-only it builds the libFuzzer programs (clang) into build-fuzz/ instead. Used by
+# run.sh, test.sh and fuzz/run.sh (--fuzz-only); safe to run again.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,16 +10,18 @@ fuzz_build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
 build_program=true
 build_fuzz=false
 case ${1:-} in
-    --with-fuzz) build_fuzz=true ;;
     --fuzz-only) build_program=false; build_fuzz=true ;;
 esac
 
-# clang, libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) and llvm (the symbolizer
-# for readable reports) build and run the fuzz targets; desktop-file-utils and appstream
-# validate the launcher entry and the metainfo; xvfb gives the install test an X server.
+# desktop-file-utils and appstream validate the launcher entry and the metainfo; xvfb gives
+# the install test an X server.
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
-          libqt5test5 fonts-liberation desktop-file-utils appstream clang libclang-rt-14-dev llvm dbus
-          xvfb)
+          libqt5test5 fonts-liberation desktop-file-utils appstream dbus xvfb)
+# clang, libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) and llvm (the symbolizer
+# for readable reports) build and run the fuzzers.
+if $build_fuzz; then
+    packages+=(clang libclang-rt-14-dev llvm)
+fi
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
