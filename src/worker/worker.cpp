@@ -12,10 +12,6 @@
 
 namespace {
 
-// Signal numbers that keep changing are told at most this often (every other FM statistics
-// read): a number that changes faster than about three times a second cannot be read anyway.
-constexpr qint64 SignalToldEveryMs = 300;
-
 // Whether two statuses differ in more than the signal numbers that keep changing.
 bool differsBeyondSignal(TunerStatus a, const TunerStatus& b)
 {

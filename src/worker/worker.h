@@ -50,6 +50,9 @@ public:
     ~Worker() override;
 
     static const QString DefaultScanStopMarker;  // "/home/velmora"
+    // Signal numbers are read several times a second and move all the time; shown once a
+    // second they can be read, and the window is not woken (and repainted) for every read.
+    static constexpr qint64 SignalToldEveryMs = 1000;
 
     // Commands, from any thread: each queues one command value, which the loop takes on its
     // next pass. A command that finds no tuner is dropped.
@@ -98,8 +101,8 @@ public:
     void runPass();
 
 signals:
-    // The published values changed. Signal numbers that keep changing (RSSI, SNR) are told
-    // at most every 300 ms; everything else at once.
+    // The published values changed. Signal numbers that keep changing (RSSI, SNR, the FIC
+    // quality) are told at most every SignalToldEveryMs; everything else at once.
     void statusChanged(const TunerStatus& status);
     void nowPlayingChanged(const NowPlaying& nowPlaying);
     // A band scan ended with what it found (then scanFinished() or scanFmFinished()).

@@ -1,5 +1,5 @@
 // What the worker publishes for the window: when a changed status is told (signal numbers at
-// most every 300 ms, everything else at once), which changes of what the station sends are
+// most every Worker::SignalToldEveryMs, everything else at once), which changes of what the station sends are
 // told, the listener's mute choice as the only mute it publishes, and whether the driver
 // service answers.
 #include "support/rdsgroups.h"
@@ -62,8 +62,8 @@ void WorkerWindowTest::statusTelling_data()
 }
 
 // A change is told at the end of the pass that read it, unless it changes only signal numbers
-// (RSSI, SNR, the third value, the FIC quality) and the last status was told less than 300 ms
-// before: then a later read tells it. The readers of status() have the newest values at once.
+// (RSSI, SNR, the third value, the FIC quality) and the last status was told less than
+// Worker::SignalToldEveryMs before: then a later read tells it. The readers of status() have the newest values at once.
 void WorkerWindowTest::statusTelling()
 {
     QFETCH(Band, band);
@@ -126,7 +126,7 @@ void WorkerWindowTest::statusTelling()
     if (change == QLatin1String("lock"))
         locked = false;
     QVERIFY(rig.runUntilRequest(reading));
-    QVERIFY(readAt - mutedAt < 300);
+    QVERIFY(readAt - mutedAt < Worker::SignalToldEveryMs);
 
     QCOMPARE(rig.told.size(), before + (telling == Telling::AtOnce ? 2 : 1));
     QCOMPARE(rig.status() != rig.told.constLast().status, telling == Telling::Later);
@@ -139,10 +139,11 @@ void WorkerWindowTest::statusTelling()
         QCOMPARE(rig.status().ficQuality, quality);
     }
     if (telling == Telling::Later) {
-        // Told by the first read 300 ms after the last status told, with the newest values.
-        QVERIFY(rig.runUntil([&] { return rig.told.size() == before + 2; }, 20));
-        QVERIFY(rig.told.constLast().at - mutedAt >= 300);
-        QVERIFY(rig.told.constLast().at - mutedAt < (fm ? 500 : 1100));
+        // Told by the first read at least SignalToldEveryMs after the last status told, with
+        // the newest values.
+        QVERIFY(rig.runUntil([&] { return rig.told.size() == before + 2; }, 200));
+        QVERIFY(rig.told.constLast().at - mutedAt >= Worker::SignalToldEveryMs);
+        QVERIFY(rig.told.constLast().at - mutedAt < Worker::SignalToldEveryMs + (fm ? 300 : 600));
         QCOMPARE(rig.told.constLast().status, rig.status());
     }
     rig.runFor(2000);
