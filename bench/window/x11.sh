@@ -71,7 +71,8 @@ pids+=($!)
 for _ in $(seq 50); do "$bin/tunerctl" --socket "$socket" list >/dev/null 2>&1 && break; sleep 0.1; done
 
 echo "== peak memory, playing $seconds s"
-"$bin/bench_emptywindow" "$seconds" | sed 's/^/empty main window:                 /'
+mkdir -p "$work/empty-run" && chmod 700 "$work/empty-run"
+XDG_RUNTIME_DIR=$work/empty-run "$bin/bench_emptywindow" "$seconds" | sed 's/^/empty main window:                 /'
 for case in "DAB, Lumen Radio:dab:178352:d210" "FM, 88.8 MHz:fm:88800"; do
     name=${case%%:*}
     home=$work/home-${case#*:}
