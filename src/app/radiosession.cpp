@@ -48,6 +48,7 @@ RadioSession::~RadioSession()
 
 void RadioSession::start()
 {
+    sinceStart.start();
     model = new RadioViewModel(this);
     connect(model->stations(), &StationList::notice, this, [this](const QString& text) { emit notice(text, 0); });
     // The first load's notice comes before any window listens: it is kept for the window.
@@ -146,6 +147,11 @@ void RadioSession::takeStatus(const TunerStatus& next)
         else if (chosen.isValid())
             tuneChosen();
     }
+    if (chosen.isValid() && next.tuned == chosen && next.reception != Reception::Tuning
+        && next.reception != Reception::None) {
+        signal.add(next, sinceStart.elapsed());
+        emit signalSampled();
+    }
     emit tunerChanged();
     updateOutputs();
 }
@@ -213,6 +219,8 @@ void RadioSession::choose(const TunedStation& station, const StationKey& key)
 void RadioSession::tuneChosen()
 {
     decoded = NowPlaying();
+    signal.restart(chosen.band);
+    emit signalSampled();
     worker->tune(chosen);
     emit nowPlayingChanged();
     emit tunerChanged();
@@ -268,6 +276,11 @@ void RadioSession::startScan(Band band)
     stopping = false;
     worker->startScan(band);
     emit scanChanged();
+}
+
+void RadioSession::setSignalWatched(bool watched)
+{
+    worker->setSignalWatched(watched);
 }
 
 void RadioSession::stopScan()

@@ -8,10 +8,12 @@
 
 #include "app/mediainfo.h"
 #include "app/playback.h"
+#include "app/signalhistory.h"
 #include "decoders/nowplaying.h"
 #include "stations/stationvalues.h"
 #include "worker/tunerstatus.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,9 @@ public:
     // What went wrong while the session started (an unreadable file moved aside).
     QStringList startNotices() const { return startNoticeList; }
 
+    // The signal of the station playing over the last minutes.
+    const SignalHistory& signalHistory() const { return signal; }
+
     RadioViewModel* stations() const { return model; }
     TitleHistory* history() const { return titles; }
 
@@ -77,6 +82,8 @@ public:
     void toggleFavourite();
     void startScan(Band band);
     void stopScan();
+    // While a window plots the signal, the tuner tells every read of it (else once a second).
+    void setSignalWatched(bool watched);
 
 signals:
     // The tuner's status changed, and with it what the pages and the status bar show.
@@ -88,6 +95,8 @@ signals:
     void mutedChanged(bool muted);
     void scanChanged();
     void mediaChanged();
+    // A sample was added to the signal history (or the history started over).
+    void signalSampled();
     // Something the listener should read in the status bar (a failed save, a moved file),
     // for `timeoutMs` (0: until another message replaces it).
     void notice(const QString& text, int timeoutMs);
@@ -128,6 +137,8 @@ private:
     bool stopping = false;
     MediaInfo mediaInfo;
     QString waiting;
+    SignalHistory signal;
+    QElapsedTimer sinceStart;  // the signal history's clock
     QStringList startNoticeList;
 
     // An FM station's name is learned once per tune, when it has sent the same name for a

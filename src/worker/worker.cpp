@@ -97,6 +97,11 @@ void Worker::stopScan()
     [[maybe_unused]] const ssize_t written = ::write(commandWakeFd, &one, sizeof one);
 }
 
+void Worker::setSignalWatched(bool watched)
+{
+    signalWatched = watched;
+}
+
 void Worker::startDabScan()
 {
     stopScanRequested = false;
@@ -190,7 +195,7 @@ bool Worker::publishStatus()
     }
     const qint64 now = clock->nowMs();
     if (!differsBeyondSignal(current, toldStatus) && toldStatusAtMs >= 0
-        && now - toldStatusAtMs < SignalToldEveryMs)
+        && now - toldStatusAtMs < (signalWatched.load() ? 0 : SignalToldEveryMs))
         return false;  // told with a later read
     toldStatus = current;
     toldStatusAtMs = now;

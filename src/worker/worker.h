@@ -63,6 +63,9 @@ public:
     // Ends a running scan within one pass; what it found is kept. Asked for while no scan
     // runs, it is forgotten when the next scan is queued.
     void stopScan();
+    // While the signal is watched (a window plots it), signal numbers are told at every read;
+    // else at most every SignalToldEveryMs.
+    void setSignalWatched(bool watched);
 
     // The same commands as the program has always named them.
     void startDabScan();
@@ -237,6 +240,7 @@ private:
     // The listener's mute choice: a tune applies it instead of always unmuting.
     std::atomic<bool> listenerMuted{false};
     std::atomic<bool> stopScanRequested{false};
+    std::atomic<bool> signalWatched{false};
     int commandWakeFd = -1;
 
     // The scan that runs.
