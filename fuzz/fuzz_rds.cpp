@@ -6,6 +6,8 @@
 //  - one is never handed the groups the decoder has no use for (types it does not read, and
 //    clock times that cannot be): such a group changes nothing but the programme
 //    identification, programme type and traffic programme flag that every group carries.
+// The alternate frequencies (each in the FM band, once, 25 at the most: the rules) change only
+// with a 0A group, the one group that carries them.
 #include "support/fuzzinput.h"
 #include "support/rdsrules.h"
 #include "decoders/nowplaying.h"
@@ -94,11 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzsupport::copyField(blocks, sizeof blocks, input.bytes(8));
         announcements.note(blocks);
 
+        const QVector<quint32> frequenciesBefore = decoder.alternateFrequencies();
         decoder.handleGroup(blocks);
         const NowPlaying now = decoded(decoder);
         const QString broken = rds::brokenRule(blocks, now);
         if (!broken.isEmpty())
             fail(qPrintable(broken));
+        if ((blocks[2] & 0xF8) != 0x00 && now.alternateFrequencies != frequenciesBefore)
+            fail("alternate frequencies changed with a group other than 0A");
 
         readTwice.handleGroup(blocks);
         readTwice.handleGroup(blocks);

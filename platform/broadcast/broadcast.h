@@ -37,7 +37,12 @@ struct RdsProgramme {
     uint16_t pi = 0;
     uint8_t pty = 0;
     bool trafficProgramme = false;
-    bool trafficAnnouncement = false;    // TA flag of the 0A/0B groups
+    // Traffic announcements, on the UTC clock so that every listener hears the same one: the
+    // TA flag of the 0A/0B groups is set for the first `trafficAnnouncementSeconds` of every
+    // `trafficAnnouncementEverySeconds`, counted from midnight UTC (with the defaults below,
+    // at each even minute). 0: never; the whole period or more: always.
+    int trafficAnnouncementSeconds = 0;
+    int trafficAnnouncementEverySeconds = 120;
     std::string ps;                      // UTF-8, at most 8 characters (padded with spaces)
     std::vector<std::string> radioTexts; // UTF-8, each at most 64 characters; cycled
     // RadioText Plus tags of each radio text (index as radioTexts; missing or empty: the
@@ -46,7 +51,12 @@ struct RdsProgramme {
     std::vector<std::vector<TextTag>> radioTextTags;
     int radioTextSeconds = 15;           // how long each radio text stays on air
     bool versionB = false;               // send 0B/2B groups instead of 0A/2A
-    std::vector<uint32_t> alternativeFrequencies; // kHz, for 0A groups
+    // kHz, sent as a method A list in block C of the 0A groups: the count code with the
+    // first frequency, then the others in pairs, the last pair filled with 205 when it holds
+    // one frequency alone (an even number of them); an empty list as "no AF" (224, 205).
+    // Entries off the FM band (87.6 to 107.9 MHz) or its 100 kHz raster, repeats and those
+    // past 25 are not sent.
+    std::vector<uint32_t> alternateFrequencies;
 };
 
 struct RdsGroup {
@@ -55,8 +65,9 @@ struct RdsGroup {
 
 // The group on air at position `index` counted from the moment the station was tuned
 // (about 11.4 groups per second). `unixTimeSeconds` and `localOffsetHalfHours` feed the
-// clock-time group sent at each minute edge: pass the UTC time at which that group is on air
-// (the current time), not the time of the tune.
+// clock-time group sent at each minute edge, and `unixTimeSeconds` the traffic announcement
+// flag: pass the UTC time at which that group is on air (the current time), not the time of
+// the tune.
 RdsGroup rdsGroupAt(const RdsProgramme& programme, uint64_t index, int64_t unixTimeSeconds,
                     int localOffsetHalfHours);
 

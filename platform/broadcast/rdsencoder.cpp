@@ -1,7 +1,8 @@
-// The RDS group schedule of a simulated FM station (IEC 62106): PS name in type 0 groups,
-// radio text in type 2 groups, slow labelling codes in type 1, and the clock time (4A)
-// once a minute. A station whose radio texts are tagged sends RadioText Plus in the slow
-// labelling slots instead: the announcement (3A) and the tags (11A) in turn.
+// The RDS group schedule of a simulated FM station (IEC 62106): PS name, traffic
+// announcement flag and alternate frequencies in type 0 groups, radio text in type 2
+// groups, slow labelling codes in type 1, and the clock time (4A) once a minute. A station
+// whose radio texts are tagged sends RadioText Plus in the slow labelling slots instead:
+// the announcement (3A) and the tags (11A) in turn.
 //
 // `unixTimeSeconds` is the UTC time while group `index` is on air. The clock-time group
 // replaces the first group that starts in a new second (counted from the tune) during
@@ -35,6 +36,9 @@ constexpr int64_t MjdOfUnixEpoch = 40587;       // 1970-01-01
 constexpr uint8_t AfNone = 224;
 constexpr uint8_t AfFiller = 205;
 constexpr size_t AfMaxCount = 25;
+constexpr uint32_t AfBandStartKhz = 87600;     // code 1
+constexpr uint32_t AfBandEndKhz = 107900;      // code 204
+constexpr uint32_t AfStepKhz = 100;
 
 // RadioText Plus: the open data application's id, and the group that carries its tags (11A).
 constexpr uint16_t RtPlusApplicationId = 0x4BD7;
@@ -74,13 +78,17 @@ std::vector<uint8_t> programmeServiceName(const std::string& ps)
     return name;
 }
 
-// Method A list: (224 + count, first AF), then the others in pairs, padded with 205.
-std::vector<uint16_t> alternativeFrequencyPairs(const std::vector<uint32_t>& frequencies)
+// Method A list: (224 + count, first AF), then the others in pairs, the last one filled
+// with 205 when it holds one AF alone.
+std::vector<uint16_t> alternateFrequencyPairs(const std::vector<uint32_t>& frequencies)
 {
     std::vector<uint8_t> codes;
     for (uint32_t khz : frequencies) {
-        if (khz >= 87600 && khz <= 107900 && khz % 100 == 0 && codes.size() < AfMaxCount)
-            codes.push_back(static_cast<uint8_t>((khz - 87500) / 100));
+        if (khz < AfBandStartKhz || khz > AfBandEndKhz || khz % AfStepKhz != 0 || codes.size() == AfMaxCount)
+            continue;
+        const auto code = static_cast<uint8_t>((khz - AfBandStartKhz) / AfStepKhz + 1);
+        if (std::find(codes.begin(), codes.end(), code) == codes.end())
+            codes.push_back(code);
     }
     if (codes.empty())
         return {pair(AfNone, AfFiller)};
@@ -175,16 +183,24 @@ RdsGroup clockTime(const RdsProgramme& programme, int64_t unixTimeSeconds, int l
              static_cast<uint16_t>(((hour & 0x0F) << 12) | (minute << 6) | (behind ? 0x20 : 0) | offset)}};
 }
 
-RdsGroup basicTuning(const RdsProgramme& programme, uint64_t ordinal)
+// The first seconds of each period on the UTC clock.
+bool announcingTraffic(const RdsProgramme& programme, int64_t unixTimeSeconds)
+{
+    const int64_t every = std::max(1, programme.trafficAnnouncementEverySeconds);
+    const int64_t intoPeriod = (unixTimeSeconds % every + every) % every;
+    return intoPeriod < programme.trafficAnnouncementSeconds;
+}
+
+RdsGroup basicTuning(const RdsProgramme& programme, uint64_t ordinal, int64_t unixTimeSeconds)
 {
     const unsigned segment = ordinal % 4;
     const std::vector<uint8_t> name = programmeServiceName(programme.ps);
     // TA, music, and the decoder identification bit of this segment: only d0 (stereo) set.
-    const unsigned typeSpecific = (programme.trafficAnnouncement ? TrafficAnnouncementBit : 0) | 0x08
+    const unsigned typeSpecific = (announcingTraffic(programme, unixTimeSeconds) ? TrafficAnnouncementBit : 0) | 0x08
         | (segment == 3 ? 0x04 : 0) | segment;
     uint16_t blockC = programme.pi;
     if (!programme.versionB) {
-        const std::vector<uint16_t> pairs = alternativeFrequencyPairs(programme.alternativeFrequencies);
+        const std::vector<uint16_t> pairs = alternateFrequencyPairs(programme.alternateFrequencies);
         blockC = pairs[ordinal % pairs.size()];
     }
     return {{programme.pi, blockB(programme, 0, programme.versionB, typeSpecific), blockC,
@@ -262,7 +278,7 @@ RdsGroup rdsGroupAt(const RdsProgramme& programme, uint64_t index, int64_t unixT
     const auto& cycle = programme.radioTexts.empty() ? CycleWithoutText : Cycle;
     switch (cycle[index % cycle.size()]) {
     case Slot::Basic:
-        return basicTuning(programme, ordinalOf(cycle, index));
+        return basicTuning(programme, ordinalOf(cycle, index), unixTimeSeconds);
     case Slot::RadioText:
         return radioText(programme, index, ordinalOf(cycle, index));
     case Slot::SlowLabelling:

@@ -9,11 +9,6 @@
 
 namespace {
 
-uint32_t stepFrequency(size_t step)
-{
-    return FmReceiver::BandStart + uint32_t(step) * FmReceiver::ScanStep;
-}
-
 // The local time's offset from UTC in half hours, as the RDS clock-time group sends it.
 int localOffsetHalfHours(std::time_t seconds)
 {
@@ -70,12 +65,25 @@ int FmReceiver::statistics(std::vector<uint8_t>& record, TimePoint now)
     return 0;
 }
 
+const ScenarioStation* FmReceiver::stationOnAir(TimePoint now, TimePoint& since) const
+{
+    size_t step = 0;
+    Micros sinceStep = 0;
+    if (scan.stepAt(now, step, sinceStep)) {
+        since = now - std::chrono::microseconds(sinceStep);
+        return step < scanStations.size() ? scanStations[step] : nullptr;
+    }
+    since = tunedAt;
+    return tunedFrequency ? scenario.stationAt(tunedFrequency) : nullptr;
+}
+
 int FmReceiver::rdsGroup(std::vector<uint8_t>& record, TimePoint now)
 {
     quandrel::rds_record rds {};
-    const ScenarioStation* station = tunedFrequency ? scenario.stationAt(tunedFrequency) : nullptr;
+    TimePoint since {};
+    const ScenarioStation* station = stationOnAir(now, since);
     if (station && station->hasRds) {
-        const uint64_t index = uint64_t(microsBetween(tunedAt, now) / broadcast::RdsGroupMicroseconds);
+        const uint64_t index = uint64_t(microsBetween(since, now) / broadcast::RdsGroupMicroseconds);
         const std::time_t seconds = std::time(nullptr);
         const broadcast::RdsGroup group = broadcast::rdsGroupAt(station->rds, index, int64_t(seconds),
                                                                 localOffsetHalfHours(seconds));
@@ -89,11 +97,24 @@ int FmReceiver::rdsGroup(std::vector<uint8_t>& record, TimePoint now)
     return 0;
 }
 
+// Each 100 kHz step of the band; a step that finds a station is followed by a rest on it,
+// during which its RDS is on air (a receiver reads the station's name meanwhile).
 int FmReceiver::startScan(TimePoint now)
 {
     std::vector<LatchedScan::Step> steps;
-    for (uint32_t frequency = BandStart; frequency <= BandEnd; frequency += ScanStep)
-        steps.push_back({ millis(scenario.timing.fmScanStepMs), scenario.stationInStep(frequency) != nullptr });
+    scanFrequencies.clear();
+    scanStations.clear();
+    for (uint32_t frequency = BandStart; frequency <= BandEnd; frequency += ScanStep) {
+        const ScenarioStation* station = scenario.stationInStep(frequency);
+        steps.push_back({ millis(scenario.timing.fmScanStepMs), station != nullptr });
+        scanFrequencies.push_back(station ? station->frequency : frequency);
+        scanStations.push_back(station);
+        if (station && scenario.timing.fmScanRestMs > 0) {
+            steps.push_back({ millis(scenario.timing.fmScanRestMs), false });
+            scanFrequencies.push_back(station->frequency);
+            scanStations.push_back(station);
+        }
+    }
     scan.start(std::move(steps), now);
     return 0;
 }
@@ -105,11 +126,11 @@ int FmReceiver::scanStatus(std::vector<uint8_t>& record, TimePoint now)
     switch (report.kind) {
     case LatchedScan::Kind::Idle: break;
     case LatchedScan::Kind::Busy:
-        status.frequency = stepFrequency(report.step);
+        status.frequency = scanFrequencies[report.step];
         status.status = quandrel::ScanBusy;
         break;
     case LatchedScan::Kind::Found:
-        status.frequency = scenario.stationInStep(stepFrequency(report.step))->frequency;
+        status.frequency = scanStations[report.step]->frequency;
         status.status = quandrel::ScanLocked;
         break;
     case LatchedScan::Kind::Finished:

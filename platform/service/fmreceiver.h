@@ -31,5 +31,11 @@ private:
     const Scenario& scenario;
     uint32_t tunedFrequency = 0;   // kHz, 0 before the first tune
     TimePoint tunedAt {};
+    // The station whose RDS is on air now: the one tuned, or the one a scan rests on.
+    const ScenarioStation* stationOnAir(TimePoint now, TimePoint& since) const;
+
     LatchedScan scan;
+    // For each step of the scan: the frequency it reports and the station on it, if any.
+    std::vector<uint32_t> scanFrequencies;
+    std::vector<const ScenarioStation*> scanStations;
 };

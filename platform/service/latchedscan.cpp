@@ -41,3 +41,17 @@ LatchedScan::Report LatchedScan::poll(TimePoint now)
         ++step;
     return { Kind::Busy, step };
 }
+
+bool LatchedScan::stepAt(TimePoint now, size_t& step, Micros& sinceStepStart) const
+{
+    if (!running || stepEnds.empty())
+        return false;
+    const Micros elapsed = microsBetween(startedAt, now);
+    if (elapsed >= stepEnds.back())
+        return false;
+    step = 0;
+    while (stepEnds[step] <= elapsed)
+        ++step;
+    sinceStepStart = elapsed - (step > 0 ? stepEnds[step - 1] : 0);
+    return true;
+}

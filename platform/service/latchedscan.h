@@ -29,6 +29,9 @@ public:
 
     // What the tuner reports to a poll at `now`.
     Report poll(TimePoint now);
+    // The step the search is on at `now`, and how long it has been on it, without reporting
+    // anything; false once it has passed every step (or runs none).
+    bool stepAt(TimePoint now, size_t& step, Micros& sinceStepStart) const;
 
 private:
     bool running = false;

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -167,6 +168,7 @@ private:
         timing.dabScanChannelMs = int(integerOf(object, "dabScanChannelMs", where, timing.dabScanChannelMs, 0, hour));
         timing.dabScanEnsembleMs = int(integerOf(object, "dabScanEnsembleMs", where, timing.dabScanEnsembleMs, 0, hour));
         timing.fmScanStepMs = int(integerOf(object, "fmScanStepMs", where, timing.fmScanStepMs, 0, hour));
+        timing.fmScanRestMs = int(integerOf(object, "fmScanRestMs", where, timing.fmScanRestMs, 0, hour));
         timing.padBytesPerSecond = int(integerOf(object, "padBytesPerSecond", where,
                                                  timing.padBytesPerSecond, 1, 100 * 1000 * 1000));
     }
@@ -365,6 +367,7 @@ private:
             station.rssi = int(integerOf(object, "rssi", where, station.rssi, -128, 127));
             station.snr = int(integerOf(object, "snr", where, station.snr, -128, 127));
             const QJsonValue rds = object.value("rds");
+            stationFrequency = station.frequency;
             if (!rds.isUndefined() && !rds.isNull()) {
                 station.hasRds = true;
                 readRds(objectAt(rds, member(where, "rds")), member(where, "rds"), station.rds);
@@ -378,7 +381,7 @@ private:
         rds.pi = uint16_t(integerOf(object, "pi", where, 0xD000, 0, 0xFFFF));
         rds.pty = uint8_t(integerOf(object, "pty", where, 0, 0, 31));
         rds.trafficProgramme = flagOf(object, "tp", where, false);
-        rds.trafficAnnouncement = flagOf(object, "ta", where, false);
+        readTrafficAnnouncements(object, where, rds);
         rds.ps = cutCharacters(textOf(object, "ps", where, QString()), 8, member(where, "ps"), warnings);
         const QJsonArray texts = arrayOf(object, "radioTexts", where);
         for (int index = 0; index < texts.size(); ++index) {
@@ -391,11 +394,48 @@ private:
         }
         rds.radioTextSeconds = int(integerOf(object, "radioTextSeconds", where, rds.radioTextSeconds, 1, 24 * 3600));
         rds.versionB = flagOf(object, "versionB", where, false);
-        const QJsonArray af = arrayOf(object, "af", where);
-        for (int index = 0; index < af.size(); ++index)
-            rds.alternativeFrequencies.push_back(uint32_t(integerValue(af.at(index),
-                element(member(where, "af"), index), 87600, 107900)));
+        rds.alternateFrequencies = readAlternateFrequencies(object, where);
     }
+
+    // "ta": true makes the station announce traffic for "taSeconds" (20) of every
+    // "taEverySeconds" (120).
+    static void readTrafficAnnouncements(const QJsonObject& object, const QString& where,
+                                         broadcast::RdsProgramme& rds)
+    {
+        const int day = 24 * 3600;
+        rds.trafficAnnouncementEverySeconds = int(integerOf(object, "taEverySeconds", where,
+                                                            rds.trafficAnnouncementEverySeconds, 1, day));
+        const int seconds = int(integerOf(object, "taSeconds", where, DefaultTrafficAnnouncementSeconds, 1,
+                                          rds.trafficAnnouncementEverySeconds));
+        rds.trafficAnnouncementSeconds = flagOf(object, "ta", where, false) ? seconds : 0;
+    }
+
+    // In the FM band on its 100 kHz raster, each once, at most 25 (what an AF list carries),
+    // none the station's own.
+    std::vector<uint32_t> readAlternateFrequencies(const QJsonObject& object, const QString& where) const
+    {
+        const QString listWhere = member(where, "alternateFrequencies");
+        const QJsonArray array = arrayOf(object, "alternateFrequencies", where);
+        if (array.size() > MaxAlternateFrequencies)
+            fail(listWhere, QString("%1 frequencies, at most %2").arg(array.size()).arg(MaxAlternateFrequencies));
+        std::vector<uint32_t> frequencies;
+        for (int index = 0; index < array.size(); ++index) {
+            const QString entryWhere = element(listWhere, index);
+            const auto khz = uint32_t(integerValue(array.at(index), entryWhere, 87600, 107900));
+            if (khz % 100 != 0)
+                fail(entryWhere, QString("%1 kHz is not on the 100 kHz raster").arg(khz));
+            if (khz == stationFrequency)
+                fail(entryWhere, QString("%1 kHz is the station's own frequency").arg(khz));
+            if (std::find(frequencies.begin(), frequencies.end(), khz) != frequencies.end())
+                fail(entryWhere, QString("%1 kHz is listed twice").arg(khz));
+            frequencies.push_back(khz);
+        }
+        return frequencies;
+    }
+
+    static constexpr int DefaultTrafficAnnouncementSeconds = 20;
+    static constexpr int MaxAlternateFrequencies = 25;
+    uint32_t stationFrequency = 0;  // of the station being read
 
     QString baseDirectory;
     std::vector<std::string>& warnings;

@@ -22,6 +22,7 @@ struct ScenarioTiming {
     int dabScanChannelMs = 60;    // a band scan passing an empty channel
     int dabScanEnsembleMs = 250;  // a band scan locking an ensemble and reading its services
     int fmScanStepMs = 10;        // one 100 kHz step of the FM scan
+    int fmScanRestMs = 0;         // the FM scan resting on a station it found, sending its RDS
     int padBytesPerSecond = 12000; // programme-associated data rate of a DAB service
 };
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 
 struct NowPlaying {
     // FM, from RDS.
@@ -20,6 +21,7 @@ struct NowPlaying {
     QString programmeTypeName;
     bool trafficProgramme = false;
     bool trafficAnnouncement = false;
+    QVector<quint32> alternateFrequencies;  // kHz, as the station lists them, each once
     QDateTime clockTime;        // the station's local time, with its offset; invalid until sent
 
     // DAB.
@@ -37,7 +39,8 @@ struct NowPlaying {
             && programmeServiceName == other.programmeServiceName && radioText == other.radioText
             && completeRadioText == other.completeRadioText && programmeType == other.programmeType
             && programmeTypeName == other.programmeTypeName && trafficProgramme == other.trafficProgramme
-            && trafficAnnouncement == other.trafficAnnouncement && clockTime == other.clockTime
+            && trafficAnnouncement == other.trafficAnnouncement
+            && alternateFrequencies == other.alternateFrequencies && clockTime == other.clockTime
             && clockTime.offsetFromUtc() == other.clockTime.offsetFromUtc()
             && dynamicLabel == other.dynamicLabel && slidePath == other.slidePath
             && slideName == other.slideName && item == other.item;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int GroupBasic = 0;          // PS name in block D, TA
+constexpr int GroupBasic = 0;          // PS name in block D, TA; 0A: alternate frequencies in block C
 constexpr int GroupRadioText = 2;
 constexpr int GroupApplication = 3;    // 3A announces an open data application
 constexpr int GroupClockTime = 4;      // 4A
@@ -23,6 +23,22 @@ constexpr quint16 RadioTextPlusApplicationId = 0x4BD7;
 constexpr quint8 EndOfText = 0x0D;
 constexpr int MaximumTextA = 64;
 constexpr int MaximumTextB = 32;
+
+// Alternate frequency codes: 1 to 204 the FM band in 100 kHz steps above 87.5 MHz, 224 to
+// 249 the count of a list (224: no alternate frequency), 250 an LF/MF frequency in the next
+// code (1 to 135); 205 fills, the others are not used.
+constexpr int AfLastFrequencyCode = 204;
+constexpr int AfNoneCode = 224;
+constexpr int AfLastCountCode = 249;
+constexpr int AfLowFrequencyFollows = 250;
+constexpr int AfLastLowFrequencyCode = 135;
+constexpr quint32 AfBandBaseKhz = 87500;
+constexpr quint32 AfStepKhz = 100;
+
+bool isAfCountCode(int code)
+{
+    return code >= AfNoneCode && code <= AfLastCountCode;
+}
 
 // The Modified Julian Day 0 (1858-11-17) as Qt's Julian day number.
 constexpr qint64 JulianDayOfMjdZero = 2400001;
@@ -103,6 +119,8 @@ void RdsDecoder::handleGroup(const quint8 blocks[8])
 
     if (groupType == GroupBasic) {
         handleProgrammeServiceName(blocks);
+        if (!versionB)
+            handleAlternateFrequencies(block(blocks, 2));  // 0B: block C is the PI again
     } else if (groupType == GroupRadioText) {
         handleRadioText(blocks);
     } else if (groupType == GroupClockTime && !versionB) {
@@ -125,6 +143,81 @@ void RdsDecoder::handleProgrammeServiceName(const quint8 blocks[8])
     if (isRdsCharacter(quint8(psBuffer[0])) && isRdsCharacter(quint8(psBuffer[1])))
         std::memcpy(psShown, psBuffer, sizeof psShown);
     psName = rdsToUnicode(psShown, int(qstrnlen(psShown, sizeof psShown)));
+}
+
+// One pair of codes. The pair after a list's count pair tells the method: in method B it
+// holds the list's first (the tuned) frequency again, and the list is dropped.
+void RdsDecoder::handleAlternateFrequencies(quint16 codes)
+{
+    if (int(codes) == afLastPair)
+        return;  // read again (the tuner hands out a group until the next one comes): no news
+    afLastPair = codes;
+    const int first = codes >> 8;
+    const int second = codes & 0xFF;
+    if (afAnnounced >= 0 && !isAfCountCode(first) && ++afPairsAfterCount == 1) {
+        const bool firstIsLow = afLowFrequencyNext;
+        const bool secondIsLow = first == AfLowFrequencyFollows;
+        const bool repeatsFirst = (!firstIsLow && first == afFirstCode) || (!secondIsLow && second == afFirstCode);
+        if (afFirstCode != 0 && repeatsFirst) {
+            afAnnounced = -1;
+            afLowFrequencyNext = false;
+            return;
+        }
+        if (!afListWhole && afReceiving.size() > afList.size())
+            afList = afReceiving;
+    }
+    takeAlternateFrequencyCode(first);
+    takeAlternateFrequencyCode(second);
+}
+
+void RdsDecoder::takeAlternateFrequencyCode(int code)
+{
+    if (afLowFrequencyNext) {
+        afLowFrequencyNext = false;
+        if (code >= 1 && code <= AfLastLowFrequencyCode) {
+            if (afAnnounced >= 0) {
+                ++afLowFrequencies;
+                finishAlternateFrequencyListIfWhole();
+            }
+            return;
+        }
+    }
+    if (isAfCountCode(code)) {
+        startAlternateFrequencyList(code - AfNoneCode);
+    } else if (code == AfLowFrequencyFollows) {
+        afLowFrequencyNext = true;
+    } else if (code >= 1 && code <= AfLastFrequencyCode && afAnnounced >= 0) {
+        const quint32 kilohertz = AfBandBaseKhz + quint32(code) * AfStepKhz;
+        if (afReceiving.contains(kilohertz))
+            return;
+        if (afReceiving.isEmpty() && afLowFrequencies == 0 && afPairsAfterCount == 0)
+            afFirstCode = code;
+        afReceiving.append(kilohertz);
+        // Shown once the method is told, and while it holds more than the list shown.
+        if (!afListWhole && afPairsAfterCount > 0 && afReceiving.size() > afList.size())
+            afList = afReceiving;
+        finishAlternateFrequencyListIfWhole();
+    }
+}
+
+void RdsDecoder::startAlternateFrequencyList(int announced)
+{
+    afAnnounced = announced;
+    afReceiving.clear();
+    afLowFrequencies = 0;
+    afFirstCode = 0;
+    afPairsAfterCount = 0;
+    afLowFrequencyNext = false;
+    finishAlternateFrequencyListIfWhole();
+}
+
+void RdsDecoder::finishAlternateFrequencyListIfWhole()
+{
+    if (afAnnounced < 0 || afReceiving.size() + afLowFrequencies < afAnnounced)
+        return;
+    afList = afReceiving;
+    afListWhole = true;
+    afAnnounced = -1;
 }
 
 void RdsDecoder::handleRadioText(const quint8 blocks[8])
@@ -325,6 +418,7 @@ void RdsDecoder::writeTo(NowPlaying& nowPlaying) const
     nowPlaying.programmeTypeName = programmeTypeName(pty);
     nowPlaying.trafficProgramme = tp;
     nowPlaying.trafficAnnouncement = ta;
+    nowPlaying.alternateFrequencies = afList;
     nowPlaying.clockTime = clock;
     nowPlaying.item = tags.tags();
 }

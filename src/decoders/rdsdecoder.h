@@ -1,12 +1,13 @@
 // Decodes the RDS groups of one FM station: programme identification, programme service
 // name, radio text (as received and the last complete text), programme type, traffic
-// flags, clock time and RadioText Plus.
+// flags, alternate frequencies, clock time and RadioText Plus.
 #pragma once
 
 #include "decoders/itemtags.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 struct NowPlaying;
@@ -33,6 +34,22 @@ public:
     int programmeType() const { return pty; }  // -1 until a group told it
     bool trafficProgramme() const { return tp; }
     bool trafficAnnouncement() const { return ta; }
+    // The station's alternate frequencies in kHz (87600 to 107900), from the lists in block C
+    // of its 0A groups: in the order the station lists them, each once. A list starts with
+    // its count code, so codes before the first one are not taken. An LF/MF frequency counts
+    // as one of the announced number but is left out; fillers and unused codes are skipped.
+    //  - Until a whole list has come (as many frequencies as announced), the frequencies of
+    //    one list received so far: it only grows, and a later pass over the list takes its
+    //    place only once it holds more (a group lost on the way leaves a gap that the next
+    //    pass fills). Never frequencies of two lists at once.
+    //  - Then the last whole list; a later whole list that differs replaces it. A station
+    //    that says it has none (224) has an empty whole list.
+    //  - A list whose later pairs repeat its first frequency, the tuned one (method B, a
+    //    transmitter's list for each of its frequencies), is recognised by its second pair
+    //    and not taken; so a list's first frequency shows only once that pair has told the
+    //    method, unless the list has just that one.
+    // Empty until then, and after reset().
+    QVector<quint32> alternateFrequencies() const { return afList; }
     // The station's local time with its offset from UTC; invalid until a clock-time group.
     QDateTime clockTime() const { return clock; }
     const ItemTags& itemTags() const { return tags.tags(); }
@@ -51,6 +68,10 @@ private:
     };
 
     void handleProgrammeServiceName(const quint8 blocks[8]);
+    void handleAlternateFrequencies(quint16 codes);
+    void takeAlternateFrequencyCode(int code);
+    void startAlternateFrequencyList(int announced);
+    void finishAlternateFrequencyListIfWhole();
     void handleRadioText(const quint8 blocks[8]);
     void handleClockTime(const quint8 blocks[8]);
     void handleRadioTextPlusAnnouncement(const quint8 blocks[8]);
@@ -89,6 +110,19 @@ private:
     bool tp = false;
     bool ta = false;
     QDateTime clock;
+
+    // Alternate frequencies: the list shown and whether it is a whole one; the list being
+    // received since its count code (-1 announced: none is), with the LF/MF frequencies
+    // counted, its first frequency code and the number of pairs since the count code.
+    QVector<quint32> afList;
+    bool afListWhole = false;
+    QVector<quint32> afReceiving;
+    int afAnnounced = -1;
+    int afLowFrequencies = 0;
+    int afFirstCode = 0;
+    int afPairsAfterCount = 0;
+    bool afLowFrequencyNext = false;  // a 250 came: the next code is an LF/MF frequency
+    int afLastPair = -1;              // block C of the last 0A group: the same pair again is no news
 
     // RadioText Plus: the group type announced for the tags (-1: none), the last tag
     // message until the characters it tags have arrived, and the tags taken. Texts are

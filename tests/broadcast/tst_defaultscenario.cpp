@@ -1,6 +1,8 @@
-// The default scenario's data: texts that the broadcast character sets can carry, and
-// slideshow pictures that receivers can show.
+// The default scenario's data: texts that the broadcast character sets can carry,
+// slideshow pictures that receivers can show, and FM stations that list alternate
+// frequencies and announce traffic now and then, as the service loads them.
 #include "broadcast.h"
+#include "scenario.h"
 
 #include <QtTest>
 #include <QImageReader>
@@ -141,6 +143,52 @@ private slots:
         }
         QVERIFY(fmStationsWithChangingItems >= 1);
         QVERIFY(withAnnouncement >= 1);
+    }
+
+    // Loaded as the service loads it: some stations list alternate frequencies, and the
+    // traffic station sets TP in every group and TA for 20 s of every two minutes: over four
+    // minutes from an odd moment, two stretches of 20 s.
+    void trafficStationAnnouncesNowAndThen()
+    {
+        Scenario loaded;
+        std::string error;
+        std::vector<std::string> warnings;
+        QVERIFY2(loadScenario(scenarioDir.filePath("default.json").toStdString(), loaded, error, warnings),
+                 error.c_str());
+        int withAlternates = 0;
+        for (const QJsonValue& s : scenario["fm"].toArray()) {
+            const QJsonObject station = s.toObject();
+            std::vector<uint32_t> listed;
+            for (const QJsonValue& f : station["rds"].toObject()["alternateFrequencies"].toArray())
+                listed.push_back(uint32_t(f.toInt()));
+            const ScenarioStation* found = loaded.stationAt(uint32_t(station["frequency"].toInt()));
+            QVERIFY(found);
+            QVERIFY(found->rds.alternateFrequencies == listed);
+            withAlternates += !listed.empty();
+        }
+        QVERIFY(withAlternates >= 2);
+
+        const ScenarioStation* traffic = loaded.stationAt(106900);
+        QVERIFY(traffic && traffic->hasRds);
+        const int64_t start = 1717237800 + 37;  // 37 s after an even minute
+        QVector<int> stretches;  // seconds of each announcement
+        bool before = false;
+        for (int second = 0; second < 240; ++second) {
+            const auto index = uint64_t(second) * 1000000 / broadcast::RdsGroupMicroseconds;
+            bool announcing = false;
+            for (uint64_t i = index; i < index + 10; ++i) {  // a type 0 group is among any ten
+                const uint16_t b = broadcast::rdsGroupAt(traffic->rds, i, start + second, 4).blocks[1];
+                QVERIFY(b & 0x0400);
+                if (b >> 12 == 0)
+                    announcing = b & 0x10;
+            }
+            if (announcing && !before)
+                stretches << 0;
+            if (announcing)
+                ++stretches.last();
+            before = announcing;
+        }
+        QCOMPARE(stretches, (QVector<int>{20, 20}));
     }
 
     void slidesAreShowablePictures()

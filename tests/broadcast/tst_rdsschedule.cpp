@@ -117,7 +117,7 @@ broadcast::RdsProgramme programme(bool versionB)
     p.ps = "Café 1";
     p.radioTexts = {"Hörerwünsche bis 20 Uhr: 555 0101 - nur 1€ pro Anruf, danke!!"};
     p.versionB = versionB;
-    p.alternativeFrequencies = {89100, 95300, 101700, 104000};
+    p.alternateFrequencies = {89100, 95300, 101700, 104000};
     return p;
 }
 
@@ -353,26 +353,84 @@ private slots:
         }
     }
 
-    void trafficAnnouncementFlagInBasicGroups_data()
+    // Block C of the 0A groups, one pass over the list from the tune on; 0B groups carry the PI.
+    void alternateFrequencyLists_data()
     {
-        QTest::addColumn<bool>("announcement");
-        QTest::newRow("announcement on air") << true;
-        QTest::newRow("no announcement") << false;
+        QTest::addColumn<QVector<uint32_t>>("frequencies");
+        QTest::addColumn<QVector<uint16_t>>("pairs");
+        QTest::newRow("none: no AF") << QVector<uint32_t>{} << QVector<uint16_t>{0xE0CD};
+        QTest::newRow("one") << QVector<uint32_t>{89100} << QVector<uint16_t>{0xE110};
+        QTest::newRow("two: the last pair filled") << QVector<uint32_t>{89100, 95300} << QVector<uint16_t>{0xE210, 0x4ECD};
+        QTest::newRow("three") << QVector<uint32_t>{89100, 95300, 101700} << QVector<uint16_t>{0xE310, 0x4E8E};
+        QTest::newRow("the band's edges") << QVector<uint32_t>{87600, 107900} << QVector<uint16_t>{0xE201, 0xCCCD};
+        QTest::newRow("off the band or the raster, repeats: not sent")
+            << QVector<uint32_t>{87500, 89100, 95350, 89100, 108000, 95300} << QVector<uint16_t>{0xE210, 0x4ECD};
+        // 30 frequencies 500 kHz apart from 88.0 MHz (codes 5, 10, ...): the first 25 go out.
+        QVector<uint32_t> thirty;
+        QVector<uint16_t> first25 = {0xF905};
+        for (uint32_t i = 0; i < 30; ++i)
+            thirty << 88000 + 500 * i;
+        for (int code = 10; code <= 125; code += 10)
+            first25 << uint16_t((code << 8) | (code + 5));
+        QTest::newRow("25 at the most") << thirty << first25;
     }
 
-    void trafficAnnouncementFlagInBasicGroups()
+    void alternateFrequencyLists()
     {
-        QFETCH(bool, announcement);
+        QFETCH(QVector<uint32_t>, frequencies);
+        QFETCH(QVector<uint16_t>, pairs);
+        for (const bool versionB : {false, true}) {
+            broadcast::RdsProgramme p = programme(versionB);
+            p.alternateFrequencies.assign(frequencies.begin(), frequencies.end());
+            QVector<uint16_t> sent;
+            for (uint64_t index = 0; sent.size() < 2 * pairs.size() + 1; ++index) {
+                const broadcast::RdsGroup group = broadcast::rdsGroupAt(p, index, NotAnEdge, 0);
+                if (group.blocks[1] >> 12 == 0)
+                    sent << group.blocks[2];
+            }
+            QVector<uint16_t> expected = versionB ? QVector<uint16_t>(sent.size(), p.pi) : pairs + pairs;
+            if (!versionB)
+                expected << pairs.first();
+            QCOMPARE(sent, expected);
+        }
+    }
+
+    // The TA flag of the type 0 groups: on for the first seconds of every period on the UTC
+    // clock (MinuteEdge is an even minute), TP set throughout.
+    void trafficAnnouncementFollowsTheClock_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("every");
+        QTest::addColumn<int>("after");  // seconds after MinuteEdge
+        QTest::addColumn<bool>("announcing");
+        QTest::newRow("an announcement starts") << 20 << 120 << 0 << true;
+        QTest::newRow("its last second") << 20 << 120 << 19 << true;
+        QTest::newRow("over after 20 s") << 20 << 120 << 20 << false;
+        QTest::newRow("an odd minute") << 20 << 120 << 60 << false;
+        QTest::newRow("quiet up to the next") << 20 << 120 << 119 << false;
+        QTest::newRow("the next one") << 20 << 120 << 120 << true;
+        QTest::newRow("another schedule") << 30 << 300 << 329 << true;
+        QTest::newRow("no announcements") << 0 << 120 << 0 << false;
+        QTest::newRow("announcing throughout") << 120 << 120 << 100 << true;
+    }
+
+    void trafficAnnouncementFollowsTheClock()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, every);
+        QFETCH(int, after);
+        QFETCH(bool, announcing);
         broadcast::RdsProgramme p = programme(false);
-        p.trafficAnnouncement = announcement;
+        p.trafficAnnouncementSeconds = seconds;
+        p.trafficAnnouncementEverySeconds = every;
         int basicGroups = 0;
         for (uint64_t index = 0; index < 40; ++index) {
-            const uint16_t b = broadcast::rdsGroupAt(p, index, NotAnEdge, 0).blocks[1];
+            const uint16_t b = broadcast::rdsGroupAt(p, index, MinuteEdge + after, 0).blocks[1];
+            QVERIFY(b & 0x0400);
             if (b >> 12 != 0)
                 continue;
             ++basicGroups;
-            QCOMPARE(bool(b & 0x10), announcement);
-            QVERIFY(b & 0x0400);  // TP stays set either way
+            QCOMPARE(bool(b & 0x10), announcing);
         }
         QVERIFY(basicGroups > 0);
     }

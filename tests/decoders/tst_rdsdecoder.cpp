@@ -1,7 +1,8 @@
 // The RDS decoder: the programme service name and the radio text as received, the last
-// complete radio text, programme type, traffic flags, clock time and RadioText Plus, from
-// composed groups, captured groups and the stand-in's encoder; and the rules every group
-// leaves standing.
+// complete radio text, programme type, traffic flags, alternate frequencies, clock time and
+// RadioText Plus, from composed groups, captured groups and the stand-in's encoder; and the
+// rules every group leaves standing. (The captures hold no 0A group, so the alternate
+// frequency lists are composed, or the stand-in's.)
 #include "broadcast.h"
 #include "support/rdsfixture.h"
 #include "support/rdsgroups.h"
@@ -110,6 +111,18 @@ QByteArray tagGroup(bool toggle, bool running, Tag first, Tag second = {0, 0, 1}
     return composed(groupType, false, low, c, d);
 }
 
+// 0A groups of the test station with one pair of alternate frequency codes each in block C,
+// and the name's segments in turn.
+Groups afGroups(std::initializer_list<std::pair<int, int>> pairs)
+{
+    Groups result;
+    for (const auto& codes : pairs)
+        result.append(composed(0, false, 0x08 | (result.size() % 4), quint16((codes.first << 8) | codes.second), 0x4B56));
+    return result;
+}
+
+using Frequencies = QVector<quint32>;
+
 QDateTime localTime(const char* iso)
 {
     return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
@@ -136,6 +149,9 @@ private slots:
     void stationFixture();
     void programmeTypeAndTraffic_data();
     void programmeTypeAndTraffic();
+    void trafficFromTheStandIn();
+    void alternateFrequencies_data();
+    void alternateFrequencies();
     void clockTime_data();
     void clockTime();
     void radioTextPlusCapture();
@@ -358,6 +374,7 @@ void RdsDecoderTest::stationFixture()
     QCOMPARE(now.programmeType, 10);
     QCOMPARE(now.programmeTypeName, QStringLiteral("Pop Music"));
     QCOMPARE(now.trafficProgramme, false);
+    QCOMPARE(now.alternateFrequencies, Frequencies{88600});  // E10B: a list of one, code 11
     QCOMPARE(now.clockTime, localTime("2024-06-01T12:30:00+02:00"));
     QCOMPARE(now.clockTime.offsetFromUtc(), 7200);
 
@@ -403,6 +420,102 @@ void RdsDecoderTest::programmeTypeAndTraffic()
     QCOMPARE(now.trafficProgramme, trafficProgramme);
     QCOMPARE(now.trafficAnnouncement, trafficAnnouncement);
     QCOMPARE(RdsDecoder::programmeTypeName(32), QString());
+}
+
+// The stand-in's traffic station, announcing for 20 s of every two minutes (the tune is at an
+// even minute): the radio's traffic indicator comes, goes after 20 s and comes again.
+void RdsDecoderTest::trafficFromTheStandIn()
+{
+    broadcast::RdsProgramme programme = lumenRadio();
+    programme.trafficProgramme = true;
+    programme.trafficAnnouncementSeconds = 20;
+    programme.trafficAnnouncementEverySeconds = 120;
+    RdsDecoder decoder;
+    QVector<bool> shown{false};
+    int lastSwitch = 0;
+    const Groups groups = standInStation(programme, 0, int(150 * 1000000 / broadcast::RdsGroupMicroseconds));
+    for (int i = 0; i < groups.size(); ++i) {
+        feed(decoder, {groups.at(i)});
+        const NowPlaying now = decoded(decoder);
+        const bool traffic = now.trafficProgramme && now.trafficAnnouncement;
+        if (traffic != shown.last()) {
+            shown << traffic;
+            lastSwitch = shown.size() == 3 ? i : lastSwitch;
+        }
+    }
+    QCOMPARE(shown, (QVector<bool>{false, true, false, true, false}));
+    const qint64 offAfter = qint64(lastSwitch) * broadcast::RdsGroupMicroseconds / 1000;  // ms
+    QVERIFY2(offAfter >= 20000 && offAfter < 20500, QByteArray::number(offAfter));
+}
+
+// The lists (codes: 1 is 87.6 MHz, 16 89.1, 78 95.3, 96 97.1, 142 101.7, 165 104.0, 171 104.6,
+// 180 105.5, 204 107.9) as one decoder reads them, and another that reads each group twice.
+void RdsDecoderTest::alternateFrequencies_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<Frequencies>("frequencies");
+
+    QTest::newRow("none sent") << Groups{textA(0, "Heut")} << Frequencies{};
+    QTest::newRow("no AF: 224, filler") << afGroups({{224, 205}}) << Frequencies{};
+    QTest::newRow("one") << afGroups({{225, 16}}) << Frequencies{89100};
+    QTest::newRow("two, the last pair filled") << afGroups({{226, 16}, {78, 205}}) << Frequencies{89100, 95300};
+    QTest::newRow("three") << afGroups({{227, 16}, {78, 142}}) << Frequencies{89100, 95300, 101700};
+    QTest::newRow("the band's edges") << afGroups({{226, 1}, {204, 205}}) << Frequencies{87600, 107900};
+    QTest::newRow("sent over and over: each once")
+        << afGroups({{227, 16}, {78, 142}, {227, 16}, {78, 142}, {227, 16}}) << Frequencies{89100, 95300, 101700};
+    QTest::newRow("a repeat within the list")
+        << afGroups({{228, 16}, {78, 78}, {142, 165}}) << Frequencies{89100, 95300, 101700, 104000};
+    QTest::newRow("fillers and unused codes skipped")
+        << afGroups({{228, 16}, {0, 78}, {210, 205}, {142, 251}, {165, 205}})
+        << Frequencies{89100, 95300, 101700, 104000};
+    // The LF/MF frequency is one of the four: the list is whole before 99 (97.4 MHz) comes.
+    QTest::newRow("an LF/MF frequency counts, and is left out")
+        << afGroups({{228, 16}, {250, 20}, {78, 142}, {99, 205}}) << Frequencies{89100, 95300, 101700};
+    QTest::newRow("codes before the first count code are not taken")
+        << afGroups({{78, 142}, {226, 16}, {165, 205}}) << Frequencies{89100, 104000};
+    QTest::newRow("the count pair alone shows nothing yet") << afGroups({{229, 16}}) << Frequencies{};
+    QTest::newRow("a partial list grows") << afGroups({{229, 16}, {78, 142}}) << Frequencies{89100, 95300, 101700};
+    // A list of six, the pair 165, 171 lost on the first pass.
+    QTest::newRow("a lost pair: the next pass shows once it holds more")
+        << afGroups({{230, 16}, {78, 142}, {180, 205}, {230, 16}, {78, 142}})
+        << Frequencies{89100, 95300, 101700, 105500};
+    QTest::newRow("a lost pair: then the whole list")
+        << afGroups({{230, 16}, {78, 142}, {180, 205}, {230, 16}, {78, 142}, {165, 171}, {180, 205}})
+        << Frequencies{89100, 95300, 101700, 104000, 104600, 105500};
+    QTest::newRow("a whole list, then another")
+        << afGroups({{226, 16}, {78, 205}, {226, 142}, {165, 205}}) << Frequencies{101700, 104000};
+    QTest::newRow("a new list not yet whole leaves the whole one")
+        << afGroups({{226, 16}, {78, 205}, {227, 142}, {165, 205}}) << Frequencies{89100, 95300};
+    QTest::newRow("method B is not taken")
+        << afGroups({{229, 16}, {16, 78}, {142, 16}, {16, 165}}) << Frequencies{};
+    QTest::newRow("method B leaves a method A list")
+        << afGroups({{226, 16}, {78, 205}, {229, 142}, {142, 96}, {165, 142}}) << Frequencies{89100, 95300};
+    // Block C of 0B is the PI: E10B would be a list of one, 9E04 two frequencies after 226.
+    QTest::newRow("0B carries no list") << groups({"E10B 0808 E10B 4142"}) << Frequencies{};
+    QTest::newRow("0B inside a list") << afGroups({{226, 16}}) + Groups{ps(1, "AL", true)} << Frequencies{};
+
+    broadcast::RdsProgramme programme = lumenRadio();
+    QTest::newRow("the stand-in without any") << standInStation(programme, 0, 100) << Frequencies{};
+    programme.alternateFrequencies = {97100, 89100, 104000, 87600, 107900};
+    QTest::newRow("the stand-in's list")
+        << standInStation(programme, 0, 100) << Frequencies{97100, 89100, 104000, 87600, 107900};
+    QTest::newRow("the stand-in, tuned in the middle of its list")
+        << standInStation(programme, 7, 100) << Frequencies{97100, 89100, 104000, 87600, 107900};
+}
+
+void RdsDecoderTest::alternateFrequencies()
+{
+    QFETCH(Groups, groups);
+    QFETCH(Frequencies, frequencies);
+    RdsDecoder decoder;
+    RdsDecoder readTwice;
+    for (const QByteArray& blocks : groups) {
+        feed(decoder, {blocks});
+        feed(readTwice, {blocks, blocks});
+    }
+    QCOMPARE(decoder.alternateFrequencies(), frequencies);
+    QCOMPARE(decoded(decoder).alternateFrequencies, frequencies);
+    QCOMPARE(readTwice.alternateFrequencies(), frequencies);
 }
 
 void RdsDecoderTest::clockTime_data()
@@ -624,6 +737,15 @@ void RdsDecoderTest::resetForgetsTheStation()
     feed(decoder, Gioconda.mid(1));
     QVERIFY(!decoder.itemTags().hasItem());
     QCOMPARE(decoder.completeRadioText(), QStringLiteral("FIORELLA MANNOIA - GLI AMANTI"));
+
+    // Alternate frequencies: a new station's list is its own from its first frequencies on,
+    // never added to the list of the station before.
+    decoder.reset();
+    feed(decoder, afGroups({{229, 16}, {78, 142}}));
+    QCOMPARE(decoder.alternateFrequencies(), (Frequencies{89100, 95300, 101700}));
+    decoder.reset();
+    feed(decoder, afGroups({{228, 96}, {120, 130}}));
+    QCOMPARE(decoder.alternateFrequencies(), (Frequencies{97100, 99500, 100500}));
 }
 
 QTEST_GUILESS_MAIN(RdsDecoderTest)

@@ -88,6 +88,27 @@ void PlatformServiceTest::badScenarioIsReported_data()
     QTest::newRow("radio text with three tags")
         << QByteArray(R"({"fm":[{"frequency":88800,"rds":{"radioTexts":[{"text":"A B C","tags":[{"type":1,"text":"A"},{"type":2,"text":"B"},{"type":4,"text":"C"}]}]}}]})")
         << "fm[0].rds.radioTexts[0].tags";
+    const auto station = [](const QByteArray& rds) {
+        return QByteArray(R"({"fm":[{"frequency":88800,"rds":{)") + rds + "}}]}";
+    };
+    QTest::newRow("alternate frequency off the 100 kHz raster")
+        << station(R"("alternateFrequencies":[97100,97150])")
+        << "fm[0].rds.alternateFrequencies[1]: 97150 kHz is not on the 100 kHz raster";
+    QTest::newRow("alternate frequency outside the band")
+        << station(R"("alternateFrequencies":[87500])") << "fm[0].rds.alternateFrequencies[0]: 87500 is outside 87600..107900";
+    QTest::newRow("alternate frequency listed twice")
+        << station(R"("alternateFrequencies":[97100,104200,97100])")
+        << "fm[0].rds.alternateFrequencies[2]: 97100 kHz is listed twice";
+    QTest::newRow("the station's own frequency as its alternate")
+        << station(R"("alternateFrequencies":[88800])")
+        << "fm[0].rds.alternateFrequencies[0]: 88800 kHz is the station's own frequency";
+    QByteArray twentySix = "88000";
+    for (int i = 1; i < 26; ++i)
+        twentySix += ',' + QByteArray::number(88000 + 500 * i);
+    QTest::newRow("26 alternate frequencies")
+        << station(R"("alternateFrequencies":[)" + twentySix + "]") << "fm[0].rds.alternateFrequencies: 26 frequencies, at most 25";
+    QTest::newRow("traffic announcement longer than its period")
+        << station(R"("ta":true,"taSeconds":200)") << "fm[0].rds.taSeconds: 200 is outside 1..120";
     QTest::newRow("timing not a number")
         << QByteArray(R"({"timing":{"dabLockMs":"soon"}})") << "timing.dabLockMs";
 }

@@ -7,6 +7,7 @@
 #include "decoders/rdscharset.h"
 
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 namespace rds {
@@ -38,6 +39,27 @@ inline QString brokenRule(const quint8 blocks[8], const NowPlaying& now)
         return QStringLiteral("the traffic programme flag is not the group's");
     if (groupType == 0 && now.trafficAnnouncement != bool(blockB & 0x0010))
         return QStringLiteral("the traffic announcement flag is not the group's");
+
+    // Alternate frequencies: in the FM band on its 100 kHz raster, each once, 25 at the
+    // most. A 0A group that says the station has none leaves none; one that announces a list
+    // of one frequency with it brings that whole list.
+    const QVector<quint32>& frequencies = now.alternateFrequencies;
+    if (frequencies.size() > 25)
+        return QStringLiteral("%1 alternate frequencies").arg(frequencies.size());
+    for (int i = 0; i < frequencies.size(); ++i) {
+        const quint32 khz = frequencies.at(i);
+        if (khz < 87600 || khz > 107900 || khz % 100 != 0 || frequencies.indexOf(khz) != i)
+            return QStringLiteral("alternate frequency %1 kHz at %2").arg(khz).arg(i);
+    }
+    if (groupType == 0 && !versionB) {
+        const int count = blocks[4];
+        const int first = blocks[5];
+        if (count == 224 && !frequencies.isEmpty())
+            return QStringLiteral("alternate frequencies after \"no alternate frequency\"");
+        const QVector<quint32> listOfOne{87500 + 100 * quint32(first)};
+        if (count == 225 && first >= 1 && first <= 204 && frequencies != listOfOne)
+            return QStringLiteral("a list of one alternate frequency not taken whole");
+    }
 
     // Eight characters at the most; shown once its first two are characters, ending at the
     // first missing segment.
