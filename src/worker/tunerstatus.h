@@ -62,17 +62,22 @@ struct DabTime {
     bool operator!=(const DabTime& other) const { return !(*this == other); }
 };
 
-// A band scan while it runs.
+// What a scan looks for: every station of a band, what one DAB channel carries, or the next
+// FM station that can be received (a seek).
+enum class ScanKind : quint8 { Band, Channel, Seek };
+
+// A scan while it runs.
 struct ScanProgress {
     Band band = Band::None;   // the band being scanned; None: no scan runs
+    ScanKind kind = ScanKind::Band;
     int channelIndex = -1;    // DAB: the channel reached, into dab_frequency_list
     quint32 frequency = 0;    // the frequency reached (FM), or the channel's (DAB)
     int found = 0;            // ensembles or stations found so far
     bool isRunning() const { return band != Band::None; }
     bool operator==(const ScanProgress& other) const
     {
-        return band == other.band && channelIndex == other.channelIndex && frequency == other.frequency
-            && found == other.found;
+        return band == other.band && kind == other.kind && channelIndex == other.channelIndex
+            && frequency == other.frequency && found == other.found;
     }
     bool operator!=(const ScanProgress& other) const { return !(*this == other); }
 };
@@ -124,9 +129,11 @@ struct fmfrequency {
     QString name;                            // the programme name it sent during the scan, if any
 };
 
-// What one band scan found, sent when it ends (also when it was stopped or cut short).
+// What one scan found, sent when it ends (also when it was stopped or cut short). A seek
+// lists the station it found, if any; the tuner stays on it (or where the seek was stopped).
 struct ScanResults {
     Band band = Band::None;
+    ScanKind kind = ScanKind::Band;
     QVector<dabtransponder> ensembles;
     QVector<fmfrequency> stations;
 };

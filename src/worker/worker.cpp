@@ -97,6 +97,25 @@ void Worker::stopScan()
     [[maybe_unused]] const ssize_t written = ::write(commandWakeFd, &one, sizeof one);
 }
 
+void Worker::scanDabChannel(quint32 frequency)
+{
+    stopScanRequested = false;
+    workercmd command;
+    command.type = CommandDabChannel;
+    command.frequency = int(frequency);
+    queueCommand(command);
+}
+
+void Worker::seek(quint32 frequency, int direction)
+{
+    stopScanRequested = false;
+    workercmd command;
+    command.type = CommandFmSeek;
+    command.frequency = int(frequency);
+    command.direction = direction < 0 ? -1 : 1;
+    queueCommand(command);
+}
+
 void Worker::setSignalWatched(bool watched)
 {
     signalWatched = watched;

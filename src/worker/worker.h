@@ -60,6 +60,14 @@ public:
     // The listener's mute choice; every later tune applies it too.
     void setMuted(bool muted);
     void startScan(Band band);
+    // Lists what the DAB channel of `frequency` (kHz) carries, as a band scan would have.
+    void scanDabChannel(quint32 frequency);
+    // Steps from `frequency` (kHz) up (direction +1) or down (-1) the FM band, around its end
+    // if need be, to the first frequency whose signal says a station is there, and plays it.
+    // A station counts when its RSSI and SNR reach SeekRssiThreshold and SeekSnrThreshold.
+    void seek(quint32 frequency, int direction);
+    static constexpr int SeekRssiThreshold = 20;  // dBµV
+    static constexpr int SeekSnrThreshold = 10;   // dB
     // Ends a running scan within one pass; what it found is kept. Asked for while no scan
     // runs, it is forgotten when the next scan is queued.
     void stopScan();
@@ -189,12 +197,19 @@ private:
 
     // Scans, a step per pass.
     void startBandScan(Band band);
+    void startChannelScan(quint32 frequency);
+    void startSeek(quint32 frequency, int direction);
+    // Sets the scan up as the listener sees it begin; false when there is no node to scan with.
+    bool beginScan(Band band, ScanKind kind);
     qint64 scanStep();
     qint64 dabScanStep();
     qint64 fmScanStep();
+    void readNameWhileResting();
+    qint64 channelScanStep();
+    qint64 seekStep();
     void scan_dabservices(dabtransponder& ensemble);
     // Ends the scan that runs (or was asked for and cannot run), telling what it found.
-    void endScan(Band band);
+    void endScan(Band band, ScanKind kind);
 
     // Seams.
     DeviceLibrary* library;
@@ -246,15 +261,24 @@ private:
     // The scan that runs.
     struct ScanRun {
         Band band = Band::None;
+        ScanKind kind = ScanKind::Band;
         bool listing = false;        // DAB: the services of a new ensemble are listed next
         quint32 listingFrequency = 0;
         int lastShownIndex = -1;
         quint32 lastReported = 0;
         bool testStop = false;
+        qint64 deadlineMs = 0;       // a channel: when it counts as empty
+        quint32 seekStart = 0;       // a seek: where it began, and its direction
+        int direction = 0;
+        int stepsLeft = 0;
+        quint32 restingOn = 0;       // an FM scan: the station it found and rests on, if any
         ScanResults results;
     };
     ScanRun scan;
     std::unique_ptr<ScanPollFailures> scanFailures;
+    // The name of the station an FM scan rests on, from the RDS the tuner hands out meanwhile.
+    RdsDecoder scanRds;
+    quint8 lastScanGroup[8] = {};
 
     // Devices.
     QVector<deviceManager> devices;

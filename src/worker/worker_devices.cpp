@@ -141,7 +141,7 @@ void Worker::removeDevice(const QString& id)
     // The current tuner is gone: its node, its scan, the station it played and the picture
     // it was sending go with it.
     if (scan.band != Band::None)
-        endScan(scan.band);
+        endScan(scan.band, scan.kind);
     if (radioFD >= 0) {
         library->close(radioFD);
         radioFD = -1;

@@ -35,7 +35,8 @@ constexpr int DabDataBufferSize = int(sizeof(quandrel::dab_data_request)) + quan
 
 bool isScan(const workercmd& command)
 {
-    return command.type == CommandDabScan || command.type == CommandFmScan;
+    return command.type == CommandDabScan || command.type == CommandFmScan
+        || command.type == CommandDabChannel || command.type == CommandFmSeek;
 }
 
 bool isTune(const workercmd& command)
@@ -45,7 +46,14 @@ bool isTune(const workercmd& command)
 
 Band bandOfScan(const workercmd& command)
 {
-    return command.type == CommandDabScan ? Band::Dab : Band::Fm;
+    return command.type == CommandDabScan || command.type == CommandDabChannel ? Band::Dab : Band::Fm;
+}
+
+ScanKind kindOfScan(const workercmd& command)
+{
+    return command.type == CommandDabChannel ? ScanKind::Channel
+        : command.type == CommandFmSeek      ? ScanKind::Seek
+                                             : ScanKind::Band;
 }
 
 } // namespace
@@ -56,7 +64,7 @@ void Worker::process()
     while (!isStopRequested())
         runPass();
     if (scan.band != Band::None)
-        endScan(scan.band);
+        endScan(scan.band, scan.kind);
     if (radioFD >= 0) {
         library->close(radioFD);
         radioFD = -1;
@@ -124,7 +132,7 @@ void Worker::runPass()
             qCDebug(lcWorker) << "removing user requesting";
             // A scan that will not run still ends, so that whoever waits for it stops waiting.
             if (isScan(*command))
-                endScan(bandOfScan(*command));
+                endScan(bandOfScan(*command), kindOfScan(*command));
         }
         publish();
         if (!moreCommands)
@@ -138,7 +146,7 @@ void Worker::runPass()
     if (command && notificationFD < 0 && !driverServiceAnswers()) {
         qCDebug(lcWorker) << "driver service not reachable, dropping the command";
         if (isScan(*command))
-            endScan(bandOfScan(*command));
+            endScan(bandOfScan(*command), kindOfScan(*command));
         command.reset();
     }
 
@@ -146,7 +154,7 @@ void Worker::runPass()
     // tuner: a command never waits for a scan.
     if (scan.band != Band::None
         && (stopScanRequested.exchange(false) || (command && (isTune(*command) || isScan(*command)))))
-        endScan(scan.band);
+        endScan(scan.band, scan.kind);
     if (command)
         executeCommand(*command);
 
@@ -175,6 +183,12 @@ void Worker::executeCommand(const workercmd& command)
     case CommandDabScan:
     case CommandFmScan:
         startBandScan(bandOfScan(command));
+        break;
+    case CommandDabChannel:
+        startChannelScan(quint32(command.frequency));
+        break;
+    case CommandFmSeek:
+        startSeek(quint32(command.frequency), command.direction);
         break;
     case CommandDabTune:
         setRadioMode(int(Band::Dab));

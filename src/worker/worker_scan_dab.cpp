@@ -42,7 +42,7 @@ qint64 Worker::dabScanStep()
     std::memset(&status, 0, sizeof status);
     if (library->ioctl(radioFD, quandrel::RequestDabScanStatus, &status) != 0) {
         if (scanFailures->givesUp()) {
-            endScan(Band::Dab);
+            endScan(Band::Dab, ScanKind::Band);
             return -1;
         }
         return DabScanBusyPauseMs;
@@ -58,14 +58,14 @@ qint64 Worker::dabScanStep()
     scan.lastShownIndex = status.channelIndex;
     if (scan.testStop && channel && std::strncmp(channel->name, "6A", 2) == 0) {
         qCDebug(lcScan) << "stopping ... test";
-        endScan(Band::Dab);
+        endScan(Band::Dab, ScanKind::Band);
         return -1;
     }
 
     switch (status.status) {
     case quandrel::ScanFinished:
         qCDebug(lcScan) << "[FINISHED]";
-        endScan(Band::Dab);
+        endScan(Band::Dab, ScanKind::Band);
         return -1;
     case quandrel::ScanLocked: {
         const quint32 frequency = status.frequency;

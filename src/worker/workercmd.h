@@ -9,6 +9,7 @@ struct workercmd {
     int componentId = 0;
     bool componentIdValid = false;
     bool mute = false;           // 5: true mutes
+    int direction = 0;           // 10: +1 up the band, -1 down
 };
 
 enum WorkerCommandCode {
@@ -18,4 +19,6 @@ enum WorkerCommandCode {
     CommandMute = 5,
     CommandFmScan = 6,
     CommandFmTune = 8,
+    CommandDabChannel = 9,       // what one DAB channel carries (frequency)
+    CommandFmSeek = 10,          // the next FM station up or down from the frequency
 };
