@@ -267,7 +267,8 @@ private:
         int lastShownIndex = -1;
         quint32 lastReported = 0;
         bool testStop = false;
-        qint64 deadlineMs = 0;       // a channel: when it counts as empty
+        qint64 deadlineMs = 0;       // a channel: when it counts as empty; a seek: when the
+                                     // frequency tuned can be read
         quint32 seekStart = 0;       // a seek: where it began, and its direction
         int direction = 0;
         int stepsLeft = 0;

@@ -103,6 +103,7 @@ void Worker::startSeek(quint32 frequency, int direction)
     const quint32 first = nextOnRaster(scan.seekStart, scan.direction);
     set_radio_channel(int(first));
     current.scan.frequency = first;
+    scan.deadlineMs = clock->nowMs() + SeekSettleMs;
     qCDebug(lcScan) << "seeking" << (scan.direction > 0 ? "up" : "down") << "from" << scan.seekStart;
 }
 
@@ -146,6 +147,11 @@ qint64 Worker::channelScanStep()
 
 qint64 Worker::seekStep()
 {
+    // The signal is read only once the tuner has settled on the frequency, also when a
+    // command woke the loop sooner: before that it still tells of the frequency it left.
+    const qint64 settling = scan.deadlineMs - clock->nowMs();
+    if (settling > 0)
+        return settling;
     const quint32 frequency = current.tuned.frequency;
     quandrel::fm_statistics statistics{};
     if (library->ioctl(radioFD, quandrel::RequestFmStatistics, &statistics) == 0
@@ -167,6 +173,7 @@ qint64 Worker::seekStep()
     }
     set_radio_channel(int(next));
     current.scan.frequency = next;
+    scan.deadlineMs = clock->nowMs() + SeekSettleMs;
     return SeekSettleMs;
 }
 

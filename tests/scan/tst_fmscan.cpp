@@ -23,7 +23,7 @@ QVector<quint32> frequenciesOf(const ScanResults& results)
     for (const fmfrequency& station : results.stations) {
         frequencies.append(station.frequency);
         if (!station.name.isEmpty())
-            frequencies.append(0);  // a scan leaves the name empty
+            frequencies.append(0);  // these tuners send no RDS while the scan rests: no name
     }
     return frequencies;
 }
