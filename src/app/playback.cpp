@@ -1,5 +1,7 @@
 #include "app/playback.h"
 
+#include "stations/stationvalues.h"
+
 #include <QCoreApplication>
 
 namespace Playback {
@@ -13,6 +15,19 @@ QString text(const char* source)
 bool serviceLost(const TunerStatus& tuner)
 {
     return tuner.serviceKnown && !tuner.serviceReachable;
+}
+
+// A seek shows the frequency it tries on the FM page, a channel listed its name on the DAB
+// page; every other page of a scan says only that one runs.
+QString scanMessage(const ScanProgress& scan, Band page)
+{
+    if (scan.kind == ScanKind::Seek)
+        return page == Band::Fm && scan.frequency ? text("Seeking %1").arg(fmFrequencyText(scan.frequency))
+                                                  : text("Seeking…");
+    if (scan.kind == ScanKind::Channel && page == Band::Dab && scan.channelIndex >= 0
+        && scan.channelIndex < DabChannelCount)
+        return text("Scanning %1…").arg(QString::fromLatin1(dab_frequency_list[scan.channelIndex].name));
+    return text("Scanning…");
 }
 
 bool canPlay(const TunerStatus& tuner)
@@ -59,7 +74,7 @@ QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band p
     case Activity::NoTuner:
         return text("No tuner");
     case Activity::Scanning:
-        return text("Scanning…");
+        return scanMessage(tuner.scan, page);
     default:
         return text("Not playing");
     }
@@ -71,6 +86,8 @@ QString tunerText(const TunerStatus& tuner)
         return text("Tuner service not running: start it with ./run.sh");
     if (!tuner.devicePresent)
         return text("No device connected");
+    if (tuner.scan.isRunning() && tuner.scan.kind == ScanKind::Seek)
+        return text("%1: seeking").arg(tuner.deviceName);
     if (tuner.scan.isRunning())
         return text("%1: scanning").arg(tuner.deviceName);
     return tuner.deviceName;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // How long the session waits for the worker to leave a device request when it ends.
@@ -78,6 +80,8 @@ void RadioSession::start()
     const QModelIndex row = model->indexOf(lastRunStation);
     if (row.isValid())
         waiting = tr("Waiting for the tuner to play %1").arg(row.data(Qt::DisplayRole).toString());
+    else if (lastRunStation.fm && lastRunStation.isValid())
+        waiting = tr("Waiting for the tuner to play %1").arg(fmFrequencyText(lastRunStation.frequency));
     else
         lastRunStation = StationKey();
     if (!titles->movedAsidePath().isEmpty())
@@ -118,7 +122,12 @@ StationKey RadioSession::chosenKey() const
 bool RadioSession::canScan() const
 {
     const bool serviceLost = status.serviceKnown && !status.serviceReachable;
-    return status.devicePresent && !serviceLost;
+    return status.devicePresent && !serviceLost && scanning == Band::None && !seeking && listingChannel == 0;
+}
+
+bool RadioSession::chosenIsListed() const
+{
+    return chosen.isValid() && model->stations()->contains(chosenKey());
 }
 
 bool RadioSession::canStep() const
@@ -142,8 +151,10 @@ void RadioSession::takeStatus(const TunerStatus& next)
     // The chosen station plays again once the tuner or its service is back.
     const bool canPlay = next.devicePresent && next.serviceReachable && !next.scan.isRunning();
     if (canPlay && (tunerCame || serviceCame)) {
-        if (!tunedThisRun && lastRunStation.isValid())
-            tune(lastRunStation);
+        if (!tunedThisRun && lastRunStation.isValid()) {
+            if (!tune(lastRunStation) && lastRunStation.fm)
+                tuneFrequency(lastRunStation.frequency);
+        }
         else if (chosen.isValid())
             tuneChosen();
     }
@@ -170,10 +181,33 @@ void RadioSession::takeNowPlaying(const NowPlaying& next)
 
 void RadioSession::takeScanResults(const ScanResults& results)
 {
+    if (results.kind == ScanKind::Seek) {
+        // The tuner plays where the seek ended: that is the listener's station now. Unless
+        // the listener chose a station meanwhile: its tune ended the seek, and it plays.
+        const bool ended = seeking;
+        seeking = false;
+        if (ended && results.stations.isEmpty())
+            emit notice(tr("No station found"), ServiceFoundNoticeMs);
+        if (ended && status.tuned.band == Band::Fm)
+            choose(status.tuned, StationKey::fmStation(status.tuned.frequency), false);
+        emit scanChanged();
+        return;
+    }
     if (results.band == Band::Dab)
         model->setDABData(stationValues(results.ensembles));
     else if (results.band == Band::Fm)
         model->setFMData(stationValues(results.stations));
+    if (results.kind == ScanKind::Channel) {
+        const int index = dabChannelAt(listingChannel);
+        const QString channel = index >= 0 ? QString::fromLatin1(dab_frequency_list[index].name) : QString();
+        listingChannel = 0;
+        if (results.ensembles.isEmpty()) {
+            emit notice(tr("Nothing received on %1").arg(channel), 0);
+        } else {
+            const dabtransponder& found = results.ensembles.first();
+            emit notice(tr("%1: %2, %n service(s)", nullptr, found.services.size()).arg(channel, found.label), 0);
+        }
+    }
     scanning = Band::None;
     stopping = false;
     emit scanChanged();
@@ -201,7 +235,7 @@ bool RadioSession::tune(const StationKey& key)
     return true;
 }
 
-void RadioSession::choose(const TunedStation& station, const StationKey& key)
+void RadioSession::choose(const TunedStation& station, const StationKey& key, bool tuneIt)
 {
     qCDebug(lcApp) << "tuning" << key.toText();
     chosen = station;
@@ -212,7 +246,87 @@ void RadioSession::choose(const TunedStation& station, const StationKey& key)
     nameCandidate.clear();
     nameStood.stop();
     emit stationChosen(station.band);
-    tuneChosen();
+    if (tuneIt) {
+        // The tune ends a seek that runs; where the seek got to is not the listener's.
+        if (seeking) {
+            seeking = false;
+            emit scanChanged();
+        }
+        tuneChosen();
+        return;
+    }
+    decoded = NowPlaying();
+    signal.restart(chosen.band);
+    emit signalSampled();
+    emit nowPlayingChanged();
+    emit tunerChanged();
+    updateOutputs();
+}
+
+void RadioSession::tuneFrequency(quint32 kHz)
+{
+    if (kHz < FmBandStart || kHz > FmBandEnd)
+        return;
+    choose(TunedStation::fm(kHz), StationKey::fmStation(kHz));
+}
+
+void RadioSession::stepFrequency(int direction)
+{
+    constexpr quint32 Step = 100;
+    const quint32 from = chosen.band == Band::Fm ? chosen.frequency : FmBandStart;
+    const quint32 to = direction > 0 ? qMin(from + Step, FmBandEnd) : qMax(from - Step, FmBandStart);
+    if (to != from || chosen.band != Band::Fm)
+        tuneFrequency(to);
+}
+
+void RadioSession::seek(int direction)
+{
+    if (!canScan())
+        return;
+    const bool fromFm = chosen.band == Band::Fm;
+    const quint32 from = fromFm ? chosen.frequency : (direction > 0 ? FmBandEnd : FmBandStart);
+    // The list's stations first: the nearest in that direction.
+    const QVector<FmStation>& known = model->stations()->stations();
+    const FmStation* nearest = nullptr;
+    for (const FmStation& station : known) {
+        const bool beyond = direction > 0 ? station.frequency > from : station.frequency < from;
+        const bool nearer = !nearest || (direction > 0 ? station.frequency < nearest->frequency
+                                                       : station.frequency > nearest->frequency);
+        if (fromFm && beyond && nearer)
+            nearest = &station;
+    }
+    if (nearest) {
+        tune(StationKey::fmStation(nearest->frequency));
+        return;
+    }
+    seeking = true;
+    worker->seek(from, direction);
+    emit scanChanged();
+}
+
+void RadioSession::stopSeek()
+{
+    if (seeking)
+        worker->stopScan();
+}
+
+void RadioSession::scanDabChannel(quint32 kHz)
+{
+    if (!canScan() || dabChannelAt(kHz) < 0)
+        return;
+    listingChannel = kHz;
+    worker->scanDabChannel(kHz);
+    emit scanChanged();
+}
+
+void RadioSession::addChosenToList()
+{
+    if (chosen.band != Band::Fm || chosenIsListed())
+        return;
+    FmStation station;
+    station.frequency = chosen.frequency;
+    station.name = decoded.programmeServiceName.trimmed();
+    model->setFMData({station});
 }
 
 // Tunes the chosen station (again): nothing the tuner sent before stays.
@@ -261,16 +375,19 @@ void RadioSession::setMuted(bool mute)
     updateMedia();
 }
 
+// A frequency tuned by hand goes into the list when it is starred.
 void RadioSession::toggleFavourite()
 {
     const StationKey key = chosenKey();
+    if (key.isValid() && !model->stations()->contains(key))
+        addChosenToList();
     if (key.isValid() && model->stations()->contains(key))
         model->setFavourite(key, !model->isFavourite(key));
 }
 
 void RadioSession::startScan(Band band)
 {
-    if (scanning != Band::None || !canScan() || band == Band::None)
+    if (!canScan() || band == Band::None)
         return;
     scanning = band;
     stopping = false;
@@ -310,6 +427,14 @@ QString RadioSession::stationName() const
     if (!sent.isEmpty())
         return sent;
     return station ? station->name : QString();
+}
+
+QString RadioSession::ensembleLabel() const
+{
+    if (chosen.band != Band::Dab)
+        return QString();
+    const int index = model->stations()->ensembleIndex(chosen.frequency);
+    return index >= 0 ? model->stations()->ensembles().at(index).label : QString();
 }
 
 // The history keeps an FM station under the name the listener knows it by (the list's),

@@ -52,13 +52,22 @@ public:
     // The name the pages show for the chosen station: the listener's own name, else the
     // name the station sends, else the one the list learned; may be empty for FM.
     QString stationName() const;
+    // The label of the chosen DAB service's ensemble, as the list knows it; empty for FM.
+    QString ensembleLabel() const;
     // The listener's mute choice.
     bool isMuted() const { return muted; }
-    // A scan asked for and not ended yet, and whether it was asked to stop.
+    // A band scan asked for and not ended yet, and whether it was asked to stop.
     Band scanBand() const { return scanning; }
     bool scanStopping() const { return stopping; }
+    // Whether the tuner can start a scan, a seek or a channel listing now.
     bool canScan() const;
     bool canStep() const;
+    // A seek asked for and not ended yet.
+    bool isSeeking() const { return seeking; }
+    // The DAB channel (kHz) being listed; 0 while none is.
+    quint32 channelListed() const { return listingChannel; }
+    // Whether the station chosen is in the list (a frequency tuned by hand may not be).
+    bool chosenIsListed() const;
     const MediaInfo& media() const { return mediaInfo; }
     // "Waiting for the tuner to play …" while the station of the last run waits for a tuner.
     QString waitingNotice() const { return waiting; }
@@ -74,6 +83,19 @@ public:
     // ---- What the windows ask.
     // Tunes a station of the list; false when the list does not hold it.
     bool tune(const StationKey& key);
+    // Tunes an FM frequency (kHz), in the list or not.
+    void tuneFrequency(quint32 kHz);
+    // 100 kHz down (-1) or up (+1) from the FM station chosen, within the band.
+    void stepFrequency(int direction);
+    // The next FM station down (-1) or up (+1): the next one the list knows in that direction,
+    // else the first one the tuner finds by stepping through the band.
+    void seek(int direction);
+    void stopSeek();
+    // Lists what one DAB channel (kHz) carries into the station list, as a scan of that
+    // channel would.
+    void scanDabChannel(quint32 kHz);
+    // Puts the station chosen into the list (an FM frequency tuned by hand).
+    void addChosenToList();
     // The next or previous favourite (or station, when there are no favourites).
     void tuneNext();
     void tunePrevious();
@@ -110,7 +132,8 @@ private:
     void takeNowPlaying(const NowPlaying& next);
     void takeScanResults(const ScanResults& results);
     void tuneChosen();
-    void choose(const TunedStation& station, const StationKey& key);
+    // The listener's station from now on; `tuneIt` false when the tuner is on it already.
+    void choose(const TunedStation& station, const StationKey& key, bool tuneIt = true);
     void step(int direction);
     void stationsChanged();
     void learnName();
@@ -135,6 +158,8 @@ private:
     bool muted = false;
     Band scanning = Band::None;
     bool stopping = false;
+    bool seeking = false;
+    quint32 listingChannel = 0;  // the DAB channel (kHz) being listed; 0: none
     MediaInfo mediaInfo;
     QString waiting;
     SignalHistory signal;

@@ -26,9 +26,16 @@ void SignalHistory::add(const TunerStatus& status, qint64 nowMs)
         sample.second = status.snr;
     }
     list.append(sample);
-    // Samples come in time order: the old ones are at the front.
-    const auto firstKept = std::find_if(list.begin(), list.end(),
-                                        [nowMs](const SignalSample& s) { return nowMs - s.atMs <= SpanMs; });
+    // Samples come in time order: the old ones are at the front. The tuner tells a value when
+    // it changes, so the newest sample before the span still held at its start: it stays,
+    // moved to the start, and the span's lowest and highest count it.
+    const qint64 spanStart = nowMs - SpanMs;
+    auto firstKept = std::find_if(list.begin(), list.end(),
+                                  [spanStart](const SignalSample& s) { return s.atMs >= spanStart; });
+    if (firstKept != list.begin() && firstKept->atMs > spanStart) {
+        --firstKept;
+        firstKept->atMs = spanStart;
+    }
     list.erase(list.begin(), firstKept);
 }
 

@@ -18,6 +18,22 @@ QString stationText(const FmStation &station)
     return name.isEmpty() ? frequency : frequency + QStringLiteral(" \u2013 ") + name;
 }
 
+// "Mux (5C, 178.352 MHz)"; "Mux (0.001 MHz)" on a frequency that is no Band III channel.
+QString ensembleText(const DabEnsemble &ensemble)
+{
+    const QString label = ensemble.label.isEmpty() ? QStringLiteral("Ensemble") : ensemble.label;
+    const QString channel = dabChannelName(ensemble.frequency);
+    const QString frequency = fmFrequencyText(ensemble.frequency);
+    return channel.isEmpty() ? QStringLiteral("%1 (%2)").arg(label, frequency)
+                             : QStringLiteral("%1 (%2, %3)").arg(label, channel, frequency);
+}
+
+QVariant channelOf(quint32 frequency)
+{
+    const QString channel = dabChannelName(frequency);
+    return channel.isEmpty() ? QVariant() : QVariant(channel);
+}
+
 } // namespace
 
 RadioViewModel::RadioViewModel(QObject *parent)
@@ -109,11 +125,18 @@ QVariant RadioViewModel::data(const QModelIndex &index, int role) const
         return role == Qt::DisplayRole ? QVariant(QStringLiteral("FM")) : QVariant();
     case radioTreeItem::DabEnsemble: {
         const DabEnsemble &ensemble = list.ensembles().at(item->row());
-        if (role == Qt::DisplayRole)
-            return ensemble.label.isEmpty() ? QStringLiteral("Ensemble") : ensemble.label;
-        if (role == FrequencyRole)
+        switch (role) {
+        case Qt::DisplayRole:
+            return ensembleText(ensemble);
+        case FrequencyRole:
             return ensemble.frequency;
-        return QVariant();
+        case ChannelRole:
+            return channelOf(ensemble.frequency);
+        case EnsembleRole:
+            return ensemble.label;
+        default:
+            return QVariant();
+        }
     }
     case radioTreeItem::DabService:
     case radioTreeItem::FmStation:
@@ -152,6 +175,10 @@ QVariant RadioViewModel::stationData(const StationKey &key, const DabService *se
         return service && service->hasComponentId() ? QVariant(uint(service->componentIds[0])) : QVariant();
     case FavouriteRole:
         return favouriteRow || isFavourite(key);
+    case ChannelRole:
+        return service ? channelOf(key.frequency) : QVariant();
+    case EnsembleRole:
+        return service ? QVariant(list.ensembles().at(list.ensembleIndex(key.frequency)).label) : QVariant();
     default:
         return QVariant();
     }

@@ -1,7 +1,8 @@
 // The station list as an editable Qt item model: a "Favourites" heading (while there are
-// favourites), a "DAB" heading with ensembles and their services, and an "FM" heading
-// with stations. It adapts a StationList, makes every change to it, tells attached views
-// with the row signals, and saves the list once per change.
+// favourites), a "DAB" heading with ensembles ("Mux (5C, 178.352 MHz)") and their services,
+// and an "FM" heading with stations ("88.8 MHz – Name"). It adapts a StationList, makes
+// every change to it, tells attached views with the row signals, and saves the list once
+// per change. StationFilterModel searches and sorts it for the channel list.
 #pragma once
 
 #include "stations/radiotreeitem.h"
@@ -27,6 +28,8 @@ public:
         NameRole,          // the name the window shows; an FM station's may be empty
         UserNameRole,      // the listener's own name; empty when none
         FavouriteRole,     // bool
+        ChannelRole,       // the Band III channel of an ensemble or service, "5C"; invalid off the table
+        EnsembleRole,      // the label of an ensemble, or of a service's ensemble (may be empty)
     };
 
     explicit RadioViewModel(QObject *parent = nullptr);

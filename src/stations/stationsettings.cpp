@@ -10,6 +10,7 @@ namespace {
 const QString LastStationKey = QStringLiteral("stations/last");
 const QString OpenBranchesKey = QStringLiteral("channellist/open");
 const QString SelectedRowKey = QStringLiteral("channellist/selected");
+const QString SortOrderKey = QStringLiteral("channellist/sort");
 
 // The path is worked out anew for every settings object, so that a changed home folder
 // is honoured.
@@ -59,6 +60,16 @@ QString selectedRow()
 void setSelectedRow(const QString &row)
 {
     setValue(SelectedRowKey, row);
+}
+
+QString sortOrder()
+{
+    return value(SortOrderKey).toString();
+}
+
+void setSortOrder(const QString &order)
+{
+    setValue(SortOrderKey, order);
 }
 
 } // namespace StationSettings

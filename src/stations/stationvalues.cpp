@@ -1,6 +1,7 @@
 #include "stations/stationvalues.h"
 
 #include "decoders/utf8cut.h"
+#include "device/bandplan.h"
 
 #include <QStringList>
 
@@ -51,6 +52,12 @@ QString fmFrequencyText(quint32 kHz)
     while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
         digits.chop(1);
     return QStringLiteral("%1.%2 MHz").arg(kHz / 1000).arg(digits);
+}
+
+QString dabChannelName(quint32 kHz)
+{
+    const int channel = dabChannelAt(kHz);
+    return channel < 0 ? QString() : QString::fromLatin1(dab_frequency_list[channel].name);
 }
 
 QString StationKey::toText() const

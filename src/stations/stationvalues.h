@@ -86,8 +86,11 @@ Q_DECLARE_TYPEINFO(DabService, Q_MOVABLE_TYPE);
 Q_DECLARE_TYPEINFO(DabEnsemble, Q_MOVABLE_TYPE);
 Q_DECLARE_TYPEINFO(FmStation, Q_MOVABLE_TYPE);
 
-// "88.8 MHz", "104.65 MHz": as many decimals as the frequency needs, at least one.
+// "88.8 MHz", "104.65 MHz", "178.352 MHz" (FM stations, DAB ensembles): as many decimals as
+// the frequency needs, at least one.
 QString fmFrequencyText(quint32 kHz);
+// The Band III channel on a frequency, "5C"; empty for a frequency that is no channel.
+QString dabChannelName(quint32 kHz);
 
 // One station: a DAB service (its ensemble's frequency and its service id) or an FM
 // station (its frequency).

@@ -98,6 +98,25 @@ void drawChannelList(QPainter& painter, const QColor& ink, QIcon::State)
     }
 }
 
+// A triangle pointing left or right; with a bar at its point for a seek ("to the next station").
+void drawArrow(QPainter& painter, const QColor& ink, bool right, bool bar)
+{
+    if (!right) {
+        painter.translate(1, 0);
+        painter.scale(-1, 1);
+    }
+    QPainterPath triangle;
+    triangle.moveTo(bar ? 0.2 : 0.3, 0.22);
+    triangle.lineTo(bar ? 0.66 : 0.74, 0.5);
+    triangle.lineTo(bar ? 0.2 : 0.3, 0.78);
+    triangle.closeSubpath();
+    painter.setPen(line(ink, 0.05));
+    painter.setBrush(ink);
+    painter.drawPath(triangle);
+    if (bar)
+        painter.drawLine(QPointF(0.78, 0.22), QPointF(0.78, 0.78));
+}
+
 void drawRadio(QPainter& painter, const QColor&, QIcon::State)
 {
     // Fixed colours: the icon stands on title bars and task bars of any theme.
@@ -129,6 +148,34 @@ QIcon speaker()
 QIcon channelList()
 {
     return QIcon(new PaintedIconEngine(drawChannelList));
+}
+
+QIcon stepDown()
+{
+    return QIcon(new PaintedIconEngine([](QPainter& painter, const QColor& ink, QIcon::State) {
+        drawArrow(painter, ink, false, false);
+    }));
+}
+
+QIcon stepUp()
+{
+    return QIcon(new PaintedIconEngine([](QPainter& painter, const QColor& ink, QIcon::State) {
+        drawArrow(painter, ink, true, false);
+    }));
+}
+
+QIcon seekDown()
+{
+    return QIcon(new PaintedIconEngine([](QPainter& painter, const QColor& ink, QIcon::State) {
+        drawArrow(painter, ink, false, true);
+    }));
+}
+
+QIcon seekUp()
+{
+    return QIcon(new PaintedIconEngine([](QPainter& painter, const QColor& ink, QIcon::State) {
+        drawArrow(painter, ink, true, true);
+    }));
 }
 
 QIcon application()

@@ -10,6 +10,11 @@ namespace ActionIcons {
 QIcon speaker();
 // A framed sheet with a list of rows.
 QIcon channelList();
+// Triangles for a step of the FM frequency down and up, and with a bar for a seek.
+QIcon stepDown();
+QIcon stepUp();
+QIcon seekDown();
+QIcon seekUp();
 // The program's own icon: a small radio with its own colours, for the window and the
 // application.
 QIcon application();

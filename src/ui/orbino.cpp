@@ -5,15 +5,26 @@
 #include "app/radiosession.h"
 #include "common/logging.h"
 #include "history/titlehistory.h"
+#include "stations/radioviewmodel.h"
+#include "stations/stationsettings.h"
 #include "ui/about.h"
 #include "ui/actionicons.h"
+#include "ui/channellistplacement.h"
+#include "ui/elidinglabel.h"
 #include "ui/historywindow.h"
 #include "ui/scanwindow.h"
 #include "ui/scrollingtext.h"
+#include "ui/signalwindow.h"
 #include "ui/slidingstackedwidget.h"
+#include "ui/stationinfo.h"
+#include "ui/tunefrequencydialog.h"
 
 #include <QAction>
 #include <QColor>
+#include <QDockWidget>
+#include <QInputDialog>
+#include <QSettings>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFont>
@@ -39,17 +50,30 @@ constexpr int FrequencyPointSize = 40;
 constexpr int MessagePointSize = 24;
 constexpr int SmallestPointSize = 10;
 
-// Sets a label only when its text changes: an unchanged label is not repainted.
+// Sets a label only when its text changes: an unchanged label is not repainted. A label
+// that elides keeps the whole text.
 void setLabelText(QLabel* label, const QString& text)
 {
-    if (label->text() != text)
+    if (auto* eliding = qobject_cast<ElidingLabel*>(label))
+        eliding->setFullText(text);
+    else if (label->text() != text)
         label->setText(text);
+}
+
+// The whole text of a label, also where it shows only its start.
+QString wholeText(const QLabel* label)
+{
+    if (auto* eliding = qobject_cast<const ElidingLabel*>(label))
+        return eliding->fullText();
+    return label->text();
 }
 
 // Clears a label only when it shows something: an empty label is not repainted.
 void clearLabel(QLabel* label)
 {
-    if (!label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+    if (auto* eliding = qobject_cast<ElidingLabel*>(label))
+        eliding->setFullText(QString());
+    else if (!label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
         label->clear();
 }
 
@@ -102,13 +126,20 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     labelText = new ScrollingText(ui->dls, this);
     radioText = new ScrollingText(ui->rdsLabel, this);
 
-    scanWindow = new scanwindow(session);
-    // A window of its own that stays above this one (the window system keeps a window above
-    // the one it belongs to); deleted with this window.
-    scanWindow->setParent(this, scanWindow->windowFlags());
-    // Closing the main window ends the program even while the channel list is open.
-    scanWindow->setAttribute(Qt::WA_QuitOnClose, false);
-    scanWindow->installEventFilter(this);
+    // The channel list is a panel of the window: it never covers the now-playing page.
+    channelDock = new QDockWidget(this);
+    channelDock->setObjectName(QStringLiteral("channelListPanel"));
+    scanWindow = new scanwindow(session, channelDock);
+    scanWindow->setWindowFlags(Qt::Widget);
+    channelDock->setWindowTitle(scanWindow->windowTitle());
+    channelDock->setWidget(scanWindow);
+    addDockWidget(Qt::RightDockWidgetArea, channelDock);
+    channelDock->hide();
+    connect(channelDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        // A panel tabbed behind another reports itself hidden; the action follows what is shown.
+        ui->actionChannelList->setChecked(visible || !channelDock->isHidden());
+    });
+    connect(scanWindow, &scanwindow::hideWindow, channelDock, &QWidget::hide);
     connect(scanWindow, &scanwindow::moveLeft, this, &orbino::moveLeft);
     connect(scanWindow, &scanwindow::moveRight, this, &orbino::moveRight);
 
@@ -118,7 +149,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     tunerStatus->setObjectName(QStringLiteral("tunerStatus"));
     tunerStatus->setAccessibleName(tr("Tuner"));
     ui->statusBar->addPermanentWidget(tunerStatus);
-    addStationActions();
+    addRadioActions();
 
     ui->actionSpeaker->setIcon(ActionIcons::speaker());
     ui->actionChannelList->setIcon(ActionIcons::channelList());
@@ -132,6 +163,9 @@ orbino::orbino(RadioSession* session, QWidget* parent)
                                    ui->programmeTypeLabel, ui->fmItemLabel, ui->rdsTimeLabel };
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
+    sizeTheValues();
+    // The frequency is fitted to its label's width: fitted again when the window resizes.
+    ui->frequencyLabel->installEventFilter(this);
 
     slidingWidget = new SlidingStackedWidget(ui->stackedWidget);
     slidingWidget->setSpeed(600);
@@ -150,29 +184,105 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     connect(session, &RadioSession::notice, ui->statusBar, &QStatusBar::showMessage);
     connect(session, &RadioSession::waitingChanged, this, &orbino::showWaiting);
 
+    connect(session, &RadioSession::scanChanged, this, &orbino::showActions);
+    connect(session, &RadioSession::stationChosen, this, &orbino::showActions);
+    connect(session->stations(), &QAbstractItemModel::rowsInserted, this, &orbino::showActions);
+    connect(session->stations(), &QAbstractItemModel::rowsRemoved, this, &orbino::showActions);
+
     ui->actionSpeaker->setChecked(session->isMuted());
+    restoreLayout();
     for (const QString& text : session->startNotices())
         ui->statusBar->showMessage(text, 0);
     showWaiting(session->waitingNotice());
     showTuner();
     showNowPlaying();
+    showActions();
 }
 
 orbino::~orbino()
 {
+    saveLayout();
     for (const QPointer<about>& box : qAsConst(aboutBoxes))
         delete box.data();
     delete ui;
     delete slideScene;
 }
 
-// The station actions of the Radio menu; the list and the desktop's media controls ask the
-// session for the same.
-void orbino::addStationActions()
+QAction* orbino::addRadioAction(const char* name, const QString& text, const QKeySequence& keys,
+                                const QString& toolTip)
 {
-    ui->menuRadio->addSeparator();
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    if (!keys.isEmpty()) {
+        action->setShortcut(keys);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(toolTip, keys.toString(QKeySequence::NativeText)));
+    } else {
+        action->setToolTip(toolTip);
+    }
+    action->setStatusTip(toolTip);
+    return action;
+}
+
+// The actions of the Radio menu beyond those of the form: the station windows, tuning by
+// hand, and stepping through the stations. The list and the media controls ask the session
+// for the same.
+void orbino::addRadioActions()
+{
+    QMenu* menu = ui->menuRadio;
+    QAction* beforeMute = ui->actionSpeaker;
+    QAction* signal = addRadioAction("actionSignalGraph", tr("&Signal…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                     tr("The signal of the station playing over the last five minutes"));
+    connect(signal, &QAction::triggered, this, &orbino::showSignalWindow);
+    QAction* info = addRadioAction("actionStationInfo", tr("Station &information…"),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                                   tr("What the station playing says about itself"));
+    connect(info, &QAction::triggered, this, &orbino::showStationInfo);
+    menu->insertActions(beforeMute, {signal, info});
+
+    QAction* byFrequency = addRadioAction("actionTuneFrequency", tr("&Tune to frequency…"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_T), tr("Tune an FM frequency"));
+    connect(byFrequency, &QAction::triggered, this, &orbino::tuneFrequencyByHand);
+    QAction* byChannel = addRadioAction("actionTuneDabChannel", tr("Tune a DAB &channel…"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                                        tr("List what one DAB channel carries"));
+    connect(byChannel, &QAction::triggered, this, &orbino::tuneDabChannelByHand);
+    QAction* stepDown = addRadioAction("actionStepDown", tr("Step &down 100 kHz"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                                       tr("Tune 100 kHz lower"));
+    stepDown->setIcon(ActionIcons::stepDown());
+    connect(stepDown, &QAction::triggered, session, [this] { session->stepFrequency(-1); });
+    QAction* stepUp = addRadioAction("actionStepUp", tr("Step &up 100 kHz"), QKeySequence(Qt::ALT | Qt::Key_Right),
+                                     tr("Tune 100 kHz higher"));
+    stepUp->setIcon(ActionIcons::stepUp());
+    connect(stepUp, &QAction::triggered, session, [this] { session->stepFrequency(1); });
+    QAction* seekDown = addRadioAction("actionSeekDown", tr("S&eek down"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left),
+                                       tr("The next FM station down the band (Escape stops)"));
+    seekDown->setIcon(ActionIcons::seekDown());
+    connect(seekDown, &QAction::triggered, session, [this] { session->seek(-1); });
+    QAction* seekUp = addRadioAction("actionSeekUp", tr("See&k up"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right),
+                                     tr("The next FM station up the band (Escape stops)"));
+    seekUp->setIcon(ActionIcons::seekUp());
+    connect(seekUp, &QAction::triggered, session, [this] { session->seek(1); });
+    addToListAction = addRadioAction("actionAddToList", tr("&Add to list"), QKeySequence(),
+                                     tr("Keep the frequency playing in the channel list"));
+    connect(addToListAction, &QAction::triggered, session, &RadioSession::addChosenToList);
+    // Escape stops a seek; only while one runs, so that Escape is the channel list's otherwise.
+    stopSeekAction = addRadioAction("actionStopSeek", tr("Stop seeking"), QKeySequence(Qt::Key_Escape),
+                                    tr("Stop the seek where it is"));
+    connect(stopSeekAction, &QAction::triggered, session, &RadioSession::stopSeek);
+    addAction(stopSeekAction);
+
+    QAction* pages = ui->actionDabPage;
+    menu->insertSeparator(pages);
+    menu->insertActions(pages, {byFrequency, byChannel, stepDown, stepUp, seekDown, seekUp, addToListAction});
+    menu->insertSeparator(pages);
+    ui->seekDownButton->setDefaultAction(seekDown);
+    ui->stepDownButton->setDefaultAction(stepDown);
+    ui->stepUpButton->setDefaultAction(stepUp);
+    ui->seekUpButton->setDefaultAction(seekUp);
+
+    menu->addSeparator();
     auto add = [&](const char* name, const QString& text, const QKeySequence& keys, void (RadioSession::*ask)()) {
-        QAction* action = ui->menuRadio->addAction(text, session, ask);
+        QAction* action = menu->addAction(text, session, ask);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         return action;
@@ -181,6 +291,28 @@ void orbino::addStationActions()
     add("actionPreviousStation", tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left),
         &RadioSession::tunePrevious);
     add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &RadioSession::toggleFavourite);
+}
+
+// What each value needs to show whole: the label three lines, the radio text two.
+void orbino::sizeTheValues()
+{
+    ui->dls->setMinimumHeight(QFontMetrics(ui->dls->font()).lineSpacing() * 3 + 4);
+    ui->rdsLabel->setMinimumHeight(QFontMetrics(ui->rdsLabel->font()).lineSpacing() * 2 + 4);
+    ui->dls->setMinimumWidth(QFontMetrics(ui->dls->font()).averageCharWidth() * 16);
+    ui->rdsLabel->setMinimumWidth(QFontMetrics(ui->rdsLabel->font()).averageCharWidth() * 16);
+    const QFontMetrics frequency(ui->frequencyLabel->font());
+    ui->frequencyLabel->setMinimumHeight(frequency.height());
+    ui->frequencyLabel->setMinimumWidth(QFontMetrics(QFont(ui->frequencyLabel->font().family(), 24))
+                                            .horizontalAdvance(QStringLiteral("108.95 MHz")));
+    // The traffic indicator in the theme's highlight colours, so that it is seen at once.
+    ui->trafficLabel->setAutoFillBackground(true);
+    ui->trafficLabel->setBackgroundRole(QPalette::Highlight);
+    ui->trafficLabel->setForegroundRole(QPalette::HighlightedText);
+    ui->trafficLabel->setContentsMargins(6, 0, 6, 0);
+    ui->trafficLabel->setAccessibleName(tr("Traffic announcement"));
+    ui->trafficLabel->hide();
+    for (QToolButton* button : {ui->seekDownButton, ui->stepDownButton, ui->stepUpButton, ui->seekUpButton})
+        button->setAutoRaise(true);
 }
 
 // ---- showing
@@ -222,7 +354,24 @@ void orbino::showNowPlaying()
                                            : QString());
         setLabelText(ui->fmItemLabel, decoded.item.itemText());
     }
+    showTraffic();
     describeValues();
+}
+
+// "Traffic" while the station playing says a traffic announcement is on air.
+void orbino::showTraffic()
+{
+    const NowPlaying& decoded = session->nowPlaying();
+    const bool announcing = session->pageIsLive(Band::Fm) && decoded.trafficProgramme && decoded.trafficAnnouncement;
+    if (ui->trafficLabel->isVisibleTo(this) != announcing)
+        ui->trafficLabel->setVisible(announcing);
+}
+
+// What can be asked now: a seek or a scan runs, the station is in the list.
+void orbino::showActions()
+{
+    addToListAction->setEnabled(session->chosenStation().band == Band::Fm && !session->chosenIsListed());
+    stopSeekAction->setEnabled(session->isSeeking());
 }
 
 void orbino::showStationChosen(Band band)
@@ -253,6 +402,13 @@ void orbino::showDabPage()
         setLabelText(ui->dabdtime, dabTimeText(time));
     else
         clearLabel(ui->dabdtime);
+}
+
+bool orbino::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->frequencyLabel && event->type() == QEvent::Resize)
+        showFmPage();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void orbino::showFmPage()
@@ -360,6 +516,8 @@ void orbino::clearDabValues()
 void orbino::clearFmValues()
 {
     radioText->clear();
+    if (!ui->trafficLabel->isHidden())
+        ui->trafficLabel->hide();
     clearLabel(ui->programLabel);
     clearLabel(ui->rssiLabel);
     clearLabel(ui->snrLabel);
@@ -386,19 +544,19 @@ void describe(QWidget* widget, const QString& what, const QString& value)
 void orbino::describeValues()
 {
     const bool dabLive = session->pageIsLive(Band::Dab);
-    describe(ui->stationLabel, tr("Station"), ui->stationLabel->text());
+    describe(ui->stationLabel, tr("Station"), wholeText(ui->stationLabel));
     describe(ui->dls, tr("Now playing text"), labelText->text());
     describe(ui->dabsignal, tr("Signal"), dabLive ? signalCaption : QString());
-    describe(ui->dabdtime, tr("Date and time"), ui->dabdtime->text());
+    describe(ui->dabdtime, tr("Date and time"), wholeText(ui->dabdtime));
     describe(ui->frequencyLabel, tr("Frequency"), ui->frequencyLabel->text());
-    describe(ui->programLabel, tr("Programme name"), ui->programLabel->text());
+    describe(ui->programLabel, tr("Programme name"), wholeText(ui->programLabel));
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
     describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
-    describe(ui->dabItemLabel, tr("Artist and title"), ui->dabItemLabel->text());
-    describe(ui->programmeTypeLabel, tr("Programme type"), ui->programmeTypeLabel->text());
-    describe(ui->fmItemLabel, tr("Artist and title"), ui->fmItemLabel->text());
-    describe(ui->rdsTimeLabel, tr("Station time"), ui->rdsTimeLabel->text());
+    describe(ui->dabItemLabel, tr("Artist and title"), wholeText(ui->dabItemLabel));
+    describe(ui->programmeTypeLabel, tr("Programme type"), wholeText(ui->programmeTypeLabel));
+    describe(ui->fmItemLabel, tr("Artist and title"), wholeText(ui->fmItemLabel));
+    describe(ui->rdsTimeLabel, tr("Station time"), wholeText(ui->rdsTimeLabel));
     describe(tunerStatus, tr("Tuner"), tunerStatus->text());
 }
 
@@ -418,46 +576,111 @@ void orbino::moveRight()
 
 void orbino::on_actionChannelList_triggered(bool checked)
 {
-    if (checked) {
-        if (!channelListPlaced)
-            placeChannelList();
-        scanWindow->show();
-        scanWindow->raise();
-        scanWindow->activateWindow();
-    } else {
-        scanWindow->hide();
+    showChannelList(checked);
+}
+
+void orbino::showChannelList(bool shown)
+{
+    if (!shown) {
+        channelDock->hide();
+        return;
     }
+    if (!channelListPlaced)
+        placeChannelList();
+    channelDock->show();
+    channelDock->raise();
+    scanWindow->setFocus();
 }
 
 void orbino::placeChannelList()
 {
     channelListPlaced = true;
-    constexpr int Gap = 12;
-    const QRect frame = frameGeometry();
-    // Before its first show the list has no frame yet: take this window's frame as its own.
-    const QSize size = scanWindow->size() + (frame.size() - geometry().size());
     QScreen* shownOn = screen();
-    const QRect room = shownOn ? shownOn->availableGeometry() : QRect();
-    QPoint place(frame.right() + 1 + Gap, frame.top());
-    if (room.isValid() && place.x() + size.width() > room.right() + 1) {
-        // No room on the right: on the left, or else as far right as the screen allows.
-        const int left = frame.left() - Gap - size.width();
-        place.setX(left >= room.left() ? left : qMax(room.left(), room.right() + 1 - size.width()));
+    if (!shownOn || !shownOn->availableGeometry().isValid())
+        return;
+    const QRect frame = frameGeometry();
+    const ChannelListPlacement placement
+        = ::placeChannelList(shownOn->availableGeometry(), frame, scanWindow->sizeHint());
+    switch (placement.place) {
+    case ChannelListPlace::Right:
+        addDockWidget(Qt::RightDockWidgetArea, channelDock);
+        break;
+    case ChannelListPlace::Bottom:
+        addDockWidget(Qt::BottomDockWidgetArea, channelDock);
+        break;
+    case ChannelListPlace::Floating:
+        channelDock->setFloating(true);
+        channelDock->setGeometry(placement.list);
+        return;
     }
-    if (room.isValid())
-        place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() + 1 - size.height())));
-    scanWindow->move(place);
+    resize(size() + placement.window.size() - frame.size());
+    move(pos() + placement.window.topLeft() - frame.topLeft());
 }
 
-bool orbino::eventFilter(QObject* watched, QEvent* event)
+// The window's size and place, and where the channel list is docked, as the listener left them.
+void orbino::restoreLayout()
 {
-    if (watched == scanWindow) {
-        if (event->type() == QEvent::Show)
-            ui->actionChannelList->setChecked(true);
-        else if (event->type() == QEvent::Hide)
-            ui->actionChannelList->setChecked(false);
+    QSettings settings(StationSettings::path(), QSettings::IniFormat);
+    const QByteArray geometry = settings.value(QStringLiteral("window/geometry")).toByteArray();
+    const QByteArray state = settings.value(QStringLiteral("window/state")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (!state.isEmpty() && restoreState(state))
+        channelListPlaced = true;
+    ui->actionChannelList->setChecked(!channelDock->isHidden());
+}
+
+void orbino::saveLayout()
+{
+    QSettings settings(StationSettings::path(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/state"), saveState());
+}
+
+void orbino::tuneFrequencyByHand()
+{
+    const TunedStation& chosen = session->chosenStation();
+    TuneFrequencyDialog dialog(chosen.band == Band::Fm ? chosen.frequency : 0, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.frequency())
+        session->tuneFrequency(dialog.frequency());
+}
+
+void orbino::tuneDabChannelByHand()
+{
+    QStringList channels;
+    for (const dab_channel& channel : dab_frequency_list)
+        channels.append(tr("%1 (%2 MHz)").arg(QString::fromLatin1(channel.name),
+                                              QLocale().toString(channel.frequency / 1000.0, 'f', 3)));
+    bool chosen = false;
+    const QString picked = QInputDialog::getItem(this, tr("Tune a DAB channel"),
+                                                 tr("The ensemble on this channel and its services go into "
+                                                    "the channel list:"),
+                                                 channels, 0, false, &chosen);
+    const int index = channels.indexOf(picked);
+    if (chosen && index >= 0)
+        session->scanDabChannel(dab_frequency_list[index].frequency);
+}
+
+void orbino::showSignalWindow()
+{
+    if (!signalWindow) {
+        signalWindow = new SignalWindow(session, this);
+        signalWindow->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    return QMainWindow::eventFilter(watched, event);
+    signalWindow->show();
+    signalWindow->raise();
+    signalWindow->activateWindow();
+}
+
+void orbino::showStationInfo()
+{
+    if (!stationInfo) {
+        stationInfo = new StationInfoWindow(session, this);
+        stationInfo->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    stationInfo->show();
+    stationInfo->raise();
+    stationInfo->activateWindow();
 }
 
 void orbino::on_actionQuit_triggered()

@@ -1,6 +1,7 @@
-// The main window: a DAB page and an FM page that show what the radio session publishes, a
-// toolbar with the channel list and speaker actions, and the menus. It asks the session for
-// what the listener wants and decides nothing itself.
+// The main window: a DAB page and an FM page that show what the radio session publishes, the
+// channel list as a panel docked to the window, a toolbar with the channel list and speaker
+// actions, and the menus. It asks the session for what the listener wants and decides
+// nothing itself. Its size and place, and the panel's, are kept across starts.
 #pragma once
 
 #include <QList>
@@ -11,12 +12,15 @@
 class about;
 class HistoryWindow;
 class QAction;
+class QDockWidget;
 class QGraphicsScene;
 class QLabel;
 class RadioSession;
 class scanwindow;
 class ScrollingText;
+class SignalWindow;
 class SlidingStackedWidget;
+class StationInfoWindow;
 enum class Band : quint8;
 
 namespace Ui {
@@ -30,10 +34,12 @@ class orbino : public QMainWindow
 public:
     // The window of a session, which must outlive it.
     explicit orbino(RadioSession* session, QWidget* parent = nullptr);
+    // Keeps the window's size and place, and the channel list's, for the next start.
     ~orbino() override;
 
-    // The channel list, a window of its own beside this one.
+    // The channel list, in a panel docked to the window.
     scanwindow* channelList() const { return scanWindow; }
+    QDockWidget* channelListPanel() const { return channelDock; }
     // The texts of the DAB label and the FM radio text as they are shown, a few lines at a time.
     ScrollingText* dynamicLabelText() const { return labelText; }
     ScrollingText* radioTextText() const { return radioText; }
@@ -43,7 +49,6 @@ public:
     void moveRight();
 
 protected:
-    // Keeps the channel list action in step with the list, however the list was closed.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -56,7 +61,10 @@ private slots:
     void on_actionHistory_triggered();
 
 private:
-    void addStationActions();
+    QAction* addRadioAction(const char* name, const QString& text, const QKeySequence& keys,
+                            const QString& toolTip);
+    void addRadioActions();
+    void sizeTheValues();
     // The pages and the status bar, from the session's tuner status.
     void showTuner();
     // What the chosen station sends about itself: texts, tags and the slideshow picture.
@@ -65,14 +73,24 @@ private:
     void showWaiting(const QString& text);
     void showDabPage();
     void showFmPage();
+    void showTraffic();
     void showPicture();
+    void showActions();
     void drawSignalBar();
     void clearDabValues();
     void clearFmValues();
     // Accessible names and descriptions of the value widgets, from what they show now.
     void describeValues();
-    // Puts the channel list beside the window, on the side where the screen has room.
+    void showChannelList(bool shown);
+    // Docks the channel list where the screen has room for the window beside it (right,
+    // else below); on a screen too small for both, the list floats.
     void placeChannelList();
+    void tuneFrequencyByHand();
+    void tuneDabChannelByHand();
+    void showSignalWindow();
+    void showStationInfo();
+    void restoreLayout();
+    void saveLayout();
 
     Ui::orbino* ui;
     RadioSession* session;
@@ -80,6 +98,7 @@ private:
     ScrollingText* radioText;  // the FM radio text in `rdsLabel`
     QString signalCaption;     // what the signal bar says, for screen readers
     scanwindow* scanWindow;
+    QDockWidget* channelDock;
     SlidingStackedWidget* slidingWidget = nullptr;
     QGraphicsScene* slideScene = nullptr;   // the scene dabView shows; released on the next
     QString slidePath;                      // the picture dabView shows
@@ -88,4 +107,8 @@ private:
     bool channelListPlaced = false;         // placed once; then where the user leaves it
     QList<QPointer<about>> aboutBoxes;      // open about boxes, closed with the window
     HistoryWindow* historyWindow = nullptr; // made when first opened
+    SignalWindow* signalWindow = nullptr;
+    StationInfoWindow* stationInfo = nullptr;
+    QAction* addToListAction = nullptr;
+    QAction* stopSeekAction = nullptr;
 };

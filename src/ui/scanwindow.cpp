@@ -5,12 +5,15 @@
 #include "app/radiosession.h"
 #include "common/logging.h"
 #include "stations/radioviewmodel.h"
+#include "stations/stationfiltermodel.h"
 #include "stations/stationsettings.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QItemSelectionModel>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QSet>
 #include <QUndoCommand>
@@ -80,7 +83,8 @@ scanwindow::scanwindow(RadioSession* session, QWidget* parent)
     , undoStack(new QUndoStack(this))
 {
     ui->setupUi(this);
-    ui->radioTreeView->setModel(model);
+    filter = new StationFilterModel(model, this);
+    ui->radioTreeView->setModel(filter);
     // Every row is one line of text: the view lays out a big list without asking each
     // row for its size.
     ui->radioTreeView->setUniformRowHeights(true);
@@ -89,17 +93,32 @@ scanwindow::scanwindow(RadioSession* session, QWidget* parent)
     ui->radioTreeView->installEventFilter(this);
     connect(ui->radioTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &scanwindow::updateButtons);
-    connect(model, &QAbstractItemModel::dataChanged, this, &scanwindow::updateButtons);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &scanwindow::updateButtons);
+    connect(filter, &QAbstractItemModel::dataChanged, this, &scanwindow::updateButtons);
+    connect(filter, &QAbstractItemModel::rowsRemoved, this, &scanwindow::updateButtons);
     // What a scan (or Ctrl+Z) adds shows at once: a new heading and a new ensemble open.
-    connect(model, &QAbstractItemModel::rowsInserted, this,
+    connect(filter, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
                 const int kind = parent.data(RadioViewModel::KindRole).toInt();
                 if (parent.isValid() && kind != radioTreeItem::DabHeader)
                     return;
                 for (int row = first; row <= last; ++row)
-                    ui->radioTreeView->expand(model->index(row, 0, parent));
+                    ui->radioTreeView->expand(filter->index(row, 0, parent));
             });
+
+    // Find: the rows that contain the text stay, open, and the first station is at hand.
+    ui->filterEdit->installEventFilter(this);
+    connect(ui->filterEdit, &QLineEdit::textChanged, this, &scanwindow::find);
+    ui->sortBox->setCurrentIndex(int(filter->sorting()));
+    connect(ui->sortBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int order) { filter->setSorting(StationFilterModel::SortOrder(order)); });
+    auto* findAction = new QAction(tr("Find"), this);
+    findAction->setShortcut(QKeySequence::Find);
+    findAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(findAction, &QAction::triggered, this, [this] {
+        ui->filterEdit->setFocus(Qt::ShortcutFocusReason);
+        ui->filterEdit->selectAll();
+    });
+    addAction(findAction);
 
     QAction* undo = undoStack->createUndoAction(this, tr("Undo"));
     undo->setShortcut(QKeySequence::Undo);
@@ -217,9 +236,9 @@ QModelIndex scanwindow::selectedRow() const
 
 void scanwindow::tuneRow(const QModelIndex& index)
 {
-    if (!index.isValid() || index.model() != model)
+    if (!index.isValid() || index.model() != filter)
         return;
-    const StationKey key = model->keyAt(index);
+    const StationKey key = filter->keyAt(index);
     if (!key.isValid()) {
         qCDebug(lcUi) << "channel to tune";
         return;
@@ -234,9 +253,9 @@ void scanwindow::on_deleteButton_clicked()
 {
     const QModelIndex row = selectedRow();
     const bool ensemble = row.data(RadioViewModel::KindRole).toInt() == radioTreeItem::DabEnsemble;
-    if (!model->keyAt(row).isValid() && !ensemble)
+    if (!filter->keyAt(row).isValid() && !ensemble)
         return;
-    auto* command = new DeleteCommand(model, row);
+    auto* command = new DeleteCommand(model, filter->mapToSource(row));
     undoStack->push(command);   // deletes
     if (!command->isDone())
         undoStack->undo();
@@ -245,7 +264,7 @@ void scanwindow::on_deleteButton_clicked()
 void scanwindow::on_renameButton_clicked()
 {
     const QModelIndex row = selectedRow();
-    if (row.isValid() && (model->flags(row) & Qt::ItemIsEditable)) {
+    if (row.isValid() && (filter->flags(row) & Qt::ItemIsEditable)) {
         ui->radioTreeView->setCurrentIndex(row);
         ui->radioTreeView->edit(row);
     }
@@ -253,7 +272,7 @@ void scanwindow::on_renameButton_clicked()
 
 void scanwindow::on_favouriteButton_clicked()
 {
-    const StationKey key = model->keyAt(selectedRow());
+    const StationKey key = filter->keyAt(selectedRow());
     if (key.isValid())
         model->setFavourite(key, !model->isFavourite(key));
     updateButtons();
@@ -263,7 +282,7 @@ void scanwindow::updateButtons()
 {
     const QModelIndex row = selectedRow();
     const int kind = row.data(RadioViewModel::KindRole).toInt();
-    const bool station = model->keyAt(row).isValid();
+    const bool station = filter->keyAt(row).isValid();
     ui->tuneButton->setEnabled(station);
     ui->renameButton->setEnabled(station);
     ui->deleteButton->setEnabled(station || kind == radioTreeItem::DabEnsemble);
@@ -273,6 +292,39 @@ void scanwindow::updateButtons()
 
 bool scanwindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->filterEdit && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Escape clears the search before it closes the list.
+        if (key->key() == Qt::Key_Escape && !ui->filterEdit->text().isEmpty()) {
+            if (event->type() == QEvent::KeyPress)
+                ui->filterEdit->clear();
+            event->accept();
+            return event->type() == QEvent::KeyPress;
+        }
+        if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return
+                                                  || key->key() == Qt::Key_Enter)) {
+            // Down goes to the rows found; Enter tunes the first station found.
+            const QModelIndex first = firstStationRow();
+            if (first.isValid() && !filter->keyAt(ui->radioTreeView->currentIndex()).isValid())
+                ui->radioTreeView->setCurrentIndex(first);
+            if (key->key() == Qt::Key_Down)
+                ui->radioTreeView->setFocus(Qt::TabFocusReason);
+            else
+                tuneRow(ui->radioTreeView->currentIndex());
+            return true;
+        }
+    }
+    // Typing in the list searches it.
+    if (watched == ui->radioTreeView && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace()
+            && (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+            ui->filterEdit->setFocus(Qt::OtherFocusReason);
+            ui->filterEdit->insert(typed);
+            return true;
+        }
+    }
     // While a name is edited the editor has the keys, not the tree.
     if (watched == ui->radioTreeView && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -291,11 +343,74 @@ bool scanwindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// ---- finding
+
+void scanwindow::find(const QString& text)
+{
+    const bool wasFinding = !filter->filterText().isEmpty();
+    if (!wasFinding && !text.isEmpty())
+        saveTreeState();  // the branches as the listener had them, for when the search ends
+    filter->setFilterText(text);
+    if (!text.isEmpty()) {
+        ui->radioTreeView->expandAll();
+        const QModelIndex first = firstStationRow();
+        if (first.isValid())
+            ui->radioTreeView->setCurrentIndex(first);
+    } else if (wasFinding) {
+        ui->radioTreeView->collapseAll();
+        restoreTreeState();
+    }
+    updateButtons();
+}
+
+namespace {
+
+// The first station row under `parent`, in the order the tree shows them.
+QModelIndex firstStationBelow(const StationFilterModel* filter, const QModelIndex& parent)
+{
+    for (int row = 0; row < filter->rowCount(parent); ++row) {
+        const QModelIndex index = filter->index(row, 0, parent);
+        if (filter->keyAt(index).isValid())
+            return index;
+        const QModelIndex inner = firstStationBelow(filter, index);
+        if (inner.isValid())
+            return inner;
+    }
+    return QModelIndex();
+}
+
+} // namespace
+
+// The first station row the tree shows; invalid when there is none.
+QModelIndex scanwindow::firstStationRow() const
+{
+    return firstStationBelow(filter, QModelIndex());
+}
+
 // ---- the other buttons
 
 void scanwindow::on_closeButton_clicked()
 {
-    hide();
+    reject();
+}
+
+// Escape anywhere in the list clears a search before it closes the list.
+void scanwindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !ui->filterEdit->text().isEmpty()) {
+        ui->filterEdit->clear();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void scanwindow::reject()
+{
+    if (isWindow())
+        QDialog::reject();
+    else
+        emit hideWindow();
 }
 
 void scanwindow::on_pushButton_clicked()
@@ -326,15 +441,15 @@ void scanwindow::saveTreeState()
 {
     QStringList open;
     QTreeView* view = ui->radioTreeView;
-    for (int section = 0; section < model->rowCount(); ++section) {
-        const QModelIndex heading = model->index(section, 0);
+    for (int section = 0; section < filter->rowCount(); ++section) {
+        const QModelIndex heading = filter->index(section, 0);
         if (!view->isExpanded(heading))
             continue;
         open.append(branchName(heading));
         if (heading.data(RadioViewModel::KindRole).toInt() != radioTreeItem::DabHeader)
             continue;
-        for (int row = 0; row < model->rowCount(heading); ++row) {
-            const QModelIndex ensemble = model->index(row, 0, heading);
+        for (int row = 0; row < filter->rowCount(heading); ++row) {
+            const QModelIndex ensemble = filter->index(row, 0, heading);
             if (view->isExpanded(ensemble))
                 open.append(branchName(ensemble));
         }
@@ -342,7 +457,7 @@ void scanwindow::saveTreeState()
     StationSettings::setOpenBranches(open);
 
     const QModelIndex selected = selectedRow();
-    const StationKey key = model->keyAt(selected);
+    const StationKey key = filter->keyAt(selected);
     StationSettings::setSelectedRow(key.isValid() ? key.toText()
                                                   : selected.isValid() ? branchName(selected) : QString());
 }
@@ -353,9 +468,9 @@ void scanwindow::restoreTreeState()
     const QStringList openList = StationSettings::openBranches();
     const QSet<QString> open(openList.begin(), openList.end());
     const QString selected = StationSettings::selectedRow();
-    QModelIndex selection = model->indexOf(StationKey::fromText(selected));
-    for (int section = 0; section < model->rowCount(); ++section) {
-        const QModelIndex heading = model->index(section, 0);
+    QModelIndex selection = filter->indexOf(StationKey::fromText(selected));
+    for (int section = 0; section < filter->rowCount(); ++section) {
+        const QModelIndex heading = filter->index(section, 0);
         // Without a remembered state the headings are open and the ensembles closed.
         if (open.isEmpty() || open.contains(branchName(heading)))
             view->expand(heading);
@@ -363,8 +478,8 @@ void scanwindow::restoreTreeState()
             selection = heading;
         if (heading.data(RadioViewModel::KindRole).toInt() != radioTreeItem::DabHeader)
             continue;
-        for (int row = 0; row < model->rowCount(heading); ++row) {
-            const QModelIndex ensemble = model->index(row, 0, heading);
+        for (int row = 0; row < filter->rowCount(heading); ++row) {
+            const QModelIndex ensemble = filter->index(row, 0, heading);
             const QString name = branchName(ensemble);
             if (open.contains(name))
                 view->expand(ensemble);

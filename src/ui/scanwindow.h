@@ -10,6 +10,7 @@
 class QUndoStack;
 class RadioSession;
 class RadioViewModel;
+class StationFilterModel;
 
 namespace Ui {
 class scanwindow;
@@ -26,11 +27,18 @@ public:
     ~scanwindow() override;
 
 signals:
+    // Close (or Escape) asks for the list to go: the window hides the panel it is in.
+    void hideWindow();
     void moveLeft();
     void moveRight();
 
+public slots:
+    // Escape: a list in a panel asks to be hidden instead of hiding only its contents.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void on_scanButton_clicked();
@@ -48,6 +56,8 @@ private:
     // do nothing.
     void tuneRow(const QModelIndex& index);
     QModelIndex selectedRow() const;
+    void find(const QString& text);
+    QModelIndex firstStationRow() const;
     void updateButtons();
     void showScanState();
     void showScanProgress();
@@ -57,5 +67,6 @@ private:
     Ui::scanwindow* ui;
     RadioSession* session;
     RadioViewModel* model;
+    StationFilterModel* filter;  // what the tree shows: the stations found, in the order chosen
     QUndoStack* undoStack;
 };

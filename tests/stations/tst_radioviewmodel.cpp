@@ -95,7 +95,7 @@ void RadioViewModelTest::dabHeaderComesFirst()
         tested.model.setDABData(ensembles);
         tested.model.setFMData(stations);
     }
-    QCOMPARE(outline(tested.model), QString("DAB[Mux],FM[87.6 MHz]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux (12B, 225.648 MHz)],FM[87.6 MHz]"));
     QVERIFY(itemAt(tested.model.index(0, 0))->isDABHeader());
     QVERIFY(itemAt(tested.model.index(1, 0))->isFMHeader());
 }
@@ -109,7 +109,8 @@ void RadioViewModelTest::rowsShowTheRecords()
                              records.ensemble(229072, "Third", {{0x1, "0123456789ABCDEF"}})});
     tested.model.setFMData({records.station(87600, "name is not shown"), records.station(107950)});
     QCOMPARE(outline(tested.model),
-             QString("DAB[Velmora Mux[Radio Eins,DAB Data],Ensemble,Third[0123456789ABCDEF]],"
+             QString("DAB[Velmora Mux (12B, 225.648 MHz)[Radio Eins,DAB Data],Ensemble (12C, 227.36 MHz),"
+                     "Third (12D, 229.072 MHz)[0123456789ABCDEF]],"
                      "FM[87.6 MHz – name is not shown,107.95 MHz]"));
 }
 
@@ -157,7 +158,7 @@ void RadioViewModelTest::editableRows()
     QVERIFY(!tested.model.setData(rowAt(tested.model, {0}), "Other"));
     QVERIFY(!tested.model.setData(rowAt(tested.model, {1, 0}), "Other", Qt::DisplayRole));
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One]],FM[87.6 MHz]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux (12B, 225.648 MHz)[One]],FM[87.6 MHz]"));
 }
 
 void RadioViewModelTest::rolesAndHeaders()
@@ -187,23 +188,32 @@ void RadioViewModelTest::stationRoles_data()
     QTest::addColumn<QVariant>("serviceId");
     QTest::addColumn<QVariant>("componentId");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("channel");
+    QTest::addColumn<QVariant>("ensemble");
 
     const QVariant none;
-    QTest::newRow("ensemble") << QVector<int>{0, 0} << "Mux" << int(radioTreeItem::DabEnsemble) << 0
-                              << 225648u << none << none << "";
+    const QVariant mux("Mux");
+    QTest::newRow("ensemble") << QVector<int>{0, 0} << "Mux (12B, 225.648 MHz)" << int(radioTreeItem::DabEnsemble)
+                              << 0 << 225648u << none << none << "" << QVariant("12B") << mux;
     QTest::newRow("service") << QVector<int>{0, 0, 0} << "Radio Eins" << int(radioTreeItem::DabService) << 1
-                             << 225648u << QVariant(0xE1C0D210u) << QVariant(0x4321u) << "Radio Eins";
+                             << 225648u << QVariant(0xE1C0D210u) << QVariant(0x4321u) << "Radio Eins"
+                             << QVariant("12B") << mux;
     QTest::newRow("service without components or name")
         << QVector<int>{0, 0, 1} << "DAB Data" << int(radioTreeItem::DabService) << 1 << 225648u
-        << QVariant(0xD211u) << none << "DAB Data";
+        << QVariant(0xD211u) << none << "DAB Data" << QVariant("12B") << mux;
+    QTest::newRow("ensemble without a label, off the channel table")
+        << QVector<int>{0, 1} << "Ensemble (200.0 MHz)" << int(radioTreeItem::DabEnsemble) << 0 << 200000u
+        << none << none << "" << none << QVariant("");
+    QTest::newRow("its service") << QVector<int>{0, 1, 0} << "Off" << int(radioTreeItem::DabService) << 1
+                                 << 200000u << QVariant(0xC1u) << none << "Off" << none << QVariant("");
     QTest::newRow("FM station with a name") << QVector<int>{1, 0} << u8"104.65 MHz – Jazz"
                                             << int(radioTreeItem::FmStation) << 2 << 104650u << none << none
-                                            << "Jazz";
+                                            << "Jazz" << none << none;
     QTest::newRow("FM station without") << QVector<int>{1, 1} << "88.8 MHz" << int(radioTreeItem::FmStation)
-                                        << 2 << 88800u << none << none << "";
+                                        << 2 << 88800u << none << none << "" << none << none;
     QTest::newRow("FM station on whole MHz") << QVector<int>{1, 2} << "100.0 MHz"
                                              << int(radioTreeItem::FmStation) << 2 << 100000u << none << none
-                                             << "";
+                                             << "" << none << none;
 }
 
 // What the dialog tunes with comes from roles, not from the row's text.
@@ -217,11 +227,14 @@ void RadioViewModelTest::stationRoles()
     QFETCH(QVariant, serviceId);
     QFETCH(QVariant, componentId);
     QFETCH(QString, name);
+    QFETCH(QVariant, channel);
+    QFETCH(QVariant, ensemble);
 
     RecordStore records;
     TestedModel tested;
-    tested.model.setDABData({records.ensemble(
-        225648, "Mux", {{0xE1C0D210, "Radio Eins", {0x4321, 5}}, {0xD211, "", {9}, 0}})});
+    tested.model.setDABData({records.ensemble(225648, "Mux",
+                                              {{0xE1C0D210, "Radio Eins", {0x4321, 5}}, {0xD211, "", {9}, 0}}),
+                             records.ensemble(200000, "", {{0xC1, "Off"}})});
     tested.model.setFMData({records.station(104650, "Jazz"), records.station(88800), records.station(100000)});
     QModelIndex index;
     for (int row : path)
@@ -233,6 +246,8 @@ void RadioViewModelTest::stationRoles()
     QCOMPARE(index.data(RadioViewModel::ServiceIdRole), serviceId);
     QCOMPARE(index.data(RadioViewModel::ComponentIdRole), componentId);
     QCOMPARE(index.data(RadioViewModel::NameRole).toString(), name);
+    QCOMPARE(index.data(RadioViewModel::ChannelRole), channel);
+    QCOMPARE(index.data(RadioViewModel::EnsembleRole), ensemble);
 }
 
 // A result that adds nothing changes nothing, not even the file.
@@ -284,7 +299,8 @@ void RadioViewModelTest::repeatedResultsAddNothing()
 
     // A new frequency is added after the known ones, and saved once.
     tested.model.setFMData({records.station(87600), records.station(99500), records.station(104100)});
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One]],FM[87.6 MHz,99.5 MHz,104.1 MHz]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux (12B, 225.648 MHz)[One]],"
+                                            "FM[87.6 MHz,99.5 MHz,104.1 MHz]"));
     QCOMPARE(saved.count(), 1);
 }
 
@@ -298,7 +314,8 @@ void RadioViewModelTest::knownEnsembleGetsOnlyNewServices()
     tested.model.setDABData({records.ensemble(225648, "New label", {{0xD212, "Three"}, {0xD211, "Two again"},
                                                                     {0xD210, "One again"}}),
                              records.ensemble(227360, "Second", {{0xE1, "Four"}})});
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two,Three],Second[Four]]"));
+    QCOMPARE(outline(tested.model),
+             QString("DAB[Mux (12B, 225.648 MHz)[One,Two,Three],Second (12C, 227.36 MHz)[Four]]"));
 
     // The new service row tunes on the ensemble of its row.
     const QModelIndex added = rowAt(tested.model, {0, 0, 2});
@@ -314,7 +331,7 @@ void RadioViewModelTest::repeatsWithinOneList()
     tested.model.setFMData({station, records.station(99500), station, records.station(87600)});
     const DabEnsemble ensemble = records.ensemble(225648, "Mux", {{0xD210, "One"}});
     tested.model.setDABData({ensemble, ensemble, records.ensemble(225648, "Mux", {{0xD211, "Two"}})});
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two]],FM[87.6 MHz,99.5 MHz]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux (12B, 225.648 MHz)[One,Two]],FM[87.6 MHz,99.5 MHz]"));
 }
 
 // Rows are inserted rather than the model reset: an expanded or selected row stays
@@ -365,7 +382,8 @@ struct StarredList {
 };
 
 const QString starredRows = QString::fromUtf8(
-    "Favourites[One,99.5 MHz \u2013 Jazz],DAB[Mux[\u2605 One,Two],Second[Three]],"
+    "Favourites[One,99.5 MHz \u2013 Jazz],"
+    "DAB[Mux (12B, 225.648 MHz)[\u2605 One,Two],Second (12C, 227.36 MHz)[Three]],"
     "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]");
 
 QString reloadedOutline()
@@ -386,23 +404,43 @@ void RadioViewModelTest::deleteAndUndo_data()
 
     QTest::newRow("service")
         << QVector<int>{1, 0, 0}
-        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[Two],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
-        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[Two,One],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
-        << u8"Favourites[One,99.5 MHz \u2013 Jazz],DAB[Mux[Two,\u2605 One],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]";
+        << u8"Favourites[99.5 MHz \u2013 Jazz],"
+             "DAB[Mux (12B, 225.648 MHz)[Two],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],"
+             "DAB[Mux (12B, 225.648 MHz)[Two,One],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[One,99.5 MHz \u2013 Jazz],"
+             "DAB[Mux (12B, 225.648 MHz)[Two,\u2605 One],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]";
     QTest::newRow("ensemble")
         << QVector<int>{1, 0}
-        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
-        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Second[Three],Mux[One,Two]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
-        << u8"Favourites[One,99.5 MHz \u2013 Jazz],DAB[Second[Three],Mux[\u2605 One,Two]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]";
+        << u8"Favourites[99.5 MHz \u2013 Jazz],"
+             "DAB[Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],"
+             "DAB[Second (12C, 227.36 MHz)[Three],Mux (12B, 225.648 MHz)[One,Two]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[One,99.5 MHz \u2013 Jazz],"
+             "DAB[Second (12C, 227.36 MHz)[Three],Mux (12B, 225.648 MHz)[\u2605 One,Two]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]";
     QTest::newRow("FM station")
         << QVector<int>{2, 1}
-        << u8"Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]],FM[87.6 MHz]"
-        << u8"Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]],FM[87.6 MHz,99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[One],"
+             "DAB[Mux (12B, 225.648 MHz)[\u2605 One,Two],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz]"
+        << u8"Favourites[One],"
+             "DAB[Mux (12B, 225.648 MHz)[\u2605 One,Two],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,99.5 MHz \u2013 Jazz]"
         << starredRows;
     QTest::newRow("favourite (the station stays)")
         << QVector<int>{0, 0}
-        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[One,Two],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
-        << u8"Favourites[99.5 MHz \u2013 Jazz],DAB[Mux[One,Two],Second[Three]],FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],"
+             "DAB[Mux (12B, 225.648 MHz)[One,Two],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
+        << u8"Favourites[99.5 MHz \u2013 Jazz],"
+             "DAB[Mux (12B, 225.648 MHz)[One,Two],Second (12C, 227.36 MHz)[Three]],"
+             "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]"
         << starredRows;
 }
 
@@ -464,7 +502,8 @@ void RadioViewModelTest::headingsCannotBeDeleted()
     QSignalSpy saved(tested.model.stations(), &StationList::saved);
     QVERIFY(tested.model.removeRows(0, 2, rowAt(tested.model, {2})));
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(outline(tested.model), QString("Favourites[One],DAB[Mux[\u2605 One,Two],Second[Three]]"));
+    QCOMPARE(outline(tested.model),
+             QString("Favourites[One],DAB[Mux (12B, 225.648 MHz)[\u2605 One,Two],Second (12C, 227.36 MHz)[Three]]"));
     QVERIFY(!tested.model.removeRows(1, 5, rowAt(tested.model, {1, 0})));
     QCOMPARE(reloadedOutline(), outline(tested.model));
 }
@@ -554,7 +593,8 @@ void RadioViewModelTest::favourites()
     QVERIFY(!tested.model.setFavourite(StationKey::fmStation(101000), true));
     QCOMPARE(saved.count(), 3);
     const QString starred = QString::fromUtf8(
-        "Favourites[99.5 MHz \u2013 Jazz,Three,One],DAB[Mux[\u2605 One,Two],Second[\u2605 Three]],"
+        "Favourites[99.5 MHz \u2013 Jazz,Three,One],"
+        "DAB[Mux (12B, 225.648 MHz)[\u2605 One,Two],Second (12C, 227.36 MHz)[\u2605 Three]],"
         "FM[87.6 MHz,\u2605 99.5 MHz \u2013 Jazz]");
     QCOMPARE(outline(tested.model), starred);
 
@@ -565,7 +605,8 @@ void RadioViewModelTest::favourites()
         QVERIFY(station.isValid());
         for (int role : {int(RadioViewModel::ModeRole), int(RadioViewModel::FrequencyRole),
                          int(RadioViewModel::ServiceIdRole), int(RadioViewModel::ComponentIdRole),
-                         int(RadioViewModel::NameRole), int(RadioViewModel::FavouriteRole)})
+                         int(RadioViewModel::NameRole), int(RadioViewModel::FavouriteRole),
+                         int(RadioViewModel::ChannelRole), int(RadioViewModel::EnsembleRole)})
             QCOMPARE(favourite.data(role), station.data(role));
         QCOMPARE(favourite.data(RadioViewModel::KindRole).toInt(), int(radioTreeItem::Favourite));
     }
@@ -577,7 +618,8 @@ void RadioViewModelTest::favourites()
     QVERIFY(tested.model.setFavourite(StationKey::fmStation(99500), false));
     QVERIFY(tested.model.setFavourite(StationKey::dab(227360, 0xE1), false));
     QVERIFY(tested.model.setFavourite(StationKey::dab(225648, 0xD210), false));
-    QCOMPARE(outline(tested.model), QString("DAB[Mux[One,Two],Second[Three]],FM[87.6 MHz,99.5 MHz \u2013 Jazz]"));
+    QCOMPARE(outline(tested.model), QString("DAB[Mux (12B, 225.648 MHz)[One,Two],Second (12C, 227.36 MHz)[Three]],"
+                                            "FM[87.6 MHz,99.5 MHz \u2013 Jazz]"));
     QVERIFY(!documentOf(home->stationFileBytes()).contains("favourites"));
 }
 

@@ -497,28 +497,31 @@ void StationFileTest::readerTolerance_data()
         << true << stationContainer(R"({"r":[["87600",5]]})") << "FM[0.0 MHz]" << 0;
     QTest::newRow("FM entries") << true << stationContainer(R"({"r":[[87600,"Jazz",1],[99500]]})")
                                 << u8"FM[87.6 MHz \u2013 Jazz,99.5 MHz]" << 0;
-    QTest::newRow("ensemble not an object") << true << stationContainer(R"({"d":[7]})") << "DAB[Ensemble]" << 0;
+    QTest::newRow("ensemble not an object")
+        << true << stationContainer(R"({"d":[7]})") << "DAB[Ensemble (0.0 MHz)]" << 0;
     QTest::newRow("ensemble without members")
-        << true << stationContainer(R"({"d":[{"F":225648,"L":[]}]})") << "DAB[Ensemble]" << 0;
+        << true << stationContainer(R"({"d":[{"F":225648,"L":[]}]})") << "DAB[Ensemble (12B, 225.648 MHz)]"
+        << 0;
     QTest::newRow("service entry not an array")
-        << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[3]}]})") << "DAB[Mux[DAB Data]]" << 0;
+        << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[3]}]})") << "DAB[Mux (0.001 MHz)[DAB Data]]"
+        << 0;
     QTest::newRow("long name cut to 16 bytes")
         << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"1",0,[],"ABCDEFGHIJKLMNOPQRS"]]}]})")
-        << "DAB[Mux[ABCDEFGHIJKLMNOP]]" << 0;
+        << "DAB[Mux (0.001 MHz)[ABCDEFGHIJKLMNOP]]" << 0;
     QTest::newRow("long name cut between characters")
         << true << stationContainer(u8R"({"d":[{"E":"Mux","F":1,"L":[[0,"1",0,[],"AÄÄÄÄÄÄÄÄ"]]}]})")
-        << u8"DAB[Mux[AÄÄÄÄÄÄÄ]]" << 0;
+        << u8"DAB[Mux (0.001 MHz)[AÄÄÄÄÄÄÄ]]" << 0;
     QTest::newRow("both parts") << true << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[]}],"r":[[87600,""]]})")
-                                << "DAB[Mux],FM[87.6 MHz]" << 0;
+                                << "DAB[Mux (0.001 MHz)],FM[87.6 MHz]" << 0;
     QTest::newRow("a key given twice counts with its last value")
         << true << stationContainer(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}],"r":[[99500,""]]})")
-        << "DAB[Mux],FM[99.5 MHz]" << 0;
+        << "DAB[Mux (0.001 MHz)],FM[99.5 MHz]" << 0;
     QTest::newRow("repeats of an older version")
         << true
         << stationContainer(R"({"d":[{"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]},)"
                             R"({"E":"Mux","F":1,"L":[[0,"a",0,[],"A"],[1,"b",0,[],"B"]]}],)"
                             R"("r":[[87600,""],[99500,""],[87600,""]]})")
-        << "DAB[Mux[A,B]],FM[87.6 MHz,99.5 MHz]" << 1;
+        << "DAB[Mux (0.001 MHz)[A,B]],FM[87.6 MHz,99.5 MHz]" << 1;
 }
 
 void StationFileTest::readerTolerance()
@@ -609,11 +612,11 @@ void StationFileTest::loadWritesAtMostOnce_data()
     QTest::addColumn<int>("saves");
     QTest::addColumn<QString>("rows");
     QTest::newRow("both parts") << QByteArray(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}]})") << 0
-                                << "DAB[Mux],FM[87.6 MHz]";
+                                << "DAB[Mux (0.001 MHz)],FM[87.6 MHz]";
     QTest::newRow("repeated station") << QByteArray(R"({"r":[[87600,""],[87600,""]],"d":[{"E":"Mux","F":1,"L":[]}]})")
-                                      << 1 << "DAB[Mux],FM[87.6 MHz]";
+                                      << 1 << "DAB[Mux (0.001 MHz)],FM[87.6 MHz]";
     QTest::newRow("repeated service") << QByteArray(R"({"r":[[87600,""]],"d":[{"E":"Mux","F":1,"L":[[0,"a"],[1,"a"]]}]})")
-                                      << 1 << "DAB[Mux[DAB Data]],FM[87.6 MHz]";
+                                      << 1 << "DAB[Mux (0.001 MHz)[DAB Data]],FM[87.6 MHz]";
     QTest::newRow("favourite of a station not listed")
         << QByteArray(R"({"favourites":[[99500]],"r":[[87600,""]]})") << 1 << "FM[87.6 MHz]";
 }

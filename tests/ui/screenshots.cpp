@@ -1,8 +1,9 @@
 // Takes the screenshots of the radio for the documentation: runs the program's session and
 // window against the driver service that QUANDREL_SOCKET names, scans DAB, tunes a service and
 // grabs the DAB page once its picture, label and time are there; then scans FM, tunes a
-// station with RDS and grabs the FM page; last, stars two stations and grabs the channel
-// list with its favourites.
+// station with RDS and grabs the FM page; then stars two stations and grabs the channel
+// list with its favourites, the window with the list beside its page and the list searched;
+// last, the signal window after half a minute and the station information.
 //
 //   velmora-screenshots OUTPUT_DIRECTORY      (needs a display, e.g. under xvfb-run)
 #include "uitestsupport.h"
@@ -15,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -97,9 +99,17 @@ int main(int argc, char** argv)
         }, 30000))
         return 1;
 
-    window.findChild<QAction*>("actionChannelList")->trigger();
+    QAction* listAction = window.findChild<QAction*>("actionChannelList");
+    listAction->trigger();
     scanwindow* list = window.channelList();
-    list->move(window.geometry().right() + 20, window.geometry().top());
+    // The pages alone: the list's panel hidden while they are taken.
+    auto savePage = [&](const QString& name) {
+        listAction->trigger();
+        QTest::qWait(300);
+        const bool saved = save(window, output.filePath(name));
+        listAction->trigger();
+        return saved;
+    };
 
     // DAB: the first ensemble's first service, with picture, label and date.
     const QModelIndex dab = scan(list, "dabMode", QStringLiteral("DAB"));
@@ -107,17 +117,17 @@ int main(int argc, char** argv)
         return 1;
     choose(list, dab.model()->index(0, 0, dab.model()->index(0, 0, dab)));
     auto* slides = window.findChild<QGraphicsView*>("dabView");
-    auto* date = window.findChild<QLabel*>("dabdtime");
+    auto* date = window.findChild<ElidingLabel*>("dabdtime");
     if (!waitFor("picture, label and date", [&] {
             return slides->scene() && !slides->scene()->itemsBoundingRect().isEmpty()
-                && !window.dynamicLabelText()->text().isEmpty() && !date->text().isEmpty();
+                && !window.dynamicLabelText()->text().isEmpty() && !date->fullText().isEmpty();
         }, 120000))
         return 1;
     // The label from its start, during the pause before it scrolls.
     waitFor("the label's start", [&] {
         return window.dynamicLabelText()->position() == 0;
     }, 60000);
-    if (!save(window, output.filePath("dab.png")))
+    if (!savePage(QStringLiteral("dab.png")))
         return 1;
 
     // FM: the first station whose name and radio text arrive.
@@ -132,7 +142,7 @@ int main(int argc, char** argv)
         if (QTest::qWaitFor([&] { return !name->text().isEmpty() && !text->text().isEmpty(); },
                             30000)) {
             QTest::qWait(3000);  // the whole radio text and the page at rest
-            if (!save(window, output.filePath("fm.png")))
+            if (!savePage(QStringLiteral("fm.png")))
                 return 1;
             fmTaken = true;
         }
@@ -157,5 +167,27 @@ int main(int argc, char** argv)
     view->expand(ensemble);
     view->setCurrentIndex(favourites.model()->index(0, 0, favourites));
     QTest::qWait(500);
-    return save(*list, output.filePath("channels.png")) ? 0 : 1;
+    if (!save(*list, output.filePath("channels.png")) || !save(window, output.filePath("window.png")))
+        return 1;
+
+    // The list searched: what contains "radio".
+    auto* find = list->findChild<QLineEdit*>("filterEdit");
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("radio"));
+    QTest::qWait(500);
+    if (!save(*list, output.filePath("channels-found.png")))
+        return 1;
+    QTest::keyClick(find, Qt::Key_Escape);
+
+    // The signal of the FM station playing, plotted for half a minute, and what it says about itself.
+    window.findChild<QAction*>("actionSignalGraph")->trigger();
+    auto* signal = window.findChild<QWidget*>("signalWindow");
+    QTest::qWait(30000);
+    if (!signal || !save(*signal, output.filePath("signal.png")))
+        return 1;
+    signal->close();
+    window.findChild<QAction*>("actionStationInfo")->trigger();
+    QTest::qWait(2000);
+    QWidget* info = QApplication::activeWindow();
+    return info && info != &window && save(*info, output.filePath("station-info.png")) ? 0 : 1;
 }

@@ -7,11 +7,15 @@
 #include "decoders/rdsdecoder.h"
 #include "support/rdsgroups.h"
 #include "ui/about.h"
+#include "ui/channellistplacement.h"
+#include "ui/elidinglabel.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDockWidget>
+#include <QScopeGuard>
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -33,6 +37,8 @@
 #include <QToolBar>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -180,7 +186,13 @@ private slots:
     void labelReadableSoon();
 
     void channelListAction();
+    void channelListPlacement_data();
+    void channelListPlacement();
     void channelListBesideTheWindow();
+    void nothingClipped_data();
+    void nothingClipped();
+    void longNamesElide();
+    void layoutKeptAcrossStarts();
     void aboutBoxes();
     void quitEndsEventLoop();
     void closingWindowQuitsWithChannelListOpen();
@@ -203,57 +215,57 @@ void TestOrbino::formLayout_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parentName");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");  // 0: the window's font
 
-    auto row = [](const char* name, const char* parent, QRect geometry, const char* text,
-                  int pointSize) {
-        QTest::newRow(name) << name << parent << geometry << QString::fromUtf8(text) << pointSize;
+    auto row = [](const char* name, const char* parent, const char* text, int pointSize) {
+        QTest::newRow(name) << name << parent << QString::fromUtf8(text) << pointSize;
     };
-    row("stackedWidget", "centralWidget", QRect(0, 0, 741, 261), "", 0);
-    row("dabView", "dabStack", QRect(10, 10, 320, 240), "", 0);
-    row("label_3", "dabStack", QRect(350, 20, 121, 17), "Current Station:", 0);
-    row("stationLabel", "dabStack", QRect(350, 40, 341, 51), "No tuner", 28);
-    row("label", "dabStack", QRect(350, 100, 141, 21), "Currently playing:", 0);
+    row("stackedWidget", "centralWidget", "", 0);
+    row("dabView", "dabStack", "", 0);
+    row("label_3", "dabStack", "Current Station:", 0);
+    row("stationLabel", "dabStack", "No tuner", 28);
+    row("label", "dabStack", "Currently playing:", 0);
     // Three lines of the dynamic label, and two of the radio text, at a size read at a glance.
-    row("dls", "dabStack", QRect(350, 120, 391, 84), "", 16);
-    row("dabsignal", "dabStack", QRect(350, 210, 151, 21), "", 0);
-    row("label_5", "dabStack", QRect(520, 210, 41, 21), "Date:", 0);
-    row("dabdtime", "dabStack", QRect(560, 210, 171, 21), "", 0);
+    row("dls", "dabStack", "", 16);
+    row("dabsignal", "dabStack", "", 0);
+    row("label_5", "dabStack", "Date:", 0);
+    row("dabdtime", "dabStack", "", 0);
     // Nothing plays at start, and the pages say so.
-    row("frequencyLabel", "fmStack", QRect(50, 40, 291, 61), "No tuner", 0);
-    row("label_2", "fmStack", QRect(50, 110, 200, 21), "Radio text:", 0);
-    row("rdsLabel", "fmStack", QRect(50, 140, 681, 62), "", 17);
-    row("label_6", "fmStack", QRect(50, 220, 41, 17), "RSSI:", 0);
-    row("label_7", "fmStack", QRect(350, 30, 200, 17), "Programme name:", 0);
-    row("programLabel", "fmStack", QRect(350, 50, 331, 41), "", 27);
-    row("rssiLabel", "fmStack", QRect(100, 220, 67, 17), "", 0);
-    row("label_10", "fmStack", QRect(240, 220, 41, 17), "SNR:", 0);
-    row("snrLabel", "fmStack", QRect(290, 220, 181, 17), "", 0);
+    row("frequencyLabel", "fmStack", "No tuner", 0);
+    row("label_2", "fmStack", "Radio text:", 0);
+    row("rdsLabel", "fmStack", "", 17);
+    row("label_6", "fmStack", "RSSI:", 0);
+    row("label_7", "fmStack", "Programme name:", 0);
+    row("programLabel", "fmStack", "", 27);
+    row("rssiLabel", "fmStack", "", 0);
+    row("label_10", "fmStack", "SNR:", 0);
+    row("snrLabel", "fmStack", "", 0);
     // Beside them: the tagged item on both pages, programme type and station clock on FM.
-    row("dabItemLabel", "dabStack", QRect(350, 234, 381, 21), "", 0);
-    row("programmeTypeLabel", "fmStack", QRect(350, 92, 381, 17), "", 0);
-    row("fmItemLabel", "fmStack", QRect(50, 202, 681, 18), "", 0);
-    row("label_time", "fmStack", QRect(490, 220, 41, 17), "Time:", 0);
-    row("rdsTimeLabel", "fmStack", QRect(530, 220, 201, 17), "", 0);
+    row("dabItemLabel", "dabStack", "", 0);
+    row("programmeTypeLabel", "fmStack", "", 0);
+    row("fmItemLabel", "fmStack", "", 0);
+    row("label_time", "fmStack", "Time:", 0);
+    row("rdsTimeLabel", "fmStack", "", 0);
 }
 
 void TestOrbino::formLayout()
 {
     QFETCH(QString, name);
     QFETCH(QString, parentName);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(int, pointSize);
 
     WindowRig rig(0);
     auto* widget = rig.window.findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        QCOMPARE(label->text(), text);
+    // Laid out on its page (the page's own layout, not fixed places).
+    QWidget* page = widget;
+    while (page && page->objectName() != parentName)
+        page = page->parentWidget();
+    QVERIFY2(page, qPrintable(widget->parentWidget()->objectName()));
+    if (qobject_cast<QLabel*>(widget))
+        QCOMPARE(rig.text(qPrintable(name)), text);
     if (pointSize > 0) {
         QCOMPARE(widget->font().pointSize(), pointSize);
         QVERIFY(!widget->font().bold());
@@ -264,8 +276,11 @@ void TestOrbino::windowFrame()
 {
     WindowRig rig(0);
     QCOMPARE(rig.window.windowTitle(), QString("Velmora Digital Radio"));
-    QCOMPARE(rig.window.minimumSize(), QSize(753, 346));
-    QCOMPARE(rig.window.maximumSize(), QSize(753, 346));
+    // Resizable, from a smallest size that fits a small laptop's screen.
+    QCOMPARE(rig.window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const QSize smallest = rig.window.minimumSizeHint();
+    QVERIFY2(smallest.width() <= 1024 && smallest.height() <= 600,
+             qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
     QCOMPARE(rig.tunerStatus()->text(), QString("No device connected"));
     // The window opens on the FM page; page 0 is the DAB page.
     QCOMPARE(rig.pages()->currentIndex(), 1);
@@ -356,24 +371,24 @@ void TestOrbino::signalBar()
 void TestOrbino::dateAndTimeRightAfterTheLock()
 {
     WindowRig rig;
-    QLabel* date = rig.label("dabdtime");
+    auto date = [&rig] { return rig.text("dabdtime"); };
     rig.radio.tuner.setDabTime(2019, 5, 7, 14, 3);
     rig.playDab(SessionRig::Kiosk);
-    QCOMPARE(date->text(), QString("2019-05-07 14:03"));
+    QCOMPARE(date(), QString("2019-05-07 14:03"));
 
     rig.radio.tuner.setDabStatus(false, 0);
     rig.radio.radio().tune(SessionRig::dab(SessionRig::Halcyon));
-    QCOMPARE(date->text(), QString());
+    QCOMPARE(date(), QString());
     rig.radio.run(1700);
-    QCOMPARE(date->text(), QString());  // not locked yet: nothing of the service before
+    QCOMPARE(date(), QString());  // not locked yet: nothing of the service before
     rig.radio.tuner.setDabStatus(true, 80);
     rig.radio.run(600);
-    QCOMPARE(date->text(), QString("2019-05-07 14:03"));
+    QCOMPARE(date(), QString("2019-05-07 14:03"));
 
     // The next minute, read by the tuner ten seconds later.
     rig.radio.tuner.setDabTime(2019, 5, 7, 14, 4);
     rig.radio.run(10500);
-    QCOMPARE(date->text(), QString("2019-05-07 14:04"));
+    QCOMPARE(date(), QString("2019-05-07 14:04"));
 }
 
 // The FM page: the station's name and radio text, the signal; a name of the listener's own
@@ -383,15 +398,15 @@ void TestOrbino::fmValues()
     WindowRig rig;
     rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Grün FM")) + rds::textGroupsA(rdsBytes("Vega Kväll jazz until midnight") + "\r"));
     rig.playFm(SessionRig::Jazz, -40, 25);
-    QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Grün FM"));
+    QCOMPARE(rig.text("programLabel"), QStringLiteral("Grün FM"));
     QCOMPARE(rig.radioText()->text(), QStringLiteral("Vega Kväll jazz until midnight"));
-    QCOMPARE(rig.label("rssiLabel")->text(), QString("-40 dBµV"));
-    QCOMPARE(rig.label("snrLabel")->text(), QString("25 dB"));
+    QCOMPARE(rig.text("rssiLabel"), QString("-40 dBµV"));
+    QCOMPARE(rig.text("snrLabel"), QString("25 dB"));
 
     rig.radio.stations().setData(rig.radio.stations().indexOf(SessionRig::fm()), QStringLiteral("Evening Jazz"));
-    QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Evening Jazz"));
+    QCOMPARE(rig.text("programLabel"), QStringLiteral("Evening Jazz"));
     rig.radio.run(1000);
-    QCOMPARE(rig.label("programLabel")->text(), QStringLiteral("Evening Jazz"));
+    QCOMPARE(rig.text("programLabel"), QStringLiteral("Evening Jazz"));
 }
 
 // After a tune the radio text shows once it has come whole, never as it fills.
@@ -449,14 +464,14 @@ void TestOrbino::decodedValues()
         rig.playDab();
     rig.publish([&decoded](NowPlaying& shown) { shown = decoded; });
 
-    QCOMPARE(rig.label(fm ? "fmItemLabel" : "dabItemLabel")->text(), item);
-    QCOMPARE(rig.label(fm ? "dabItemLabel" : "fmItemLabel")->text(), QString());
-    QCOMPARE(rig.label("programmeTypeLabel")->text(), programmeType);
-    QCOMPARE(rig.label("rdsTimeLabel")->text(), time);
+    QCOMPARE(rig.text(fm ? "fmItemLabel" : "dabItemLabel"), item);
+    QCOMPARE(rig.text(fm ? "dabItemLabel" : "fmItemLabel"), QString());
+    QCOMPARE(rig.text("programmeTypeLabel"), programmeType);
+    QCOMPARE(rig.text("rdsTimeLabel"), time);
 
     rig.radio.radio().tune(fm ? SessionRig::fm(SessionRig::Quiet) : SessionRig::dab(SessionRig::Halcyon));
     for (const char* name : { "fmItemLabel", "dabItemLabel", "programmeTypeLabel", "rdsTimeLabel" })
-        QCOMPARE(rig.label(name)->text(), QString());
+        QCOMPARE(rig.text(name), QString());
 }
 
 void TestOrbino::deviceText()
@@ -479,7 +494,7 @@ void TestOrbino::deviceText()
     rig.radio.run(1500);
     QVERIFY(rig.tunerStatus()->text().contains("service not running"));
     QVERIFY(rig.tunerStatus()->text().contains("run.sh"));
-    QCOMPARE(rig.label("stationLabel")->text(), QString("No tuner service"));
+    QCOMPARE(rig.text("stationLabel"), QString("No tuner service"));
     rig.radio.tuner.library.serviceReachable = true;
     rig.radio.run(1500);
     QCOMPARE(rig.window.statusBar()->currentMessage(), QString("Tuner service found"));
@@ -586,7 +601,7 @@ void TestOrbino::frequencyText()
     WindowRig rig;
     rig.radio.stations().setFMData({SessionRig::fmStation(frequency)});
     rig.playFm(frequency);
-    QCOMPARE(rig.label("frequencyLabel")->text(), shown);
+    QCOMPARE(rig.text("frequencyLabel"), shown);
     const QModelIndex row = rig.radio.stations().indexOf(SessionRig::fm(frequency));
     QVERIFY(row.data().toString().startsWith(shown));
 }
@@ -610,32 +625,32 @@ void TestOrbino::stationChoiceShowsItsPage()
     radio.tune(SessionRig::dab(SessionRig::Kiosk));
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+    QCOMPARE(rig.text("stationLabel"), QString("Kiosk 24"));
 
     // Right shows the FM page, which says that FM is not playing ...
     QTest::mouseClick(right, Qt::LeftButton);
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 1);
-    QCOMPARE(rig.label("frequencyLabel")->text(), QString("Not playing"));
+    QCOMPARE(rig.text("frequencyLabel"), QString("Not playing"));
     // ... and another DAB service brings its page back.
     radio.tune(SessionRig::dab(SessionRig::Halcyon));
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Halcyon Hits"));
+    QCOMPARE(rig.text("stationLabel"), QString("Halcyon Hits"));
 
     // A station of the page already shown does not slide.
     radio.tune(SessionRig::dab(SessionRig::Kiosk));
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+    QCOMPARE(rig.text("stationLabel"), QString("Kiosk 24"));
     QVERIFY(pages->widget(1)->isHidden());
 
     // Left shows the DAB page while FM plays: not playing there.
     radio.tune(SessionRig::fm(SessionRig::Lumen));
     QVERIFY(slides.wait(WaitMs));
     QCOMPARE(pages->currentIndex(), 1);
-    QCOMPARE(rig.label("frequencyLabel")->text(), QString("88.8 MHz"));
+    QCOMPARE(rig.text("frequencyLabel"), QString("88.8 MHz"));
     QTest::mouseClick(left, Qt::LeftButton);
     QVERIFY(slides.wait(WaitMs));
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Not playing"));
+    QCOMPARE(rig.text("stationLabel"), QString("Not playing"));
     QCOMPARE(slides.count(), 5);
 }
 
@@ -666,7 +681,7 @@ void TestOrbino::stationChangeClearsAndStopsLabel()
     QVERIFY(!rig.labelText()->isScrolling());
     if (fm) {
         QVERIFY(rig.radioText()->text().isEmpty());
-        QVERIFY(rig.label("programLabel")->text().isEmpty());
+        QVERIFY(rig.text("programLabel").isEmpty());
     }
 }
 
@@ -680,10 +695,10 @@ struct DabPageShown {
 
 DabPageShown dabPage(WindowRig& rig)
 {
-    return { rig.label("stationLabel")->text(),
+    return { rig.text("stationLabel"),
              !rig.label("dls")->pixmap(Qt::ReturnByValue).isNull(), !shownSlide(rig).isNull(),
              !rig.label("dabsignal")->pixmap(Qt::ReturnByValue).isNull(),
-             !rig.label("dabdtime")->text().isEmpty() };
+             !rig.text("dabdtime").isEmpty() };
 }
 
 // Puts a playing DAB service with label, picture, signal and time on the DAB page.
@@ -722,14 +737,14 @@ void TestOrbino::unplugAndReplug()
     QCOMPARE(shown.station, QString("No tuner"));
     QVERIFY(!shown.label && !shown.picture && !shown.signal && !shown.date);
     QVERIFY(!rig.labelText()->isScrolling());
-    QCOMPARE(rig.label("frequencyLabel")->text(), QString("No tuner"));
+    QCOMPARE(rig.text("frequencyLabel"), QString("No tuner"));
 
     // A tuner again: the chosen service is tuned again and the page says it is tuning.
     rig.radio.tuner.setDabStatus(false, 0);
     rig.radio.plug();
     rig.radio.run(1700);
     QCOMPARE(dabTunes(rig), QVector<quint32>{SessionRig::Kiosk});
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+    QCOMPARE(rig.text("stationLabel"), QString("Kiosk 24"));
     QCOMPARE(rig.tunerStatus()->text(), QString("Velmora Tuner"));
     shown = dabPage(rig);
     QVERIFY(!shown.label && !shown.picture && !shown.date);
@@ -754,20 +769,20 @@ void TestOrbino::scanSetsTheStationAside()
     } else {
         rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Klassik")));
         rig.playFm(SessionRig::Quiet);
-        QCOMPARE(rig.label("programLabel")->text(), QString("Klassik"));
+        QCOMPARE(rig.text("programLabel"), QString("Klassik"));
     }
     rig.radio.tuner.forget();
 
     rig.radio.radio().startScan(dabPlays ? Band::Fm : Band::Dab);
     rig.radio.run(100);
-    QCOMPARE(rig.label("stationLabel")->text(), QString("Scanning…"));
-    QCOMPARE(rig.label("frequencyLabel")->text(), QString("Scanning…"));
+    QCOMPARE(rig.text("stationLabel"), QString("Scanning…"));
+    QCOMPARE(rig.text("frequencyLabel"), QString("Scanning…"));
     const DabPageShown shown = dabPage(rig);
     QVERIFY(!shown.label && !shown.picture && !shown.signal && !shown.date);
-    QVERIFY(rig.label("programLabel")->text().isEmpty());
+    QVERIFY(rig.text("programLabel").isEmpty());
     QVERIFY(rig.tunerStatus()->text().contains("scanning"));
     rig.radio.run(2000);
-    QVERIFY(rig.label("programLabel")->text().isEmpty());
+    QVERIFY(rig.text("programLabel").isEmpty());
     QVERIFY(rig.label("dabsignal")->pixmap(Qt::ReturnByValue).isNull());
 
     // The scan ends: what played before is tuned again.
@@ -775,10 +790,10 @@ void TestOrbino::scanSetsTheStationAside()
     rig.radio.run(2000);
     if (dabPlays) {
         QCOMPARE(dabTunes(rig), QVector<quint32>{SessionRig::Kiosk});
-        QCOMPARE(rig.label("stationLabel")->text(), QString("Kiosk 24"));
+        QCOMPARE(rig.text("stationLabel"), QString("Kiosk 24"));
     } else {
         QCOMPARE(rig.radio.requests(quandrel::RequestSetFrequency).size(), 1);
-        QCOMPARE(rig.label("frequencyLabel")->text(), QString("99.5 MHz"));
+        QCOMPARE(rig.text("frequencyLabel"), QString("99.5 MHz"));
     }
 }
 
@@ -1075,37 +1090,73 @@ void TestOrbino::labelReadableSoon()
 void TestOrbino::channelListAction()
 {
     WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
     QAction* action = rig.action("actionChannelList");
     scanwindow* list = rig.channelList();
+    auto* panel = rig.widget<QDockWidget>("channelListPanel");
+    QVERIFY(panel);
+    QCOMPARE(panel->widget(), list);
+    QCOMPARE(panel->windowTitle(), QString("Radio Channels"));
 
-    action->trigger();
-    QVERIFY(action->isChecked());
-    QVERIFY(list->isVisible());
-    QCOMPARE(list->windowTitle(), QString("Radio Channels"));
-    action->trigger();
-    QVERIFY(!action->isChecked());
-    QVERIFY(!list->isVisible());
+    // Each way of closing the list hides its panel, and the action follows.
+    const std::vector<std::pair<const char*, std::function<void()>>> closings {
+        { "action", [&] { action->trigger(); } },
+        { "Close button", [&] { QTest::mouseClick(list->findChild<QPushButton*>("closeButton"), Qt::LeftButton); } },
+        { "Escape", [&] { QTest::keyClick(list, Qt::Key_Escape); } },
+        { "panel's close", [&] { panel->close(); } },
+    };
+    for (const auto& [how, close] : closings) {
+        action->trigger();
+        QVERIFY2(action->isChecked(), how);
+        QVERIFY2(list->isVisible(), how);
+        close();
+        QVERIFY2(!list->isVisible(), how);
+        QVERIFY2(!action->isChecked(), how);
+    }
+}
 
-    // The dialog's own Close hides it and unchecks the action.
-    action->trigger();
-    QTest::mouseClick(list->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
-    QVERIFY(!list->isVisible());
-    QVERIFY(!action->isChecked());
-    action->trigger();
-    QVERIFY(list->isVisible());
+void TestOrbino::channelListPlacement_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("list");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QRect>("window");  // the window's frame after placing
 
-    // Escape and the title bar's close hide it too, and the action follows.
-    QTest::keyClick(list, Qt::Key_Escape);
-    QVERIFY(!list->isVisible());
-    QVERIFY(!action->isChecked());
-    action->trigger();
-    QVERIFY(list->isVisible());
-    list->close();
-    QVERIFY(!list->isVisible());
-    QVERIFY(!action->isChecked());
-    action->trigger();
-    QVERIFY(list->isVisible());
-    QVERIFY(action->isChecked());
+    const QSize list(420, 380);
+    const QRect wide(0, 0, 1366, 740);     // a 1366×768 laptop under a panel
+    const QRect square(0, 0, 1280, 1000);  // a 1280×1024 monitor
+    QTest::newRow("1366: beside the page") << wide << QRect(100, 80, 760, 420) << list
+                                           << int(ChannelListPlace::Right) << QRect(100, 80, 1180, 420);
+    QTest::newRow("1366: moved back onto the screen") << wide << QRect(700, 80, 760, 420) << list
+                                                      << int(ChannelListPlace::Right) << QRect(186, 80, 1180, 420);
+    QTest::newRow("1280: too wide, docked below") << square << QRect(0, 300, 900, 420) << list
+                                                  << int(ChannelListPlace::Bottom) << QRect(0, 200, 900, 800);
+    QTest::newRow("1366: too wide and too tall, floats") << wide << QRect(0, 0, 1000, 420) << list
+                                                        << int(ChannelListPlace::Floating) << QRect(0, 0, 1000, 420);
+    QTest::newRow("a second screen to the right") << QRect(1920, 0, 1366, 740) << QRect(2000, 80, 760, 420) << list
+                                                  << int(ChannelListPlace::Right) << QRect(2000, 80, 1180, 420);
+}
+
+void TestOrbino::channelListPlacement()
+{
+    QFETCH(QRect, room);
+    QFETCH(QRect, frame);
+    QFETCH(QSize, list);
+    QFETCH(int, place);
+    QFETCH(QRect, window);
+
+    const ChannelListPlacement placement = placeChannelList(room, frame, list);
+    QCOMPARE(int(placement.place), place);
+    QCOMPARE(placement.window, window);
+    QVERIFY(room.contains(placement.window));
+    if (placement.place == ChannelListPlace::Floating) {
+        QVERIFY(room.contains(placement.list));
+        QCOMPARE(placement.list.right(), room.right());
+    } else {
+        QVERIFY(placement.list.isEmpty());
+    }
 }
 
 void TestOrbino::channelListBesideTheWindow()
@@ -1114,30 +1165,114 @@ void TestOrbino::channelListBesideTheWindow()
     rig.window.move(40, 60);
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
-    scanwindow* list = rig.channelList();
-    QAction* action = rig.action("actionChannelList");
+    auto* panel = rig.widget<QDockWidget>("channelListPanel");
+    const ChannelListPlacement expected = placeChannelList(
+        rig.window.screen()->availableGeometry(), rig.window.frameGeometry(), rig.channelList()->sizeHint());
 
-    // It belongs to the window (kept above it), but is a window of its own.
-    QCOMPARE(list->parentWidget(), &rig.window);
-    QVERIFY(list->isWindow());
+    rig.action("actionChannelList")->trigger();
+    QVERIFY(panel->isVisible());
+    const std::map<ChannelListPlace, Qt::DockWidgetArea> areas {
+        { ChannelListPlace::Right, Qt::RightDockWidgetArea },
+        { ChannelListPlace::Bottom, Qt::BottomDockWidgetArea },
+    };
+    QCOMPARE(panel->isFloating(), expected.place == ChannelListPlace::Floating);
+    if (!panel->isFloating()) {
+        QCOMPARE(rig.window.dockWidgetArea(panel), areas.at(expected.place));
+        // Docked, it never covers the now-playing page.
+        const QRect page(rig.pages()->mapTo(&rig.window, QPoint()), rig.pages()->size());
+        QVERIFY(!page.intersects(panel->geometry()));
+    }
 
-    // First open: beside the window, not over the now-playing display.
-    action->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(list));
-    const QRect window = rig.window.frameGeometry();
-    const QRect shown = list->frameGeometry();
-    const QRect screen = rig.window.screen()->availableGeometry();
-    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("screen %1x%2, list at %3,%4 %5x%6").arg(screen.width()).arg(screen.height()).arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
-    if (screen.width() >= window.width() + shown.width() + 24)
-        QVERIFY(!shown.intersects(window));
-    else  // a small screen: as far to the side as it allows
-        QCOMPARE(shown.right(), screen.right());
-    // Then where the user left it.
-    list->move(shown.topLeft() + QPoint(30, 40));
-    const QPoint left = list->pos();
-    action->trigger();
-    action->trigger();
-    QCOMPARE(list->pos(), left);
+    // Then where the listener left it: hidden and shown again, it stays there.
+    panel->setFloating(true);
+    panel->move(panel->pos() + QPoint(30, 40));
+    const QPoint left = panel->pos();
+    rig.action("actionChannelList")->trigger();
+    rig.action("actionChannelList")->trigger();
+    QCOMPARE(panel->pos(), left);
+}
+
+void TestOrbino::nothingClipped_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (int size : { 9, 12, 14 })
+        QTest::addRow("%d pt", size) << size;
+}
+
+// At the desktop's font size, the window at its smallest shows every caption and value whole
+// (long values elide, and hold the whole text in a tooltip).
+void TestOrbino::nothingClipped()
+{
+    QFETCH(int, pointSize);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+
+    WindowRig rig;
+    rig.playFm();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.window.resize(1, 1);  // down to its smallest
+    for (int page : { 0, 1 }) {
+        rig.pages()->setCurrentIndex(page);
+        rig.pages()->currentWidget()->show();
+        QApplication::processEvents();
+        for (QLabel* label : rig.pages()->currentWidget()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+                continue;
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width() && label->fontMetrics().height() <= label->contentsRect().height(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 wide in %4x%5")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())
+                                    .arg(label->contentsRect().height())));
+        }
+    }
+}
+
+void TestOrbino::longNamesElide()
+{
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.playFm(SessionRig::Jazz);
+    auto* name = rig.widget<ElidingLabel>("programLabel");
+    const QString whole = QStringLiteral("A station name far too long to fit beside the frequency, however wide");
+    rig.radio.stations().setData(rig.radio.stations().indexOf(SessionRig::fm()), whole);
+
+    QVERIFY(name->text().endsWith(QChar(0x2026)));
+    QVERIFY(name->text().size() < whole.size());
+    QCOMPARE(name->toolTip(), whole);
+    QVERIFY(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name).contains(whole));
+
+    rig.radio.stations().setData(rig.radio.stations().indexOf(SessionRig::fm()), QStringLiteral("Jazz"));
+    QCOMPARE(name->text(), QStringLiteral("Jazz"));
+    QVERIFY(name->toolTip().isEmpty());
+}
+
+// The window opens at the size and place the listener left it, with the list where it was.
+void TestOrbino::layoutKeptAcrossStarts()
+{
+    SessionRig radio(SessionRig::Plugged | SessionRig::WithStations);
+    QRect left;
+    {
+        orbino first(radio.session.get());
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        first.findChild<QAction*>("actionChannelList")->trigger();
+        first.setGeometry(QRect(first.geometry().topLeft() + QPoint(20, 10), first.size() + QSize(60, 40)));
+        QApplication::processEvents();
+        left = first.geometry();
+    }
+    orbino second(radio.session.get());
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QCOMPARE(second.size(), left.size());
+    QVERIFY(second.findChild<QDockWidget*>("channelListPanel")->isVisible());
+    QVERIFY(second.findChild<QAction*>("actionChannelList")->isChecked());
 }
 
 void TestOrbino::aboutBoxes()

@@ -7,6 +7,7 @@
 #include "stations/radioviewmodel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -65,13 +67,29 @@ struct DialogRig {
         view->expandAll();
     }
 
+    // The list as the dialog shows it: filtered and sorted in front of the station model.
+    QAbstractItemModel* shown() { return view->model(); }
     QModelIndex indexAt(const QVector<int>& path)
     {
         QModelIndex index;
         for (int row : path)
-            index = model->index(row, 0, index);
+            index = shown()->index(row, 0, index);
         return index;
     }
+    // The rows shown, as "heading[ensemble[service,…]],…".
+    QString shownRows(const QModelIndex& parent = QModelIndex())
+    {
+        QStringList texts;
+        for (int row = 0; row < shown()->rowCount(parent); ++row) {
+            const QModelIndex index = shown()->index(row, 0, parent);
+            QString text = index.data().toString();
+            if (shown()->rowCount(index) > 0)
+                text += "[" + shownRows(index) + "]";
+            texts << text;
+        }
+        return texts.join(",");
+    }
+    QLineEdit* findEdit() { return dialog.findChild<QLineEdit*>("filterEdit"); }
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
     void select(const QVector<int>& path)
     {
@@ -154,6 +172,10 @@ private slots:
     void scanWithoutTuner();
     void scanResultsArrive();
     void treeStateSurvivesRestart();
+    void findByTyping_data();
+    void findByTyping();
+    void editsOnFoundRows();
+    void sortingKept();
     void mainWindowStationActions();
     void pageAndCloseButtons();
 };
@@ -306,21 +328,21 @@ void TestScanWindow::deleteAndUndoWithKeys()
             rig.click("deleteButton");
     };
     remove({ 0, 0, 1 });   // "DAB Data"
-    QCOMPARE(rig.model->rowCount(rig.indexAt({ 0, 0 })), 2);
+    QCOMPARE(rig.shown()->rowCount(rig.indexAt({ 0, 0 })), 2);
     remove({ 1, 0 });      // 104.65 MHz
-    QCOMPARE(rig.model->rowCount(rig.indexAt({ 1 })), 1);
+    QCOMPARE(rig.shown()->rowCount(rig.indexAt({ 1 })), 1);
     remove({ 0 });         // a heading stays
-    QCOMPARE(rig.model->rowCount(), 2);
+    QCOMPARE(rig.shown()->rowCount(), 2);
 
     TestedModelOnFile saved;
-    QCOMPARE(saved.rows(), QString("DAB[Alpha Mux[Radio Eins,Klänge]],FM[88.8 MHz]"));
+    QCOMPARE(saved.rows(), QString("DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,Klänge]],FM[88.8 MHz]"));
 
     QTest::keyClick(&rig.dialog, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rig.indexAt({ 1, 0 }).data().toString(), QString("104.65 MHz"));
     QTest::keyClick(&rig.dialog, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(rig.indexAt({ 0, 0, 1 }).data().toString(), QString("DAB Data"));
     QCOMPARE(TestedModelOnFile().rows(),
-             QString("DAB[Alpha Mux[Radio Eins,DAB Data,Klänge]],FM[104.65 MHz,88.8 MHz]"));
+             QString("DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,DAB Data,Klänge]],FM[104.65 MHz,88.8 MHz]"));
     QVERIFY(!rig.chosen().isValid());
 }
 
@@ -498,7 +520,7 @@ void TestScanWindow::scanWithoutTuner()
 void TestScanWindow::scanResultsArrive()
 {
     DialogRig rig(SessionRig::Plugged, false);
-    QCOMPARE(rig.model->rowCount(), 0);
+    QCOMPARE(rig.shown()->rowCount(), 0);
     // One ensemble on 11D with one service, one FM station on 99.1 MHz.
     rig.radio.tuner.library.on(quandrel::RequestDabScanStatus, [step = 0](QByteArray& record) mutable {
         quandrel::dab_scan_status status{};
@@ -533,8 +555,8 @@ void TestScanWindow::scanResultsArrive()
     rig.click("scanButton");
     rig.radio.run(3000);
     QCOMPARE(rig.scanText(), QString());
-    QCOMPARE(rig.model->rowCount(), 1);
-    QCOMPARE(rig.indexAt({ 0, 0 }).data().toString(), QString("Bravo Regional"));
+    QCOMPARE(rig.shown()->rowCount(), 1);
+    QCOMPARE(rig.indexAt({ 0, 0 }).data().toString(), QString("Bravo Regional (11D, 222.064 MHz)"));
     QCOMPARE(rig.indexAt({ 0, 0, 0 }).data().toString(), QString("Welle Zwei"));
 
     QTest::mouseClick(rig.dialog.findChild<QRadioButton*>("fmMode"), Qt::LeftButton);
@@ -542,7 +564,7 @@ void TestScanWindow::scanResultsArrive()
     QCOMPARE(rig.scanText(), QString("Scanning.."));
     rig.radio.run(3000);
     QCOMPARE(rig.scanText(), QString());
-    QCOMPARE(rig.model->rowCount(), 2);
+    QCOMPARE(rig.shown()->rowCount(), 2);
     QCOMPARE(rig.indexAt({ 1, 0 }).data().toString(), QString("99.1 MHz"));
 }
 
@@ -561,11 +583,110 @@ void TestScanWindow::treeStateSurvivesRestart()
     SessionRig radio(SessionRig::Plugged, home);
     scanwindow again(radio.session.get());
     auto* view = again.findChild<QTreeView*>("radioTreeView");
-    RadioViewModel* model = radio.session->stations();
-    QVERIFY(view->isExpanded(model->index(0, 0)));
-    QVERIFY(view->isExpanded(model->index(0, 0, model->index(0, 0))));
-    QVERIFY(!view->isExpanded(model->index(1, 0)));
-    QCOMPARE(view->currentIndex(), model->indexOf(StationKey::dab(178352, 0xD202)));
+    auto* shown = qobject_cast<QSortFilterProxyModel*>(view->model());
+    QVERIFY(shown);
+    QVERIFY(view->isExpanded(shown->index(0, 0)));
+    QVERIFY(view->isExpanded(shown->index(0, 0, shown->index(0, 0))));
+    QVERIFY(!view->isExpanded(shown->index(1, 0)));
+    QCOMPARE(shown->mapToSource(view->currentIndex()),
+             radio.session->stations()->indexOf(StationKey::dab(178352, 0xD202)));
+}
+
+void TestScanWindow::findByTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rows");
+
+    const QString all = "DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,DAB Data,Klänge]],FM[104.65 MHz,88.8 MHz]";
+    QTest::newRow("a service's name, any case") << "kl" << "DAB[Alpha Mux (5C, 178.352 MHz)[Klänge]]";
+    QTest::newRow("the ensemble: all its services") << "alpha"
+                                                    << "DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,DAB Data,Klänge]]";
+    QTest::newRow("the channel") << "5c" << "DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,DAB Data,Klänge]]";
+    QTest::newRow("a frequency") << "88.8" << "FM[88.8 MHz]";
+    QTest::newRow("nothing matches") << "zzz" << "";
+    QTest::newRow("cleared") << "" << all;
+}
+
+// Typing in the list (or Ctrl+F) finds; the rows that match stay, headings without one go.
+void TestScanWindow::findByTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, rows);
+
+    DialogRig rig;
+    rig.view->setFocus();
+    if (typed.isEmpty()) {
+        QTest::keyClicks(rig.view, "zzz");
+        QCOMPARE(rig.shownRows(), QString());
+        QTest::keyClick(rig.findEdit(), Qt::Key_Escape);   // Escape clears the search first
+        QVERIFY(rig.dialog.isVisible());
+    } else if (typed.at(0).isDigit()) {
+        QTest::keyClick(&rig.dialog, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(rig.findEdit()->hasFocus());
+        QTest::keyClicks(rig.findEdit(), typed);
+    } else {
+        QTest::keyClicks(rig.view, typed);
+    }
+    QCOMPARE(rig.findEdit()->text(), typed);
+    QCOMPARE(rig.shownRows(), rows);
+}
+
+// Tune, rename, favourite and delete act on the found row, not on the row at its place in
+// the whole list.
+void TestScanWindow::editsOnFoundRows()
+{
+    DialogRig rig;
+    QTest::keyClicks(rig.view, "88.8");
+    rig.select({ 0, 0 });   // FM[88.8 MHz], the second FM station of the list
+    rig.click("tuneButton");
+    QCOMPARE(rig.chosen(), TunedStation::fm(88800));
+
+    rig.click("favouriteButton");
+    QVERIFY(rig.model->isFavourite(StationKey::fmStation(88800)));
+    QVERIFY(!rig.model->isFavourite(StationKey::fmStation(104650)));
+
+    // Escape in the list clears the search, and the list stays open.
+    rig.view->setFocus();
+    QTest::keyClick(rig.view, Qt::Key_Escape);
+    QVERIFY(rig.dialog.isVisible());
+    QCOMPARE(rig.findEdit()->text(), QString());
+    QTest::keyClicks(rig.view, "kl");
+    rig.select({ 0, 0, 0 });
+    QTest::keyClick(rig.view, Qt::Key_F2);
+    auto* editor = rig.view->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Klang");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(rig.model->indexOf(StationKey::dab(178352, 0xE1C23456)).data().toString(), QString("Klang"));
+    QCOMPARE(rig.model->indexOf(StationKey::dab(178352, 0xD201)).data().toString(), QString("Radio Eins"));
+
+    rig.findEdit()->setText("Radio");
+    rig.select({ 0, 0, 0 });
+    QTest::keyClick(rig.view, Qt::Key_Delete);
+    QVERIFY(!rig.model->indexOf(StationKey::dab(178352, 0xD201)).isValid());
+    QVERIFY(rig.model->indexOf(StationKey::dab(178352, 0xE1C23456)).isValid());
+}
+
+// The order chosen stays for the next dialog.
+void TestScanWindow::sortingKept()
+{
+    std::shared_ptr<PrivateHome> home;
+    {
+        DialogRig first;
+        home = first.radio.home;
+        auto* sort = first.dialog.findChild<QComboBox*>("sortBox");
+        QCOMPARE(sort->currentText(), QString("As scanned"));
+        sort->setCurrentIndex(sort->findText("By frequency"));
+        QCOMPARE(first.shownRows(),
+                 QString("DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,DAB Data,Klänge]],FM[88.8 MHz,104.65 MHz]"));
+    }
+    SessionRig radio(SessionRig::Plugged, home);
+    scanwindow again(radio.session.get());
+    QCOMPARE(again.findChild<QComboBox*>("sortBox")->currentText(), QString("By frequency"));
+    const QAbstractItemModel* shown = again.findChild<QTreeView*>("radioTreeView")->model();
+    const QModelIndex fm = shown->index(1, 0);
+    QCOMPARE(shown->index(0, 0, fm).data().toString(), QString("88.8 MHz"));
 }
 
 // In the main window: Ctrl+Right and Ctrl+Left step through the stations, Ctrl+D stars
@@ -586,7 +707,7 @@ void TestScanWindow::mainWindowStationActions()
     QCOMPARE(rig.radio.session->chosenStation(), TunedStation::fm(88800));
     rig.radio.tuner.setFmStatistics(30, 20);
     rig.radio.run(2500);
-    QCOMPARE(rig.label("programLabel")->text(), QString("Kiss"));
+    QCOMPARE(rig.text("programLabel"), QString("Kiss"));
 
     QTest::keyClick(&rig.window, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(model->isFavourite(StationKey::fmStation(88800)));

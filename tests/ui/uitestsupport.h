@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/sessionrig.h"
+#include "ui/elidinglabel.h"
 #include "ui/orbino.h"
 #include "ui/scanwindow.h"
 #include "ui/scrollingtext.h"
@@ -30,6 +31,13 @@ struct WindowRig {
     template <typename T> T* widget(const char* name) { return window.findChild<T*>(name); }
     QLabel* label(const char* name) { return widget<QLabel>(name); }
     QAction* action(const char* name) { return widget<QAction>(name); }
+    // The whole text of a label: a label that cuts long texts to its width holds it whole.
+    QString text(const char* name)
+    {
+        if (auto* eliding = widget<ElidingLabel>(name))
+            return eliding->fullText();
+        return label(name)->text();
+    }
     QStackedWidget* pages() { return widget<QStackedWidget>("stackedWidget"); }
     scanwindow* channelList() { return window.channelList(); }
     SlidingStackedWidget* slider() { return window.findChild<SlidingStackedWidget*>(); }
