@@ -1,5 +1,6 @@
 #!/bin/sh
-# Takes docs/screenshots/dab.png, fm.png and channels.png from the running program: starts the virtual
+# Takes docs/screenshots/dab.png, fm.png, channels.png, window.png, channels-found.png,
+# signal.png and station-info.png from the running program: starts the virtual
 # driver service with the default scenario on a private socket and runs the screenshot
 # tool (tests/ui/screenshots.cpp) on a virtual display. Needs xvfb-run.
 #
@@ -31,7 +32,7 @@ done
 
 # A private home: the scans' station list file is not the user's.
 HOME="$work" QUANDREL_SOCKET="$work/driver.sock" \
-    xvfb-run -a -s "-screen 0 1024x768x24" \
+    xvfb-run -a -s "-screen 0 1366x768x24" \
     "$build/bin/velmora-screenshots" "$root/docs/screenshots" 2>"$work/radio.log" || {
     tail -n 30 "$work/radio.log" >&2
     exit 1
