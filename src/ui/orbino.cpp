@@ -254,11 +254,11 @@ void orbino::addRadioActions()
                                      tr("Tune 100 kHz higher"));
     stepUp->setIcon(ActionIcons::stepUp());
     connect(stepUp, &QAction::triggered, session, [this] { session->stepFrequency(1); });
-    QAction* seekDown = addRadioAction("actionSeekDown", tr("S&eek down"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left),
+    QAction* seekDown = addRadioAction("actionSeekDown", tr("S&eek down"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left),
                                        tr("The next FM station down the band (Escape stops)"));
     seekDown->setIcon(ActionIcons::seekDown());
     connect(seekDown, &QAction::triggered, session, [this] { session->seek(-1); });
-    QAction* seekUp = addRadioAction("actionSeekUp", tr("See&k up"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Right),
+    QAction* seekUp = addRadioAction("actionSeekUp", tr("See&k up"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right),
                                      tr("The next FM station up the band (Escape stops)"));
     seekUp->setIcon(ActionIcons::seekUp());
     connect(seekUp, &QAction::triggered, session, [this] { session->seek(1); });
