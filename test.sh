@@ -4,7 +4,8 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/setup.sh" || { echo "tests: 0 passed, 1 failed (setup or build failed)"; exit 1; }
+# --package: the tools that build and check the Debian packages (tests/packaging).
+"$here/scripts/setup.sh" --package || { echo "tests: 0 passed, 1 failed (setup or build failed)"; exit 1; }
 build_dir=${VELMORA_BUILD_DIR:-$here/build}
 
 passed=0

@@ -5,7 +5,7 @@
 #   fuzz/run.sh list
 #
 # TARGET is a name from fuzz/CMakeLists.txt (mot, dabdata, label, rds, devices, stations,
-# service, library). Builds build-fuzz/ first (clang, address and undefined-behaviour
+# service, library, capture). Builds build-fuzz/ first (clang, address and undefined-behaviour
 # sanitizers).
 # The run starts from the committed corpus fuzz/corpus/TARGET and works on a copy of it in
 # build-fuzz/fuzz/work/TARGET; crashes and the inputs that caused them land in
@@ -16,7 +16,7 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
-targets=(mot dabdata label rds devices stations service library)
+targets=(mot dabdata label rds devices stations service library capture)
 
 if [[ ${1:-} == list ]]; then
     printf '%s\n' "${targets[@]}"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the radio needs on Debian 12 (only what is missing) and builds it into build/.
-# With --fuzz-only it builds the libFuzzer programs (clang) into build-fuzz/ instead. Used by
-# run.sh, test.sh and fuzz/run.sh (--fuzz-only); safe to run again.
+# With --fuzz-only it builds the libFuzzer programs (clang) into build-fuzz/ instead; with
+# --package it also installs the tools that make and check the Debian packages. Used by
+# run.sh, test.sh (--package), scripts/package.sh (--package) and fuzz/run.sh (--fuzz-only);
+# safe to run again.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,14 +11,31 @@ build_dir=${VELMORA_BUILD_DIR:-$here/build}
 fuzz_build_dir=${VELMORA_FUZZ_BUILD_DIR:-$here/build-fuzz}
 build_program=true
 build_fuzz=false
+build_package=false
 case ${1:-} in
     --fuzz-only) build_program=false; build_fuzz=true ;;
+    --package) build_package=true ;;
 esac
 
 # desktop-file-utils and appstream validate the launcher entry and the metainfo; xvfb gives
-# the install test an X server.
+# the install test an X server; zlib1g-dev writes compressed captures.
 packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-tools
-          libqt5test5 fonts-liberation desktop-file-utils appstream dbus xvfb)
+          libqt5test5 fonts-liberation desktop-file-utils appstream dbus xvfb zlib1g-dev)
+# qttools5-dev-tools (lupdate, lrelease) and qttools5-dev (the CMake package Qt5LinguistTools)
+# build the translations; qttranslations5-l10n has Qt's own (dialog buttons and the like).
+packages+=(qttools5-dev-tools qttools5-dev qttranslations5-l10n)
+# librsvg2-bin (rsvg-convert) renders the application icon in the hicolor sizes.
+packages+=(librsvg2-bin)
+# VELMORA_QT=6 builds with Debian's Qt 6 instead (scripts/test-qt6.sh).
+if [[ ${VELMORA_QT:-5} == 6 ]]; then
+    packages+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev)
+fi
+# dpkg-dev (dpkg-shlibdeps finds the packages' dependencies) and file (CPack picks with it
+# the programs and libraries that dpkg-shlibdeps reads) make the Debian packages; lintian
+# checks them.
+if $build_package; then
+    packages+=(dpkg-dev file lintian)
+fi
 # clang, libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) and llvm (the symbolizer
 # for readable reports) build and run the fuzzers.
 if $build_fuzz; then

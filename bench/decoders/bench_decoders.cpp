@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         decoder.handleGroup(reinterpret_cast<const quint8*>(blocks.constData()));
     });
     std::printf("RdsDecoder::handleGroup       %6d groups (a minute on air): %7.0f ns/group  (item \"%s\")\n",
-                groups.size(), perGroup, qPrintable(decoder.itemTags().itemText()));
+                int(groups.size()), perGroup, qPrintable(decoder.itemTags().itemText()));
 
     // The worker's loop hands out a new group at every RDS read; the passes between (the
     // statistics) count with it, as they do on the air.
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     } while (timer.nsecsElapsed() < budget);
     const double perWorkerGroup = double(timer.nsecsElapsed()) / double(qMax<qint64>(handedOut, 1));
     std::printf("Worker loop in FM (library double)  %5d groups:            %7.0f ns/group  (\"%s\")\n",
-                groups.size(), perWorkerGroup, qPrintable(rig.worker.nowPlaying().completeRadioText));
+                int(groups.size()), perWorkerGroup, qPrintable(rig.worker.nowPlaying().completeRadioText));
 
     const QVector<QByteArray> payloads = labelPayloads();
     DynamicLabel label;

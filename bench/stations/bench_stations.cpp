@@ -247,7 +247,7 @@ int main(int argc, char **argv)
 
     std::printf("largest real station list: %d ensembles x %d services, %d FM stations, %d favourites; "
                 "file %d bytes\n",
-                DabChannelCount, ServicesPerEnsemble, StationCount, favourites, saved.size());
+                DabChannelCount, ServicesPerEnsemble, StationCount, favourites, int(saved.size()));
     std::printf("median of %d runs (lowest to highest)\n", runs);
     print("save the list (1 save):", save);
     print("  of it, making the text:", build);

@@ -2,6 +2,8 @@
 // to compare the whole radio with. Like the radio it loads no OpenGL driver.
 //
 //   bench_emptywindow SECONDS      (prints its peak memory, VmHWM, when it ends)
+#include "common/highdpi.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -13,8 +15,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    enableHighDpi();
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
     QMainWindow window;

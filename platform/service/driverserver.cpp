@@ -1,4 +1,5 @@
 #include "driverserver.h"
+#include "replaydevice.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -44,6 +45,9 @@ DriverServer::DriverServer(const Scenario& scenario, int listeningFd)
 {
     for (const ScenarioDevice& description : scenario.devices)
         devices.push_back(std::make_unique<SimulatedDevice>(description, scenario));
+    // A replay's clock starts with the service.
+    for (const ScenarioReplay& replay : scenario.replays)
+        devices.push_back(std::make_unique<ReplayDevice>(replay, scenario, SimClock::now()));
 }
 
 DriverServer::~DriverServer()
@@ -87,6 +91,12 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
         const int pausedMs = int((microsBetween(before, acceptPausedUntil) + 999) / 1000);
         timeoutMs = timeoutMs < 0 ? pausedMs : std::min(timeoutMs, pausedMs);
     }
+    for (const auto& device : devices) {
+        if (const std::optional<TimePoint> due = device->nextChangeAt()) {
+            const int dueMs = int(std::clamp<Micros>((microsBetween(before, *due) + 999) / 1000, 0, 60 * 1000));
+            timeoutMs = timeoutMs < 0 ? dueMs : std::min(timeoutMs, dueMs);
+        }
+    }
     for (const auto& [fd, client] : clients) {
         const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
         watched.push_back({ fd, events, 0 });
@@ -105,6 +115,7 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
     }
     if (watched[0].revents)
         return Round::Stopped;
+    applyTunerChanges(SimClock::now());
     if (watched[1].revents & POLLIN)
         acceptClients();
 
@@ -284,6 +295,22 @@ void DriverServer::announce(uint8_t event, const std::string& deviceId)
     message[0] = wire::HotplugMarker;
     message[1] = event;
     std::memcpy(message.data() + 6, deviceId.data(), std::min<size_t>(deviceId.size(), wire::MaxDeviceIdLength));
+    announce(message);
+}
+
+void DriverServer::applyTunerChanges(TimePoint now)
+{
+    for (const auto& device : devices) {
+        for (const HotplugMessage& message : device->changesDue(now)) {
+            std::printf("quandreld: %s %s\n", device->description().id.c_str(),
+                        message[1] == quandrel::HotplugAttached ? "attached" : "detached");
+            announce(message);
+        }
+    }
+}
+
+void DriverServer::announce(const HotplugMessage& message)
+{
     const TimePoint now = SimClock::now();
     for (auto& [fd, client] : clients) {
         if (client->subscribed && !client->closing) {

@@ -65,6 +65,9 @@ private:
     // one, so that each arrives on its own in the client's receive (it reads 81 bytes).
     void pumpHotplug(Client& client, TimePoint now);
     void announce(uint8_t event, const std::string& deviceId);
+    void announce(const HotplugMessage& message);
+    // Works off the changes the tuners made on their own by `now` (a replay's plugging).
+    void applyTunerChanges(TimePoint now);
     void closeClient(Client& client);
 
     void enumerate(Client& client, uint32_t sequence, const uint8_t* body, size_t length);

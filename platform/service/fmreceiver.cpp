@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -82,11 +83,18 @@ int FmReceiver::rdsGroup(std::vector<uint8_t>& record, TimePoint now)
     quandrel::rds_record rds {};
     TimePoint since {};
     const ScenarioStation* station = stationOnAir(now, since);
-    if (station && station->hasRds) {
+    std::optional<broadcast::RdsGroup> onAir;
+    if (station && station->rdsLog) {
+        // A station's log plays from the tune on, over and over.
+        if (const broadcast::RdsGroup* logged = station->rdsLog->groupAt(microsBetween(since, now)))
+            onAir = *logged;
+    } else if (station && station->hasRds) {
         const uint64_t index = uint64_t(microsBetween(since, now) / broadcast::RdsGroupMicroseconds);
         const std::time_t seconds = std::time(nullptr);
-        const broadcast::RdsGroup group = broadcast::rdsGroupAt(station->rds, index, int64_t(seconds),
-                                                                localOffsetHalfHours(seconds));
+        onAir = broadcast::rdsGroupAt(station->rds, index, int64_t(seconds), localOffsetHalfHours(seconds));
+    }
+    if (onAir) {
+        const broadcast::RdsGroup& group = *onAir;
         rds.valid = 1;
         for (int block = 0; block < 4; ++block) {
             rds.blocks[2 * block] = uint8_t(group.blocks[block] >> 8);

@@ -1,5 +1,6 @@
 // quandreld: the virtual driver service. Simulates Velmora tuners from a scenario file and
 // serves the device library on a Unix-domain socket.
+#include "capturereplay.h"
 #include "driverserver.h"
 #include "listeningsocket.h"
 #include "scenario.h"
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -16,10 +18,14 @@ void printUsage(std::FILE* stream)
 {
     std::fprintf(stream,
                  "usage: quandreld --scenario FILE [--socket PATH]\n"
+                 "       quandreld --replay CAPTURE [--speed N] [--loop] [--scenario FILE] [--socket PATH]\n"
                  "Simulates Velmora tuners as described by the scenario file and serves the\n"
                  "device library libquandrel.so on a Unix-domain socket (default: $QUANDREL_SOCKET,\n"
                  "else $XDG_RUNTIME_DIR/quandrel/driver.sock, else /tmp/quandrel-<uid>/driver.sock).\n"
-                 "Plug and unplug the simulated tuners with tunerctl.\n");
+                 "Plug and unplug the simulated tuners with tunerctl.\n"
+                 "With --replay the one tuner is the capture's, answering as it was recorded, N times\n"
+                 "as fast (--speed, default 1); at the end it is unplugged, or starts over (--loop).\n"
+                 "The scenario's stations, if one is given, are on the frequencies the capture never tuned.\n");
 }
 
 } // namespace
@@ -29,10 +35,21 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string scenarioPath;
     std::string socketPath = wire::defaultSocketPath();
+    ScenarioReplay replay;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
-        if ((argument == "--scenario" || argument == "--socket") && index + 1 < argc) {
-            (argument == "--scenario" ? scenarioPath : socketPath) = argv[++index];
+        if ((argument == "--scenario" || argument == "--socket" || argument == "--replay") && index + 1 < argc) {
+            (argument == "--scenario" ? scenarioPath : argument == "--socket" ? socketPath : replay.path) = argv[++index];
+        } else if (argument == "--speed" && index + 1 < argc) {
+            char* end = nullptr;
+            const std::string text = argv[++index];
+            replay.speed = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !(replay.speed > 0) || replay.speed > 1000) {
+                std::fprintf(stderr, "quandreld: --speed takes a number above 0, at most 1000, not \"%s\"\n", text.c_str());
+                return 2;
+            }
+        } else if (argument == "--loop") {
+            replay.loop = true;
         } else if (argument == "--help" || argument == "-h") {
             printUsage(stdout);
             return 0;
@@ -42,7 +59,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (scenarioPath.empty()) {
+    if (scenarioPath.empty() && replay.path.empty()) {
         std::fprintf(stderr, "quandreld: no scenario given\n");
         printUsage(stderr);
         return 2;
@@ -51,12 +68,22 @@ int main(int argc, char** argv)
     Scenario scenario;
     std::string error;
     std::vector<std::string> warnings;
-    if (!loadScenario(scenarioPath, scenario, error, warnings)) {
+    if (!scenarioPath.empty() && !loadScenario(scenarioPath, scenario, error, warnings)) {
         std::fprintf(stderr, "quandreld: bad scenario: %s\n", error.c_str());
         return 1;
     }
     for (const std::string& warning : warnings)
         std::fprintf(stderr, "quandreld: warning: %s\n", warning.c_str());
+    if (!replay.path.empty()) {
+        // The capture's tuner is the only one; the scenario gives the world around it.
+        replay.script = ReplayScript::load(replay.path, error);
+        if (!replay.script) {
+            std::fprintf(stderr, "quandreld: cannot replay %s: %s\n", replay.path.c_str(), error.c_str());
+            return 1;
+        }
+        scenario.devices.clear();
+        scenario.replays = {replay};
+    }
 
     std::signal(SIGPIPE, SIG_IGN);
     // Stopping is handled by the server loop; until it runs, a stop request waits.
@@ -72,7 +99,11 @@ int main(int argc, char** argv)
     }
     DriverServer server(scenario, listening.fd());
     std::printf("quandreld: ready on %s (%zu tuners, %zu ensembles, %zu FM stations)\n",
-                listening.path().c_str(), scenario.devices.size(), scenario.ensembles.size(),
-                scenario.stations.size());
+                listening.path().c_str(), scenario.devices.size() + scenario.replays.size(),
+                scenario.ensembles.size(), scenario.stations.size());
+    for (const ScenarioReplay& playing : scenario.replays)
+        std::printf("quandreld: %s plays %s (%.1f s at speed %g%s)\n", playing.script->device().id.c_str(),
+                    playing.path.c_str(), double(playing.script->durationMs()) / 1000 / playing.speed,
+                    playing.speed, playing.loop ? ", over and over" : ", then unplugged");
     return server.run();
 }

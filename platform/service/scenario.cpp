@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include "capturereplay.h"
 #include "device/bandplan.h"
 #include "../library/wireprotocol.h"
 
@@ -152,6 +153,7 @@ public:
         readDevices(root, scenario.devices);
         readEnsembles(root, scenario.ensembles);
         readStations(root, scenario.stations);
+        readReplays(root, scenario);
         return scenario;
     }
 
@@ -372,6 +374,20 @@ private:
                 station.hasRds = true;
                 readRds(objectAt(rds, member(where, "rds")), member(where, "rds"), station.rds);
             }
+            const QString log = textOf(object, "rdsLog", where, QString());
+            if (!log.isEmpty()) {
+                if (station.hasRds)
+                    fail(member(where, "rdsLog"), "a station sends \"rds\" or an \"rdsLog\", not both");
+                auto rdsLog = std::make_shared<broadcast::RdsLog>();
+                std::string error;
+                // A log that cannot be played leaves its station off the air, not the service.
+                if (!broadcast::readRdsLogFile(QDir(baseDirectory).filePath(log).toStdString(), *rdsLog, error)) {
+                    warnings.push_back((member(where, "rdsLog") + ": left off the air: ").toStdString() + error);
+                    continue;
+                }
+                station.hasRds = true;
+                station.rdsLog = std::move(rdsLog);
+            }
             stations.push_back(std::move(station));
         }
     }
@@ -433,6 +449,49 @@ private:
         return frequencies;
     }
 
+    // Tuners that play captures back: {"capture": file, "speed": 1, "loop": false} each. A
+    // capture that cannot be played, or whose tuner has the id or a node of another, is left
+    // out with a warning and the rest serves.
+    void readReplays(const QJsonObject& root, Scenario& scenario)
+    {
+        const QJsonArray array = arrayOf(root, "replays", QString());
+        for (int index = 0; index < array.size(); ++index) {
+            const QString where = element("replays", index);
+            const QJsonObject object = objectAt(array.at(index), where);
+            const QString capture = textOf(object, "capture", where, QString());
+            if (capture.isEmpty())
+                fail(member(where, "capture"), "a replay needs the \"capture\" file to play");
+            ScenarioReplay replay;
+            replay.path = QDir(baseDirectory).filePath(capture).toStdString();
+            replay.speed = speedOf(object, member(where, "speed"));
+            replay.loop = flagOf(object, "loop", where, false);
+            std::string error;
+            replay.script = ReplayScript::load(replay.path, error);
+            const QString leftOut = member(where, "capture") + ": " + QString::fromStdString(replay.path) + " left out: ";
+            if (!replay.script) {
+                warnings.push_back((leftOut + QString::fromStdString(error)).toStdString());
+                continue;
+            }
+            const std::string clash = clashWithOthers(replay.script->device(), scenario);
+            if (!clash.empty()) {
+                warnings.push_back((leftOut + QString::fromStdString(clash)).toStdString());
+                continue;
+            }
+            scenario.replays.push_back(std::move(replay));
+        }
+    }
+
+    static double speedOf(const QJsonObject& object, const QString& where)
+    {
+        const QJsonValue value = object.value("speed");
+        if (value.isUndefined())
+            return 1;
+        if (!value.isDouble() || !(value.toDouble() > 0) || value.toDouble() > MaxReplaySpeed)
+            fail(where, QString("expected a number above 0, at most %1").arg(MaxReplaySpeed));
+        return value.toDouble();
+    }
+
+    static constexpr double MaxReplaySpeed = 1000;
     static constexpr int DefaultTrafficAnnouncementSeconds = 20;
     static constexpr int MaxAlternateFrequencies = 25;
     uint32_t stationFrequency = 0;  // of the station being read
@@ -442,6 +501,24 @@ private:
 };
 
 } // namespace
+
+std::string clashWithOthers(const ScenarioDevice& tuner, const Scenario& scenario)
+{
+    std::vector<const ScenarioDevice*> others;
+    for (const ScenarioDevice& device : scenario.devices)
+        others.push_back(&device);
+    for (const ScenarioReplay& replay : scenario.replays)
+        others.push_back(&replay.script->device());
+    for (const ScenarioDevice* other : others) {
+        if (other->id == tuner.id)
+            return "the capture's tuner " + tuner.id + " has the id of another tuner";
+        for (const std::string& node : {tuner.dabNode, tuner.fmNode}) {
+            if (!node.empty() && (node == other->dabNode || node == other->fmNode))
+                return "the capture's tuner " + tuner.id + " has the node " + node + " of " + other->id;
+        }
+    }
+    return {};
+}
 
 const ScenarioEnsemble* Scenario::ensembleOnChannel(int channelIndex) const
 {

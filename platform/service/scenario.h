@@ -3,6 +3,7 @@
 #pragma once
 
 #include "broadcast/broadcast.h"
+#include "broadcast/rdslog.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,18 @@ struct ScenarioStation {
     int snr = 25;
     bool hasRds = false;
     broadcast::RdsProgramme rds;
+    // RDS played from a log of a real station (in place of `rds`), over and over from the tune.
+    std::shared_ptr<const broadcast::RdsLog> rdsLog;
+};
+
+class ReplayScript;
+
+// A tuner whose answers come from a capture.
+struct ScenarioReplay {
+    std::string path;
+    std::shared_ptr<const ReplayScript> script;
+    double speed = 1;              // the capture's times divided by this
+    bool loop = false;             // at the end start over, rather than unplug
 };
 
 struct Scenario {
@@ -54,6 +67,7 @@ struct Scenario {
     ScenarioTiming timing;
     std::vector<ScenarioEnsemble> ensembles;
     std::vector<ScenarioStation> stations;
+    std::vector<ScenarioReplay> replays;
 
     const ScenarioEnsemble* ensembleOnChannel(int channelIndex) const;
     const ScenarioStation* stationAt(uint32_t frequency) const;  // within 50 kHz
@@ -62,6 +76,11 @@ struct Scenario {
 };
 
 // Reads `path`. On failure returns false and sets `error` to a message naming the file and
-// the member at fault; `warnings` collects what was adjusted (e.g. labels cut to 16 bytes).
+// the member at fault; `warnings` collects what was adjusted (e.g. labels cut to 16 bytes)
+// and the captures and RDS logs that could not be used (named with the line at fault): those
+// are left out, and the rest of the scenario serves.
 bool loadScenario(const std::string& path, Scenario& scenario, std::string& error,
                   std::vector<std::string>& warnings);
+// Why the capture's `tuner` cannot serve beside the scenario's tuners and replays (the same
+// id, a node of another); empty when it can.
+std::string clashWithOthers(const ScenarioDevice& tuner, const Scenario& scenario);

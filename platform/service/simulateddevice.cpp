@@ -1,5 +1,8 @@
 #include "simulateddevice.h"
 
+#include "../library/wireprotocol.h"
+
+#include <algorithm>
 #include <cstring>
 
 SimulatedDevice::SimulatedDevice(const ScenarioDevice& description, const Scenario& scenario)
@@ -64,8 +67,22 @@ int SimulatedDevice::request(NodeKind node, unsigned long request, std::vector<u
     case quandrel::RequestSetControl:
         return audioRequest(request, record);
     default:
-        return node == NodeKind::Dab ? dab->handle(request, record, now) : fm->handle(request, record, now);
+        return receiverRequest(node, request, record, now);
     }
+}
+
+int SimulatedDevice::receiverRequest(NodeKind node, unsigned long request, std::vector<uint8_t>& record, TimePoint now)
+{
+    return node == NodeKind::Dab ? dab->handle(request, record, now) : fm->handle(request, record, now);
+}
+
+SimulatedDevice::HotplugMessage SimulatedDevice::hotplugMessage(bool attached) const
+{
+    HotplugMessage message {};
+    message[0] = wire::HotplugMarker;
+    message[1] = attached ? quandrel::HotplugAttached : quandrel::HotplugDetached;
+    std::memcpy(message.data() + 6, device.id.data(), std::min<size_t>(device.id.size(), wire::MaxDeviceIdLength));
+    return message;
 }
 
 int SimulatedDevice::audioRequest(unsigned long request, std::vector<uint8_t>& record)

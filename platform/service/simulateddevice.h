@@ -8,6 +8,7 @@
 #include "scenario.h"
 #include "device/requests.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,21 +21,34 @@ class SimulatedDevice
 {
 public:
     SimulatedDevice(const ScenarioDevice& description, const Scenario& scenario);
+    virtual ~SimulatedDevice() = default;
 
     const ScenarioDevice& description() const { return device; }
     bool isAttached() const { return attached; }
     // Changes at every attach and detach; a node belongs to the generation it was opened in.
     uint64_t generation() const { return attachGeneration; }
-    void attach();
+    virtual void attach();
     void detach();
 
     // Which of the tuner's nodes `path` names, if any.
     std::optional<NodeKind> nodeAt(const std::string& path) const;
-    quandrel::device_enum_record enumerationRecord() const;
+    virtual quandrel::device_enum_record enumerationRecord() const;
 
     // Answers a request made on the tuner's `node`: `record` holds what the library sent
     // and is filled in place. Returns 0, or -1 on failure.
     int request(NodeKind node, unsigned long request, std::vector<uint8_t>& record, TimePoint now);
+
+    // Changes the tuner makes on its own in time (a replayed capture plugs and unplugs): when
+    // the next is due, and the hot-plug messages of those due by `now`, once each.
+    using HotplugMessage = std::array<uint8_t, quandrel::HotplugMessageSize>;
+    virtual std::optional<TimePoint> nextChangeAt() const { return std::nullopt; }
+    virtual std::vector<HotplugMessage> changesDue(TimePoint) { return {}; }
+    // The message announcing that the tuner was plugged in (or unplugged).
+    HotplugMessage hotplugMessage(bool attached) const;
+
+protected:
+    // A request of the DAB or FM receiver (not the audio output).
+    virtual int receiverRequest(NodeKind node, unsigned long request, std::vector<uint8_t>& record, TimePoint now);
 
 private:
     int audioRequest(unsigned long request, std::vector<uint8_t>& record);

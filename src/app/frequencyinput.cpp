@@ -8,10 +8,10 @@
 namespace FrequencyInput {
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("FrequencyInput", source);
-}
+// The texts of this file, in the translations under "FrequencyInput" (lupdate finds them by tr).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FrequencyInput)
+};
 
 } // namespace
 
@@ -23,7 +23,7 @@ Parsed parseFm(const QString& typed)
     Parsed parsed;
     const QRegularExpressionMatch match = form.match(typed);
     if (!match.hasMatch()) {
-        parsed.error = text("Type a frequency in MHz, such as 98.5.");
+        parsed.error = Texts::tr("Type a frequency in MHz, such as 98.5.");
         return parsed;
     }
     const QString whole = match.captured(1);
@@ -35,7 +35,7 @@ Parsed parseFm(const QString& typed)
     quint64 kHz = 0;
     if (inKilohertz) {
         if (!fraction.isEmpty()) {
-            parsed.error = text("Type a frequency in MHz, such as 98.5.");
+            parsed.error = Texts::tr("Type a frequency in MHz, such as 98.5.");
             return parsed;
         }
         kHz = whole.toULongLong();
@@ -44,17 +44,17 @@ Parsed parseFm(const QString& typed)
             fraction.append(QLatin1Char('0'));
         // Digits below one kHz are fine as long as they are zeros.
         if (fraction.mid(3).count(QLatin1Char('0')) != fraction.size() - 3) {
-            parsed.error = text("FM stations lie on steps of 50 kHz, such as 98.55 MHz.");
+            parsed.error = Texts::tr("FM stations lie on steps of 50 kHz, such as 98.55 MHz.");
             return parsed;
         }
         kHz = whole.toULongLong() * 1000 + fraction.left(3).toULongLong();
     }
     if (kHz < FmBandStart || kHz > FmBandEnd) {
-        parsed.error = text("FM goes from 87.5 to 108 MHz.");
+        parsed.error = Texts::tr("FM goes from 87.5 to 108 MHz.");
         return parsed;
     }
     if (kHz % FmRaster != 0) {
-        parsed.error = text("FM stations lie on steps of 50 kHz, such as 98.55 MHz.");
+        parsed.error = Texts::tr("FM stations lie on steps of 50 kHz, such as 98.55 MHz.");
         return parsed;
     }
     parsed.kHz = quint32(kHz);

@@ -1,5 +1,6 @@
 #include "app/playback.h"
 
+#include "app/servicehint.h"
 #include "stations/stationvalues.h"
 
 #include <QCoreApplication>
@@ -7,10 +8,10 @@
 namespace Playback {
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("Playback", source);
-}
+// The texts of this file, in the translations under "Playback" (lupdate finds them by tr).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Playback)
+};
 
 bool serviceLost(const TunerStatus& tuner)
 {
@@ -22,12 +23,12 @@ bool serviceLost(const TunerStatus& tuner)
 QString scanMessage(const ScanProgress& scan, Band page)
 {
     if (scan.kind == ScanKind::Seek)
-        return page == Band::Fm && scan.frequency ? text("Seeking %1").arg(fmFrequencyText(scan.frequency))
-                                                  : text("Seeking…");
+        return page == Band::Fm && scan.frequency ? Texts::tr("Seeking %1").arg(fmFrequencyText(scan.frequency))
+                                                  : Texts::tr("Seeking…");
     if (scan.kind == ScanKind::Channel && page == Band::Dab && scan.channelIndex >= 0
         && scan.channelIndex < DabChannelCount)
-        return text("Scanning %1…").arg(QString::fromLatin1(dab_frequency_list[scan.channelIndex].name));
-    return text("Scanning…");
+        return Texts::tr("Scanning %1…").arg(QString::fromLatin1(dab_frequency_list[scan.channelIndex].name));
+    return Texts::tr("Scanning…");
 }
 
 bool canPlay(const TunerStatus& tuner)
@@ -70,26 +71,26 @@ QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band p
         return QString();
     switch (activity(tuner, chosen)) {
     case Activity::NoService:
-        return text("No tuner service");
+        return Texts::tr("No tuner service");
     case Activity::NoTuner:
-        return text("No tuner");
+        return Texts::tr("No tuner");
     case Activity::Scanning:
         return scanMessage(tuner.scan, page);
     default:
-        return text("Not playing");
+        return Texts::tr("Not playing");
     }
 }
 
 QString tunerText(const TunerStatus& tuner)
 {
     if (serviceLost(tuner))
-        return text("Tuner service not running: start it with ./run.sh");
+        return ServiceHint::notRunningText(QCoreApplication::applicationDirPath());
     if (!tuner.devicePresent)
-        return text("No device connected");
+        return Texts::tr("No device connected");
     if (tuner.scan.isRunning() && tuner.scan.kind == ScanKind::Seek)
-        return text("%1: seeking").arg(tuner.deviceName);
+        return Texts::tr("%1: seeking").arg(tuner.deviceName);
     if (tuner.scan.isRunning())
-        return text("%1: scanning").arg(tuner.deviceName);
+        return Texts::tr("%1: scanning").arg(tuner.deviceName);
     return tuner.deviceName;
 }
 

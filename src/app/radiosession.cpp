@@ -1,7 +1,10 @@
 #include "app/radiosession.h"
 
+#include "app/alarmclock.h"
 #include "app/scanresults.h"
+#include "app/sleeptimer.h"
 #include "common/logging.h"
+#include "device/capturingdevicelibrary.h"
 #include "history/historyrecorder.h"
 #include "history/titlehistory.h"
 #include "stations/radioviewmodel.h"
@@ -11,6 +14,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QLocale>
 #include <QThread>
 
 #include <algorithm>
@@ -23,13 +27,20 @@ constexpr unsigned long WorkerStopWaitMs = 5000;
 constexpr int NameStandsMs = 3000;
 // How long "Tuner service found" stays in the status bar.
 constexpr int ServiceFoundNoticeMs = 5000;
+// How often a running capture's size is told (and its file looked after).
+constexpr int CaptureWatchMs = 1000;
+// How long "Capture saved to …" stays in the status bar.
+constexpr int CaptureSavedNoticeMs = 10000;
 
 } // namespace
 
 RadioSession::RadioSession(QObject* parent) : QObject(parent)
 {
     workerThread = new QThread;
-    worker = new Worker;
+    // Every call goes through the capturing library: only a pass-through while no capture runs.
+    capture = new CapturingDeviceLibrary(DeviceLibrary::system());
+    captureOwned = true;
+    worker = new Worker(capture, nullptr);
     // Moved before connecting, so every worker signal reaches the session through its queue.
     worker->moveToThread(workerThread);
     connect(workerThread, &QThread::started, worker, &Worker::process);
@@ -42,9 +53,17 @@ RadioSession::RadioSession(Worker* readyWorker, QObject* parent) : QObject(paren
     start();
 }
 
+RadioSession::RadioSession(Worker* readyWorker, CapturingDeviceLibrary* capturing, QObject* parent)
+    : QObject(parent), worker(readyWorker), capture(capturing)
+{
+    start();
+}
+
 RadioSession::~RadioSession()
 {
     stopWorker();
+    if (capture)
+        capture->stopCapture();
     model->stations()->saveIfUnsaved();
 }
 
@@ -66,6 +85,9 @@ void RadioSession::start()
     titles = new TitleHistory(TitleHistory::defaultFilePath(), this);
     titles->load();
     recorder = new HistoryRecorder(titles, this);
+    sleep = new SleepTimer(this);
+    alarm = new AlarmClock(this);
+    connect(alarm, &AlarmClock::notice, this, &RadioSession::notice);
 
     nameStood.setSingleShot(true);
     nameStood.setInterval(NameStandsMs);
@@ -87,6 +109,9 @@ void RadioSession::start()
     if (!titles->movedAsidePath().isEmpty())
         startNoticeList.append(tr("The title history could not be read; it was kept as %1")
                                 .arg(QDir::toNativeSeparators(titles->movedAsidePath())));
+    captureWatch.setInterval(CaptureWatchMs);
+    connect(&captureWatch, &QTimer::timeout, this, &RadioSession::watchCapture);
+    startCaptureFromEnvironment();
     updateOutputs();
 }
 
@@ -108,6 +133,11 @@ void RadioSession::stopWorker()
     delete workerThread;
     worker = nullptr;
     workerThread = nullptr;
+    // Freed only after the worker: a worker left running may still call it.
+    if (captureOwned) {
+        delete capture;
+        capture = nullptr;
+    }
 }
 
 StationKey RadioSession::chosenKey() const
@@ -398,6 +428,90 @@ void RadioSession::startScan(Band band)
 void RadioSession::setSignalWatched(bool watched)
 {
     worker->setSignalWatched(watched);
+}
+
+// ---- captures
+
+bool RadioSession::startCapture(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!capture) {
+        emit notice(tr("Could not record a capture to %1: this radio cannot record").arg(shown), 0);
+        return false;
+    }
+    const bool wasCapturing = capture->isCapturing();
+    if (!capture->startCapture(path)) {
+        captureWatch.stop();
+        emit notice(tr("Could not record a capture to %1: %2").arg(shown, capture->captureError()), 0);
+        if (wasCapturing)
+            emit captureChanged();
+        return false;
+    }
+    capturePath = path;
+    captureSizeTold = -1;
+    captureWatch.start();
+    qCDebug(lcApp) << "recording a capture";
+    emit captureChanged();
+    return true;
+}
+
+void RadioSession::stopCapture()
+{
+    if (!isCapturing())
+        return;
+    captureWatch.stop();
+    const bool complete = capture->stopCapture() && !capture->captureFailed();
+    const QString shown = QDir::toNativeSeparators(capturePath);
+    if (complete)
+        emit notice(tr("Capture saved to %1 (%2)")
+                        .arg(shown, QLocale().formattedDataSize(capture->captureBytes(), 0, QLocale::DataSizeSIFormat)),
+                    CaptureSavedNoticeMs);
+    else
+        emit notice(tr("The capture %1 could not be written whole: %2").arg(shown, capture->captureError()), 0);
+    emit captureChanged();
+}
+
+bool RadioSession::isCapturing() const
+{
+    return capture && capture->isCapturing();
+}
+
+qint64 RadioSession::captureBytes() const
+{
+    return capture ? capture->captureBytes() : 0;
+}
+
+// Started before any window listens: a file that cannot be written is told when the
+// window comes.
+void RadioSession::startCaptureFromEnvironment()
+{
+    const QString path = qEnvironmentVariable("VELMORA_CAPTURE");
+    if (path.isEmpty())
+        return;
+    QMetaObject::Connection atStart = connect(this, &RadioSession::notice, this,
+                                              [this](const QString& text) { startNoticeList.append(text); });
+    startCapture(path);
+    disconnect(atStart);
+}
+
+// A capture whose file can no longer be written ends here, with a notice; otherwise what it
+// buffered goes to the file, also while the tuner is quiet, and its size is told when it changed.
+void RadioSession::watchCapture()
+{
+    if (!isCapturing()) {
+        captureWatch.stop();
+        return;
+    }
+    capture->flushCapture();
+    if (capture->captureFailed()) {
+        stopCapture();
+        return;
+    }
+    const qint64 bytes = capture->captureBytes();
+    if (bytes != captureSizeTold) {
+        captureSizeTold = bytes;
+        emit captureChanged();
+    }
 }
 
 void RadioSession::stopScan()

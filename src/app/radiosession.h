@@ -19,9 +19,12 @@
 #include <QStringList>
 #include <QTimer>
 
+class AlarmClock;
+class CapturingDeviceLibrary;
 class HistoryRecorder;
 class QThread;
 class RadioViewModel;
+class SleepTimer;
 class TitleHistory;
 class Worker;
 
@@ -35,6 +38,9 @@ public:
     // A session on a worker made by the caller, who runs its loop: the worker is not owned,
     // not moved to a thread and not started.
     explicit RadioSession(Worker* worker, QObject* parent = nullptr);
+    // The same, with the capturing library the worker's calls go through (not owned either),
+    // so that the session can record captures.
+    RadioSession(Worker* worker, CapturingDeviceLibrary* capture, QObject* parent = nullptr);
     // Stops the session's own worker thread and saves what is unsaved.
     ~RadioSession() override;
 
@@ -79,6 +85,9 @@ public:
 
     RadioViewModel* stations() const { return model; }
     TitleHistory* history() const { return titles; }
+    // The sleep timer and the alarm, which mute, unmute and tune through the session.
+    SleepTimer* sleepTimer() const { return sleep; }
+    AlarmClock* alarmClock() const { return alarm; }
 
     // ---- What the windows ask.
     // Tunes a station of the list; false when the list does not hold it.
@@ -107,6 +116,16 @@ public:
     // While a window plots the signal, the tuner tells every read of it (else once a second).
     void setSignalWatched(bool watched);
 
+    // ---- Recording a capture of what the tuner delivers (docs/capture-format.md).
+    // Starts recording into a new file of that name (gzip-compressed when it ends in ".gz"),
+    // ending a capture that runs; false, with a notice saying why, when the file cannot be
+    // written. VELMORA_CAPTURE=FILE in the environment starts one with the session.
+    bool startCapture(const QString& path);
+    void stopCapture();
+    bool isCapturing() const;
+    // The size of the capture's file so far, in bytes.
+    qint64 captureBytes() const;
+
 signals:
     // The tuner's status changed, and with it what the pages and the status bar show.
     void tunerChanged();
@@ -122,10 +141,14 @@ signals:
     // Something the listener should read in the status bar (a failed save, a moved file),
     // for `timeoutMs` (0: until another message replaces it).
     void notice(const QString& text, int timeoutMs);
+    // A capture started or ended, or its file grew (told about once a second while it runs).
+    void captureChanged();
     void waitingChanged(const QString& text);
 
 private:
     void start();
+    void startCaptureFromEnvironment();
+    void watchCapture();
     void connectWorker();
     void stopWorker();
     void takeStatus(const TunerStatus& next);
@@ -149,6 +172,14 @@ private:
     RadioViewModel* model = nullptr;
     TitleHistory* titles = nullptr;
     HistoryRecorder* recorder = nullptr;
+    SleepTimer* sleep = nullptr;
+    AlarmClock* alarm = nullptr;
+    // The library the worker's calls go through; owned with the session's own worker.
+    CapturingDeviceLibrary* capture = nullptr;
+    bool captureOwned = false;
+    QString capturePath;
+    qint64 captureSizeTold = -1;
+    QTimer captureWatch;  // runs only while a capture does
 
     TunerStatus status;
     NowPlaying decoded;

@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 
+Q_DECLARE_LOGGING_CATEGORY(lcDevice)    // velmora.device: the device library, captures
 Q_DECLARE_LOGGING_CATEGORY(lcDecoders)  // velmora.decoders: RDS, labels, slideshow objects
 Q_DECLARE_LOGGING_CATEGORY(lcWorker)    // velmora.worker: loop, devices, mode, tuning, data
 Q_DECLARE_LOGGING_CATEGORY(lcScan)      // velmora.scan: DAB and FM band scans

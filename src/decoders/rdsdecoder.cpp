@@ -4,6 +4,7 @@
 #include "decoders/rdscharset.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <cstring>
 
@@ -96,12 +97,40 @@ quint64 rangeMask(int start, int end)
     return upToEnd & ~belowStart;
 }
 
+// In English: the window shows them in the listener's language (ui/language.h).
 const char* const ProgrammeTypeNames[32] = {
-    "No programme type", "News", "Current Affairs", "Information", "Sport", "Education", "Drama",
-    "Culture", "Science", "Varied", "Pop Music", "Rock Music", "Easy Listening", "Light Classical",
-    "Serious Classical", "Other Music", "Weather", "Finance", "Children's Programmes", "Social Affairs",
-    "Religion", "Phone-In", "Travel", "Leisure", "Jazz Music", "Country Music", "National Music",
-    "Oldies Music", "Folk Music", "Documentary", "Alarm Test", "Alarm",
+    QT_TRANSLATE_NOOP("ProgrammeType", "No programme type"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "News"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Current Affairs"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Information"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Sport"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Education"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Drama"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Culture"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Science"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Varied"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Pop Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Rock Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Easy Listening"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Light Classical"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Serious Classical"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Other Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Weather"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Finance"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Children's Programmes"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Social Affairs"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Religion"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Phone-In"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Travel"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Leisure"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Jazz Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Country Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "National Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Oldies Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Folk Music"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Documentary"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Alarm Test"),
+    QT_TRANSLATE_NOOP("ProgrammeType", "Alarm"),
 };
 
 } // namespace

@@ -60,5 +60,5 @@ void HistoryRecorder::observeAndArm()
         timer.stop();
         return;
     }
-    timer.start(int(qBound<qint64>(0, at.msecsTo(due), std::numeric_limits<int>::max())));
+    timer.start(int(qBound<qint64>(0, at.msecsTo(due), qint64(std::numeric_limits<int>::max()))));
 }

@@ -38,7 +38,10 @@ QVariant TitleHistoryModel::data(const QModelIndex& index, int role) const
         case StationColumn:
             return entry.station;
         case BandColumn:
-            return entry.band;
+            // The file keeps "DAB" or "FM"; the table names the band in the listener's language.
+            if (entry.band == QLatin1String("FM"))
+                return tr("FM", "the band");
+            return entry.band == QLatin1String("DAB") ? tr("DAB", "the band") : entry.band;
         case TitleColumn:
             return entry.text;
         }

@@ -21,7 +21,7 @@ QString stationText(const FmStation &station)
 // "Mux (5C, 178.352 MHz)"; "Mux (0.001 MHz)" on a frequency that is no Band III channel.
 QString ensembleText(const DabEnsemble &ensemble)
 {
-    const QString label = ensemble.label.isEmpty() ? QStringLiteral("Ensemble") : ensemble.label;
+    const QString label = ensemble.label.isEmpty() ? RadioViewModel::tr("Ensemble") : ensemble.label;
     const QString channel = dabChannelName(ensemble.frequency);
     const QString frequency = fmFrequencyText(ensemble.frequency);
     return channel.isEmpty() ? QStringLiteral("%1 (%2)").arg(label, frequency)
@@ -120,9 +120,9 @@ QVariant RadioViewModel::data(const QModelIndex &index, int role) const
     case radioTreeItem::FavouritesHeader:
         return role == Qt::DisplayRole ? QVariant(tr("Favourites")) : QVariant();
     case radioTreeItem::DabHeader:
-        return role == Qt::DisplayRole ? QVariant(QStringLiteral("DAB")) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(tr("DAB")) : QVariant();
     case radioTreeItem::FmHeader:
-        return role == Qt::DisplayRole ? QVariant(QStringLiteral("FM")) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(tr("FM", "the heading of the FM stations")) : QVariant();
     case radioTreeItem::DabEnsemble: {
         const DabEnsemble &ensemble = list.ensembles().at(item->row());
         switch (role) {
@@ -219,7 +219,7 @@ QVariant RadioViewModel::headerData(int section, Qt::Orientation orientation, in
 {
     Q_UNUSED(section)
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return QStringLiteral("Station");
+        return tr("Station");
     return QVariant();
 }
 

@@ -126,7 +126,9 @@ bool StationFilterModel::found(const QModelIndex &sourceIndex) const
     const uint kHz = sourceIndex.data(RadioViewModel::FrequencyRole).toUInt();
     const QString threeDecimals =
         QStringLiteral("%1.%2 mhz").arg(kHz / 1000).arg(kHz % 1000, 3, 10, QLatin1Char('0'));
-    return fold(fmFrequencyText(kHz)).contains(frequencyNeedle) || threeDecimals.contains(frequencyNeedle);
+    // With a decimal point: the needle's comma is one already.
+    return fold(fmFrequencyText(kHz, QLocale::c())).contains(frequencyNeedle)
+        || threeDecimals.contains(frequencyNeedle);
 }
 
 int StationFilterModel::compareNames(const QString &left, const QString &right) const

@@ -3,6 +3,7 @@
 #include "decoders/utf8cut.h"
 #include "device/bandplan.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -11,7 +12,8 @@ QString DabService::shownName() const
 {
     if (!userName.isEmpty())
         return userName;
-    return labelSize == 0 ? QStringLiteral("DAB Data") : label();
+    // A service that sends no label is named by what it carries, in the listener's language.
+    return labelSize == 0 ? QCoreApplication::translate("DabService", "DAB Data") : label();
 }
 
 void DabService::setLabel(const QString &text)
@@ -46,12 +48,12 @@ bool DabService::operator==(const DabService &other) const
         && std::memcmp(labelBytes.data(), other.labelBytes.data(), labelSize) == 0;
 }
 
-QString fmFrequencyText(quint32 kHz)
+QString fmFrequencyText(quint32 kHz, const QLocale& locale)
 {
-    QString digits = QString::number(kHz % 1000).rightJustified(3, QLatin1Char('0'));
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-    return QStringLiteral("%1.%2 MHz").arg(kHz / 1000).arg(digits);
+    int decimals = 3;
+    for (quint32 rest = kHz % 1000; decimals > 1 && rest % 10 == 0; rest /= 10)
+        --decimals;
+    return QStringLiteral("%1 MHz").arg(locale.toString(kHz / 1000.0, 'f', decimals));
 }
 
 QString dabChannelName(quint32 kHz)

@@ -5,6 +5,7 @@
 #include "device/requests.h"
 
 #include <QHashFunctions>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -49,10 +50,11 @@ private:
     std::array<char, MaxLabelBytes> labelBytes{};
 };
 
-// The list holds one of these per service, most of a big list's memory: 8 bytes of name,
+// The list holds one of these per service, most of a big list's memory: the name (a QString,
+// 8 bytes under Qt 5 and 24 under Qt 6),
 // 4 of id, 20 of component ids and 19 of small fields and label, rounded up to the name's
 // alignment. A field added or moved so that padding creeps in shows here.
-static_assert(sizeof(DabService) <= 56, "DabService grew: keep its fields from the widest to the narrowest");
+static_assert(sizeof(DabService) <= sizeof(QString) + 48, "DabService grew: keep its fields from the widest to the narrowest");
 
 struct DabEnsemble {
     quint32 frequency = 0;         // kHz
@@ -87,8 +89,8 @@ Q_DECLARE_TYPEINFO(DabEnsemble, Q_MOVABLE_TYPE);
 Q_DECLARE_TYPEINFO(FmStation, Q_MOVABLE_TYPE);
 
 // "88.8 MHz", "104.65 MHz", "178.352 MHz" (FM stations, DAB ensembles): as many decimals as
-// the frequency needs, at least one.
-QString fmFrequencyText(quint32 kHz);
+// the frequency needs, at least one, with the locale's decimal sign ("104,65 MHz" in German).
+QString fmFrequencyText(quint32 kHz, const QLocale& locale = QLocale());
 // The Band III channel on a frequency, "5C"; empty for a frequency that is no channel.
 QString dabChannelName(quint32 kHz);
 

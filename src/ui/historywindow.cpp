@@ -114,7 +114,6 @@ bool HistoryWindow::exportTo(const QString& path)
     }
     lastExportPath = path;
     const int count = history->entries().size();
-    ui->messageLabel->setText(count == 1 ? tr("Exported 1 title to %1.").arg(shown)
-                                         : tr("Exported %1 titles to %2.").arg(count).arg(shown));
+    ui->messageLabel->setText(tr("Exported %n title(s) to %1.", nullptr, count).arg(shown));
     return true;
 }

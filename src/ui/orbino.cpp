@@ -12,16 +12,22 @@
 #include "ui/channellistplacement.h"
 #include "ui/elidinglabel.h"
 #include "ui/historywindow.h"
+#include "ui/language.h"
 #include "ui/scanwindow.h"
 #include "ui/scrollingtext.h"
 #include "ui/signalwindow.h"
 #include "ui/slidingstackedwidget.h"
+#include "ui/picturesaving.h"
 #include "ui/stationinfo.h"
+#include "ui/timeractions.h"
 #include "ui/tunefrequencydialog.h"
 
 #include <QAction>
 #include <QColor>
+#include <QDateTime>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QSettings>
 #include <QToolButton>
@@ -35,7 +41,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace {
@@ -149,7 +157,15 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     tunerStatus->setObjectName(QStringLiteral("tunerStatus"));
     tunerStatus->setAccessibleName(tr("Tuner"));
     ui->statusBar->addPermanentWidget(tunerStatus);
+    // While a capture runs the status bar says so for as long as it runs.
+    captureStatus = new QLabel(this);
+    captureStatus->setObjectName(QStringLiteral("captureStatus"));
+    captureStatus->hide();
+    ui->statusBar->insertPermanentWidget(0, captureStatus);
     addRadioActions();
+    // The sleep timer, the alarm and saving the slideshow picture, in files of their own.
+    new TimerActions(session, ui->menuRadio, ui->statusBar, this);
+    new PictureSaving(session, ui->dabView, ui->menuFile, this);
 
     ui->actionSpeaker->setIcon(ActionIcons::speaker());
     ui->actionChannelList->setIcon(ActionIcons::channelList());
@@ -183,6 +199,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     connect(session, &RadioSession::mutedChanged, ui->actionSpeaker, &QAction::setChecked);
     connect(session, &RadioSession::notice, ui->statusBar, &QStatusBar::showMessage);
     connect(session, &RadioSession::waitingChanged, this, &orbino::showWaiting);
+    connect(session, &RadioSession::captureChanged, this, &orbino::showCapture);
 
     connect(session, &RadioSession::scanChanged, this, &orbino::showActions);
     connect(session, &RadioSession::stationChosen, this, &orbino::showActions);
@@ -197,6 +214,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     showTuner();
     showNowPlaying();
     showActions();
+    showCapture();
 }
 
 orbino::~orbino()
@@ -291,12 +309,22 @@ void orbino::addRadioActions()
     add("actionPreviousStation", tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left),
         &RadioSession::tunePrevious);
     add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &RadioSession::toggleFavourite);
+
+    menu->addSeparator();
+    recordCaptureAction = addRadioAction("actionRecordCapture", tr("&Record a capture…"), QKeySequence(),
+                                         tr("Record what the tuner delivers into a file, for a bug report"));
+    recordCaptureAction->setCheckable(true);
+    connect(recordCaptureAction, &QAction::triggered, this, &orbino::recordCapture);
+    menu->addAction(recordCaptureAction);
 }
 
 // What each value needs to show whole: the label three lines, the radio text two.
 void orbino::sizeTheValues()
 {
     ui->dls->setMinimumHeight(QFontMetrics(ui->dls->font()).lineSpacing() * 3 + 4);
+    // The dates and times show whole, never cut: room for the widest one.
+    for (QLabel* time : {ui->dabdtime, ui->rdsTimeLabel})
+        time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00")) + 2);
     ui->rdsLabel->setMinimumHeight(QFontMetrics(ui->rdsLabel->font()).lineSpacing() * 2 + 4);
     ui->dls->setMinimumWidth(QFontMetrics(ui->dls->font()).averageCharWidth() * 16);
     ui->rdsLabel->setMinimumWidth(QFontMetrics(ui->rdsLabel->font()).averageCharWidth() * 16);
@@ -348,7 +376,7 @@ void orbino::showNowPlaying()
         radioText->setText(decoded.completeRadioText);
         setLabelText(ui->programLabel, session->stationName());
         // Type 0 says only that the station names no type.
-        setLabelText(ui->programmeTypeLabel, decoded.programmeType > 0 ? decoded.programmeTypeName : QString());
+        setLabelText(ui->programmeTypeLabel, decoded.programmeType > 0 ? programmeTypeText(decoded.programmeTypeName) : QString());
         setLabelText(ui->rdsTimeLabel, decoded.clockTime.isValid()
                                            ? decoded.clockTime.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                            : QString());
@@ -365,6 +393,37 @@ void orbino::showTraffic()
     const bool announcing = session->pageIsLive(Band::Fm) && decoded.trafficProgramme && decoded.trafficAnnouncement;
     if (ui->trafficLabel->isVisibleTo(this) != announcing)
         ui->trafficLabel->setVisible(announcing);
+}
+
+void orbino::recordCapture()
+{
+    if (session->isCapturing()) {
+        session->stopCapture();
+        return;
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString offered = QDir(folder).filePath(
+        QStringLiteral("velmora-capture-%1.jsonl.gz")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"))));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Record a capture"), offered,
+                                                      tr("Captures (*.jsonl.gz *.jsonl);;All files (*)"));
+    if (!path.isEmpty())
+        session->startCapture(path);
+    showCapture();  // the action is checked only while a capture runs
+}
+
+void orbino::showCapture()
+{
+    const bool capturing = session->isCapturing();
+    recordCaptureAction->setChecked(capturing);
+    recordCaptureAction->setText(capturing ? tr("Stop &recording the capture") : tr("&Record a capture…"));
+    if (capturing)
+        setLabelText(captureStatus, tr("Recording a capture: %1")
+                                        .arg(QLocale().formattedDataSize(session->captureBytes(), 0,
+                                                                         QLocale::DataSizeSIFormat)));
+    captureStatus->setVisible(capturing);
 }
 
 // What can be asked now: a seek or a scan runs, the station is in the list.
@@ -462,7 +521,7 @@ void orbino::drawSignalBar()
     switch (session->activity()) {
     case Activity::Playing: {
         const int quality = session->tuner().ficQuality;
-        caption = QString::asprintf("Signal: %d%%", quality);
+        caption = tr("Signal: %1%").arg(quality);
         fill = QColor(100, 255, 100, 255);
         filled = qMin(quality, 100) * width / 100;
         break;

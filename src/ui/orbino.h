@@ -89,6 +89,9 @@ private:
     void tuneDabChannelByHand();
     void showSignalWindow();
     void showStationInfo();
+    // Asks for a file and records a capture into it, or ends the capture that runs.
+    void recordCapture();
+    void showCapture();
     void restoreLayout();
     void saveLayout();
 
@@ -111,4 +114,6 @@ private:
     StationInfoWindow* stationInfo = nullptr;
     QAction* addToListAction = nullptr;
     QAction* stopSeekAction = nullptr;
+    QAction* recordCaptureAction = nullptr;
+    QLabel* captureStatus = nullptr;        // the status bar's "Recording a capture: 12 kB"
 };

@@ -29,7 +29,7 @@ public:
         : model(model)
         , row(row)
     {
-        setText(QObject::tr("Delete %1").arg(row.data().toString()));
+        setText(scanwindow::tr("Delete %1").arg(row.data().toString()));
     }
 
     bool isDone() const { return removed.isValid(); }

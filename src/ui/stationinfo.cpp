@@ -1,6 +1,7 @@
 #include "ui/stationinfo.h"
 
 #include "app/radiosession.h"
+#include "ui/language.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ void StationInfoWindow::refresh()
         if (decoded.hasProgrammeIdentification)
             add(tr("PI code"), QStringLiteral("%1").arg(decoded.programmeIdentification, 4, 16, QLatin1Char('0')).toUpper());
         if (decoded.programmeType > 0)
-            add(tr("Programme type"), decoded.programmeTypeName);
+            add(tr("Programme type"), programmeTypeText(decoded.programmeTypeName));
         if (decoded.trafficProgramme)
             add(tr("Traffic"), decoded.trafficAnnouncement ? tr("Traffic announcement now")
                                                            : tr("Carries traffic announcements"));

@@ -269,6 +269,7 @@ void Worker::watchHotplug()
                 closeNotificationConnection();
             break;
         }
+        library->notified(buffer, size_t(received));  // a capture keeps them as received
         if (received % Size != 0)
             continue;  // not hot-plug messages
         for (ssize_t offset = 0; offset < received; offset += Size) {

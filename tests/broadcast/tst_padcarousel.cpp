@@ -266,7 +266,7 @@ private slots:
                 QVERIFY(label.text.isEmpty());
                 ++commands;
             } else {
-                QCOMPARE(label.prefix & 0x0F, std::min(label.text.size(), 16) - 1);
+                QCOMPARE(label.prefix & 0x0F, std::min(int(label.text.size()), 16) - 1);
                 texts << label.text;
             }
         }

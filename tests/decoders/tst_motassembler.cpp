@@ -431,7 +431,7 @@ private slots:
                 QCOMPARE(add(assembler, group, n), Outcome::Nothing);
             }
         }
-        QCOMPARE(described(feed(assembler, groups)), described(Pictures{{groups.size() - 1, "cut.jpg", BodyA}}));
+        QCOMPARE(described(feed(assembler, groups)), described(Pictures{{int(groups.size()) - 1, "cut.jpg", BodyA}}));
     }
 
     // Every cut of a header is read up to the cut only: the name is there only whole, and a

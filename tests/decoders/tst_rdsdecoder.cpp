@@ -4,6 +4,7 @@
 // rules every group leaves standing. (The captures hold no 0A group, so the alternate
 // frequency lists are composed, or the stand-in's.)
 #include "broadcast.h"
+#include "support/rdscaptures.h"
 #include "support/rdsfixture.h"
 #include "support/rdsgroups.h"
 #include "support/rdsrules.h"
@@ -31,37 +32,16 @@ NowPlaying decoded(const RdsDecoder& decoder)
     return now;
 }
 
-// The capture of Radio Gioconda: RadioText Plus announced for 12A, tags whose lengths are
-// one too long, and the text padded to 64 characters.
-const Groups Gioconda = groups({
-    "53C5 3558 0000 4BD7", "53C5 C548 8020 0A6A",
-    "53C5 2550 4649 4F52", "53C5 2551 454C 4C41", "53C5 2552 204D 414E", "53C5 2553 4E4F 4941",
-    "53C5 2554 202D 2047", "53C5 2555 4C49 2041", "53C5 2556 4D41 4E54", "53C5 2557 4920 2020",
-    "53C5 2558 2020 2020", "53C5 2559 2020 2020", "53C5 255A 2020 2020", "53C5 255B 2020 2020",
-    "53C5 255C 2020 2020", "53C5 255D 2020 2020", "53C5 255E 2020 2020", "53C5 255F 2020 2020",
-    "53C5 C548 8020 0A6A",
-});
+// The shipped off-air captures (platform/captures/), as the stand-in plays them. Radio
+// Gioconda: RadioText Plus announced for 12A, tags whose lengths are one too long, and the
+// text padded to 64 characters.
+const Groups Gioconda = capturedGroups("radio-gioconda.txt");
 
-// Captures of how stations end their radio text: all 64 characters, and padded with spaces.
-const Groups RadioNova = groups({
-    "6209 2540 5261 6469", "6209 2541 6F20 4E6F", "6209 2542 7661 2070", "6209 2543 6172 6173",
-    "6209 2544 2073 656B", "6209 2545 6F69 7475", "6209 2546 7320 6B6C", "6209 2547 6173 7369",
-    "6209 2548 6B6F 6974", "6209 2549 6120 6A61", "6209 254A 2074 7979", "6209 254B 6C69 6B6B",
-    "6209 254C 6169 6D70", "6209 254D 6961 2075", "6209 254E 7574 7575", "6209 254F 6B73 6961",
-});
+// How stations end their radio text: all 64 characters, and padded with spaces.
+const Groups RadioNova = capturedGroups("radio-nova.txt");
 const QString RadioNovaText = QStringLiteral("Radio Nova paras sekoitus klassikoita ja tyylikkaimpia uutuuksia");
-
-// The groups that carry text, then the segments after them up to 15, each of four spaces.
-Groups paddedCapture(std::initializer_list<const char*> text, const char* blocksAB)
-{
-    Groups captured = groups(text);
-    for (int s = int(text.size()); s < 16; ++s)
-        captured.append(group(QByteArray(blocksAB).append(QByteArray::number(s, 16).toUpper()).append(" 2020 2020")));
-    return captured;
-}
-const Groups GruenWeiss = paddedCapture(
-    {"A959 2410 4641 4E43", "A959 2411 5920 2D20", "A959 2412 426F 6C65", "A959 2413 726F 2020"}, "A959 241");
-const Groups Amp = paddedCapture({"CD59 2120 414D 5020"}, "CD59 212");
+const Groups GruenWeiss = capturedGroups("radio-gruen-weiss.txt");
+const Groups Amp = capturedGroups("amp.txt");
 
 // The stand-in's station from the moment it was tuned, `index` groups after its start.
 Groups standInStation(const broadcast::RdsProgramme& programme, quint64 index, int count)
@@ -293,10 +273,11 @@ void RdsDecoderTest::capturedTextEndings_data()
 {
     QTest::addColumn<Groups>("groups");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pi");
 
-    QTest::newRow("Radio Nova: 64 characters") << RadioNova << RadioNovaText;
-    QTest::newRow("Radio Gruen-Weiss: padded to 64") << GruenWeiss << "FANCY - Bolero";
-    QTest::newRow("AMP: padded") << Amp << "AMP";
+    QTest::newRow("Radio Nova: 64 characters") << RadioNova << RadioNovaText << 0x6209;
+    QTest::newRow("Radio Gruen-Weiss: padded to 64") << GruenWeiss << "FANCY - Bolero" << 0xA959;
+    QTest::newRow("AMP: padded") << Amp << "AMP" << 0xCD59;
 }
 
 // Each capture is complete only with its last group, and before that shows nothing; after
@@ -305,11 +286,13 @@ void RdsDecoderTest::capturedTextEndings()
 {
     QFETCH(Groups, groups);
     QFETCH(QString, text);
+    QFETCH(int, pi);
     RdsDecoder fresh;
     feed(fresh, groups.mid(0, groups.size() - 1));
     QCOMPARE(fresh.completeRadioText(), QString());
     feed(fresh, groups.mid(groups.size() - 1));
     QCOMPARE(fresh.completeRadioText(), text);
+    QCOMPARE(int(decoded(fresh).programmeIdentification), pi);
 
     RdsDecoder decoder;
     feed(decoder, textGroupsA("Vorher\x0d", false) + textGroupsA("Vorher\x0d", true));
@@ -524,9 +507,9 @@ void RdsDecoderTest::clockTime_data()
     QTest::addColumn<QDateTime>("time");
     QTest::addColumn<int>("offset");
 
-    QTest::newRow("104.6 RTL") << groups({"D42A 4541 C86E D482"}) << localTime("2018-11-01T14:18:00+01:00") << 3600;
-    QTest::newRow("KUFX, behind UTC") << groups({"4569 40DD CD92 3BAE"}) << localTime("2020-08-19T20:46:00-07:00") << -25200;
-    QTest::newRow("Vikerraadio, offset 0") << groups({"22E1 4581 C1E7 4280"}) << localTime("2016-07-18T20:10:00Z") << 0;
+    QTest::newRow("104.6 RTL") << capturedGroups("rtl-104-6.txt") << localTime("2018-11-01T14:18:00+01:00") << 3600;
+    QTest::newRow("KUFX, behind UTC") << capturedGroups("kufx-98-5.txt") << localTime("2020-08-19T20:46:00-07:00") << -25200;
+    QTest::newRow("Vikerraadio, offset 0") << capturedGroups("vikerraadio.txt") << localTime("2016-07-18T20:10:00Z") << 0;
     QTest::newRow("before local midnight") << groups({"F201 441D D299 5EC4"}) << localTime("2022-05-25T23:59:00+02:00") << 7200;
     QTest::newRow("across local midnight")
         << groups({"F201 441D D299 5EC4", "F201 441D D299 6004"}) << localTime("2022-05-26T00:00:00+02:00") << 7200;
@@ -729,7 +712,7 @@ void RdsDecoderTest::garbageGroupsChangeNothing()
 void RdsDecoderTest::resetForgetsTheStation()
 {
     RdsDecoder decoder;
-    feed(decoder, Gioconda + groups({"D42A 4541 C86E D482", "53C5 0418 E10B 4142"}));
+    feed(decoder, Gioconda + capturedGroups("rtl-104-6.txt") + groups({"53C5 0418 E10B 4142"}));
     QVERIFY(decoder.itemTags().hasItem());
     decoder.reset();
     QCOMPARE(decoded(decoder), NowPlaying());

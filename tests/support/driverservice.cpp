@@ -17,6 +17,11 @@ QString binary(const char* name)
 } // namespace
 
 DriverService::DriverService(const QString& scenarioPath)
+    : DriverService(QStringList { "--scenario", scenarioPath })
+{
+}
+
+DriverService::DriverService(const QStringList& arguments)
 {
     hadSocketVariable = qEnvironmentVariableIsSet("QUANDREL_SOCKET");
     previousSocketVariable = qgetenv("QUANDREL_SOCKET");
@@ -27,7 +32,7 @@ DriverService::DriverService(const QString& scenarioPath)
     socket = directory.filePath(QStringLiteral("driver.sock"));
 
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(binary("quandreld"), { "--scenario", scenarioPath, "--socket", socket });
+    process.start(binary("quandreld"), arguments + QStringList { "--socket", socket });
     if (!process.waitForStarted(StartTimeoutMs)) {
         qWarning("DriverService: cannot start quandreld: %s", qPrintable(process.errorString()));
         return;

@@ -12,6 +12,8 @@ class DriverService
 {
 public:
     explicit DriverService(const QString& scenarioPath);
+    // Runs quandreld with `arguments` ("--replay", capture, ...) and the socket.
+    explicit DriverService(const QStringList& arguments);
     ~DriverService();
     DriverService(const DriverService&) = delete;
     DriverService& operator=(const DriverService&) = delete;

@@ -128,7 +128,7 @@ struct SessionRig {
     {
         if (start & Plugged)
             tuner.addTuner();
-        session = std::make_unique<RadioSession>(&tuner.worker);
+        session = std::make_unique<RadioSession>(&tuner.worker, &tuner.capture);
         if (start & WithStations)
             addStations();
         tuner.worker.startLoop();

@@ -4,6 +4,7 @@
 // (each statusChanged and nowPlayingChanged is kept here with the clock's time).
 #pragma once
 
+#include "device/capturingdevicelibrary.h"
 #include "support/fakedevicelibrary.h"
 #include "support/manualclock.h"
 #include "worker/worker.h"
@@ -20,9 +21,12 @@
 struct WorkerRig {
     FakeDeviceLibrary library;
     ManualClock clock;
+    // As in the program, the worker's calls go through the capturing library, which only
+    // passes them on until a test starts a capture (timed by the manual clock).
+    CapturingDeviceLibrary capture{library, [this] { return clock.now; }};
     // A DAB scan stops early while the marker path exists: none here, unless a test says so.
     explicit WorkerRig(const QString& scanStopMarker = QStringLiteral("/nonexistent/velmora-scan-stop"))
-        : worker(&library, &clock, scanStopMarker)
+        : worker(&capture, &clock, scanStopMarker)
     {
         QObject::connect(&worker, &Worker::statusChanged,
                          [this](const TunerStatus& status) { told.append({clock.now, status}); });

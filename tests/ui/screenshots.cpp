@@ -117,10 +117,10 @@ int main(int argc, char** argv)
         return 1;
     choose(list, dab.model()->index(0, 0, dab.model()->index(0, 0, dab)));
     auto* slides = window.findChild<QGraphicsView*>("dabView");
-    auto* date = window.findChild<ElidingLabel*>("dabdtime");
+    auto* date = window.findChild<QLabel*>("dabdtime");
     if (!waitFor("picture, label and date", [&] {
             return slides->scene() && !slides->scene()->itemsBoundingRect().isEmpty()
-                && !window.dynamicLabelText()->text().isEmpty() && !date->fullText().isEmpty();
+                && !window.dynamicLabelText()->text().isEmpty() && !date->text().isEmpty();
         }, 120000))
         return 1;
     // The label from its start, during the pause before it scrolls.

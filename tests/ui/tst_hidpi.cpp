@@ -2,6 +2,8 @@
 // are drawn with twice the pixels of their logical size, so they are sharp, not blown up.
 #include "uitestsupport.h"
 
+#include "common/highdpi.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -52,8 +54,7 @@ void TestHiDpi::drawnAtTheScreensPixelRatio()
 int main(int argc, char** argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    enableHighDpi();
     QApplication app(argc, argv);
     TestHiDpi test;
     return QTest::qExec(&test, argc, argv);

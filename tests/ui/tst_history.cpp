@@ -6,6 +6,7 @@
 #include "history/historyrecorder.h"
 #include "history/titlehistory.h"
 #include "ui/historywindow.h"
+#include "ui/language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ class TestHistory : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sessionFeedsTheHistory_data();
     void sessionFeedsTheHistory();
     void nothingIsTakenWhileNothingPlays();
@@ -79,6 +81,13 @@ private slots:
     void exportAsksForAFile();
     void failedExportIsShown();
 };
+
+// The window speaks English as the program does in an English locale: with the plural forms
+// of its texts ("1 title", "3 titles").
+void TestHistory::initTestCase()
+{
+    QVERIFY(installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English)));
+}
 
 void TestHistory::sessionFeedsTheHistory_data()
 {

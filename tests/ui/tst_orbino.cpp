@@ -308,7 +308,12 @@ void TestOrbino::windowFrame()
     for (QAction* entry : rig.window.menuBar()->actions())
         menus << entry->text();
     QCOMPARE(menus, (QStringList { "&File", "&Radio", "&About" }));
-    QCOMPARE(rig.widget<QMenu>("menuFile")->actions(), QList<QAction*> { rig.action("actionQuit") });
+    QStringList fileMenu;
+    for (QAction* entry : rig.widget<QMenu>("menuFile")->actions()) {
+        if (!entry->isSeparator())
+            fileMenu << entry->objectName();
+    }
+    QCOMPARE(fileMenu, (QStringList { "actionSavePicture", "actionQuit" }));
     QCOMPARE(rig.widget<QMenu>("menuAbout")->actions(),
              QList<QAction*> { rig.action("actionVersion") });
     // Every action of the toolbar is in a menu too.
@@ -1211,11 +1216,23 @@ void TestOrbino::nothingClipped()
     auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
 
     WindowRig rig;
-    rig.playFm();
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
     rig.window.resize(1, 1);  // down to its smallest
     for (int page : { 0, 1 }) {
+        // Each page with every value it shows: the dates and times too.
+        if (page == 0) {
+            rig.radio.tuner.setDabTime(2026, 12, 17, 18, 45);
+            rig.playDab();
+        } else {
+            rig.playFm();
+            rig.publish([](NowPlaying& decoded) {
+                decoded.programmeType = 10;
+                decoded.programmeTypeName = QStringLiteral("Pop Music");
+                decoded.trafficProgramme = decoded.trafficAnnouncement = true;
+                decoded.clockTime = QDateTime(QDate(2026, 12, 17), QTime(18, 45), Qt::OffsetFromUTC, 3600);
+            });
+        }
         rig.pages()->setCurrentIndex(page);
         rig.pages()->currentWidget()->show();
         QApplication::processEvents();

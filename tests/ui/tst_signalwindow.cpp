@@ -7,6 +7,8 @@
 #include "ui/signalplot.h"
 #include "ui/signalwindow.h"
 
+#include "common/highdpi.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -468,8 +470,7 @@ void TestSignalWindow::darkPaletteStaysReadable()
 int main(int argc, char** argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    enableHighDpi();
     QApplication app(argc, argv);
     TestSignalWindow test;
     return QTest::qExec(&test, argc, argv);
