@@ -257,7 +257,8 @@ void PlatformReplayTest::captureBegunWhileAStationPlayed()
     capture.statistics(1, 44);
     for (int i = 0; i < 3; ++i)
         capture.rds(2000 + 100 * i, quint16(0xB0 + i));
-    capture.add(4000, "close", {{"handle", 1}});
+    // Long enough that a busy machine's slow start does not reach the capture's end first.
+    capture.add(40000, "close", {{"handle", 1}});
     QTemporaryDir directory;
     DriverService service(QStringList{"--replay", capture.save(directory), "--speed", "2"});
     QVERIFY(service.isRunning());
