@@ -1,6 +1,7 @@
 // Tuning by hand: an FM frequency typed or stepped to, kept in the list once the listener
 // wants it, a seek to the next station (the list's first, else the tuner's), and one DAB
 // channel listed into the station list.
+#include "support/fmair.h"
 #include "support/rdsgroups.h"
 #include "support/sessionrig.h"
 
@@ -13,37 +14,6 @@
 #include <memory>
 
 namespace {
-
-// An FM station on the air and how strongly the tuner receives it.
-struct AirStation {
-    quint32 kHz;
-    qint8 rssi;
-    qint8 snr;
-};
-using Air = QVector<AirStation>;
-
-// The FM band as the tuner receives it: the stations of `air`, noise elsewhere.
-void putOnAir(FakeDeviceLibrary& library, const Air& air)
-{
-    auto tuned = std::make_shared<quint32>(0);
-    library.on(quandrel::RequestSetFrequency, [tuned](QByteArray& record) {
-        *tuned = reinterpret_cast<const v4l2_frequency*>(record.constData())->frequency / 16;
-        return 0;
-    });
-    library.on(quandrel::RequestFmStatistics, [tuned, air](QByteArray& record) {
-        quandrel::fm_statistics statistics{};
-        statistics.rssi = 8;
-        statistics.snr = 2;
-        for (const AirStation& station : air) {
-            if (station.kHz == *tuned) {
-                statistics.rssi = station.rssi;
-                statistics.snr = station.snr;
-            }
-        }
-        std::memcpy(record.data(), &statistics, sizeof statistics);
-        return 0;
-    });
-}
 
 // The list's FM stations (SessionRig) are on the air, and so is a station it does not know.
 constexpr quint32 Unlisted = 106000;
@@ -291,7 +261,8 @@ void TuneByHandTest::seek()
     QFETCH(bool, byTheTuner);
 
     SessionRig rig;
-    putOnAir(rig.tuner.library, ListOnAir);
+    FmAir band{rig.tuner.library, rig.tuner.clock};
+    band.air = ListOnAir;
     if (from.band == Band::Fm)
         rig.radio().tuneFrequency(from.frequency);
     else
@@ -335,7 +306,7 @@ void TuneByHandTest::seekEnds()
     QFETCH(TunedStation, plays);
 
     SessionRig rig;
-    putOnAir(rig.tuner.library, {});
+    FmAir band{rig.tuner.library, rig.tuner.clock};
     rig.radio().tuneFrequency(SessionRig::Jazz);
     rig.run(2000);
     rig.radio().seek(1);
@@ -396,7 +367,8 @@ void TuneByHandTest::scanDabChannel()
     SessionRig rig(SessionRig::Plugged);
     if (listHasEnsemble)
         rig.addStations();
-    putOnAir(rig.tuner.library, ListOnAir);
+    FmAir band{rig.tuner.library, rig.tuner.clock};
+    band.air = ListOnAir;
     rig.radio().tuneFrequency(SessionRig::Quiet);
     rig.run(2000);
     if (carried)
