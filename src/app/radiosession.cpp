@@ -355,7 +355,7 @@ void RadioSession::addChosenToList()
         return;
     FmStation station;
     station.frequency = chosen.frequency;
-    station.name = decoded.programmeServiceName.trimmed();
+    station.name = decoded.completeProgrammeServiceName.trimmed();
     model->setFMData({station});
 }
 
@@ -537,7 +537,7 @@ QString RadioSession::stationName() const
     const FmStation* station = list->station(chosenKey());
     if (station && !station->userName.isEmpty())
         return station->userName;
-    const QString sent = decoded.programmeServiceName.trimmed();
+    const QString sent = decoded.completeProgrammeServiceName.trimmed();
     if (!sent.isEmpty())
         return sent;
     return station ? station->name : QString();
@@ -560,7 +560,7 @@ QString RadioSession::historyStationName() const
     const FmStation* station = model->stations()->station(chosenKey());
     QString name = station ? station->shownName().trimmed() : QString();
     if (name.isEmpty())
-        name = decoded.programmeServiceName.trimmed();
+        name = decoded.completeProgrammeServiceName.trimmed();
     return name.isEmpty() ? fmFrequencyText(chosen.frequency) : name;
 }
 
@@ -568,7 +568,7 @@ void RadioSession::nameHeard()
 {
     if (nameLearned || chosen.band != Band::Fm)
         return;
-    const QString name = decoded.programmeServiceName.trimmed();
+    const QString name = decoded.completeProgrammeServiceName.trimmed();
     if (name == nameCandidate)
         return;
     nameCandidate = name;

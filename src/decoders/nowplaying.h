@@ -14,7 +14,8 @@ struct NowPlaying {
     // FM, from RDS.
     bool hasProgrammeIdentification = false;
     quint16 programmeIdentification = 0;
-    QString programmeServiceName;
+    QString programmeServiceName;          // as it is being received
+    QString completeProgrammeServiceName;  // the last whole name; empty until one is
     QString radioText;          // as it is being received
     QString completeRadioText;  // the last complete text; empty until one is
     int programmeType = -1;     // -1 until a group told it
@@ -36,7 +37,8 @@ struct NowPlaying {
     {
         return hasProgrammeIdentification == other.hasProgrammeIdentification
             && programmeIdentification == other.programmeIdentification
-            && programmeServiceName == other.programmeServiceName && radioText == other.radioText
+            && programmeServiceName == other.programmeServiceName
+            && completeProgrammeServiceName == other.completeProgrammeServiceName && radioText == other.radioText
             && completeRadioText == other.completeRadioText && programmeType == other.programmeType
             && programmeTypeName == other.programmeTypeName && trafficProgramme == other.trafficProgramme
             && trafficAnnouncement == other.trafficAnnouncement

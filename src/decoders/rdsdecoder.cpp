@@ -172,7 +172,36 @@ void RdsDecoder::handleProgrammeServiceName(const quint8 blocks[8])
     if (isRdsCharacter(quint8(psBuffer[0])) && isRdsCharacter(quint8(psBuffer[1])))
         std::memcpy(psShown, psBuffer, sizeof psShown);
     psName = rdsToUnicode(psShown, int(qstrnlen(psShown, sizeof psShown)));
+    assembleName(segment, blocks + 6);
 }
+
+// A segment that brings other characters than it brought before starts a new name, and the
+// segments from then on are the new name's: that name is whole once all four have come. The
+// first name after a tune may have changed before its first segments came, unseen; stations
+// send their name over and over, so it is whole once each segment came a second time,
+// unchanged, after another one (not the same group read again).
+void RdsDecoder::assembleName(int segment, const quint8 characters[2])
+{
+    constexpr quint8 AllSegments = 0x0F;
+    const quint8 bit = quint8(1u << segment);
+    quint8* held = psAssembly + 2 * segment;
+    const bool arrivedBefore = psReceived & bit;
+    if (arrivedBefore && (held[0] != characters[0] || held[1] != characters[1])) {
+        std::memset(psAssembly, 0, sizeof psAssembly);
+        psReceived = 0;
+        psConfirmed = 0;
+        psAfterChange = true;
+    } else if (arrivedBefore && segment != psLastSegment) {
+        psConfirmed |= bit;
+    }
+    held[0] = characters[0];
+    held[1] = characters[1];
+    psReceived |= bit;
+    psLastSegment = segment;
+    if ((psAfterChange ? psReceived : psConfirmed) == AllSegments)
+        psComplete = rdsToUnicode(reinterpret_cast<const char*>(psAssembly), int(sizeof psAssembly));
+}
+
 
 // One pair of codes. The pair after a list's count pair tells the method: in method B it
 // holds the list's first (the tuned) frequency again, and the list is dropped.
@@ -441,6 +470,7 @@ void RdsDecoder::writeTo(NowPlaying& nowPlaying) const
     nowPlaying.hasProgrammeIdentification = piKnown;
     nowPlaying.programmeIdentification = pi;
     nowPlaying.programmeServiceName = psName;
+    nowPlaying.completeProgrammeServiceName = psComplete;
     nowPlaying.radioText = receivedText;
     nowPlaying.completeRadioText = completeRadioText();
     nowPlaying.programmeType = pty;

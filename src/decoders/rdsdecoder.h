@@ -25,6 +25,10 @@ public:
     // The name once its first segment gave two characters of the RDS table; a name with
     // segments still missing ends at the first missing one.
     QString programmeServiceName() const { return psName; }
+    // The last whole name: all four segments of one name, with the padding spaces as sent;
+    // empty until the station's first name is whole. Never the start of a new name with the
+    // end of the old one, nor a name still filling.
+    QString completeProgrammeServiceName() const { return psComplete; }
     // The radio text as received so far: every character of the table in buffer order,
     // gaps closed up, old and new text alike until the A/B flag changes.
     QString radioText() const { return receivedText; }
@@ -68,6 +72,7 @@ private:
     };
 
     void handleProgrammeServiceName(const quint8 blocks[8]);
+    void assembleName(int segment, const quint8 characters[2]);
     void handleAlternateFrequencies(quint16 codes);
     void takeAlternateFrequencyCode(int code);
     void startAlternateFrequencyList(int announced);
@@ -91,6 +96,16 @@ private:
     quint8 radioTextAB = 0;
     QString psName;
     QString receivedText;
+
+    // The whole name: the one being assembled, which of its segments arrived and which came
+    // again unchanged after another one, whether it began with a change of name, the segment
+    // handled last, and the last whole name.
+    quint8 psAssembly[8] = {};
+    quint8 psReceived = 0;
+    quint8 psConfirmed = 0;
+    bool psAfterChange = false;
+    int psLastSegment = -1;
+    QString psComplete;
 
     // The text being assembled: its characters, which of them arrived since it started, and
     // whether segments other than the first arrived since the first last did.

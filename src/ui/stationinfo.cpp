@@ -56,7 +56,7 @@ void StationInfoWindow::refresh()
             add(tr("Component"), QString::number(chosen.componentId));
     } else if (live && chosen.band == Band::Fm) {
         add(tr("Frequency"), fmFrequencyText(chosen.frequency));
-        add(tr("Programme name"), decoded.programmeServiceName.trimmed());
+        add(tr("Programme name"), decoded.completeProgrammeServiceName.trimmed());
         if (decoded.hasProgrammeIdentification)
             add(tr("PI code"), QStringLiteral("%1").arg(decoded.programmeIdentification, 4, 16, QLatin1Char('0')).toUpper());
         if (decoded.programmeType > 0)

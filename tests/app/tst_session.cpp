@@ -1,6 +1,7 @@
 // The session's tuning policy against a worker on the scripted tuner: what is tuned when the
 // listener chooses, steps, scans, loses and gets back the tuner or its service; the name an FM
 // station is known by; what goes to the desktop's media controls and to the title history.
+#include "support/fmair.h"
 #include "support/rdsgroups.h"
 #include "support/sessionrig.h"
 
@@ -36,11 +37,21 @@ const TunedStation Kiosk = TunedStation::dab(SessionRig::Ensemble, SessionRig::K
 const TunedStation Halcyon = TunedStation::dab(SessionRig::Ensemble, SessionRig::Halcyon, true, 0x4002);
 const TunedStation Jazz = TunedStation::fm(SessionRig::Jazz);
 
-// A name the station sends, and its name in the list, as RDS groups 0A.
+// A name the station sends, and its name in the list, as RDS groups 0A: its segments in
+// the order of `segments`.
+QVector<QByteArray> nameSegments(const QByteArray& eight, std::initializer_list<int> segments)
+{
+    QVector<QByteArray> groups;
+    for (int segment : segments)
+        groups.append(rds::ps(segment, eight.mid(2 * segment, 2)));
+    return groups;
+}
+
+// The name sent twice, as stations send it over and over: the radio shows the first name
+// after a tune once it came again, so that a name changing meanwhile cannot mix with it.
 QVector<QByteArray> programmeName(const QByteArray& eight)
 {
-    return {rds::ps(0, eight.mid(0, 2)), rds::ps(1, eight.mid(2, 2)), rds::ps(2, eight.mid(4, 2)),
-            rds::ps(3, eight.mid(6, 2))};
+    return nameSegments(eight, {0, 1, 2, 3, 0, 1, 2, 3});
 }
 
 } // namespace
@@ -65,6 +76,8 @@ private slots:
     void fmStationNames();
     void renameWhilePlayingShowsAtOnce();
     void fmNameIsLearnedOnceItStands();
+    void programmeNameShowsOnlyWhole_data();
+    void programmeNameShowsOnlyWhole();
     void muteIsTheListenersChoice();
     void scanAddsWhatItFound();
     void mediaControls();
@@ -298,6 +311,68 @@ void SessionTest::fmNameIsLearnedOnceItStands()
     QTest::qWait(2000);
     QVERIFY(row.data(RadioViewModel::NameRole).toString().isEmpty());
     QTRY_COMPARE(row.data(RadioViewModel::NameRole).toString(), QStringLiteral("SKYLINE"));
+}
+
+void SessionTest::programmeNameShowsOnlyWhole_data()
+{
+    QTest::addColumn<QString>("how");  // tune, seek, retune (to another station after the first half)
+    QTest::addColumn<QVector<QByteArray>>("groups");
+    QTest::addColumn<QStringList>("shown");
+
+    const QByteArray verkehr("VERKEHR ");
+    const QByteArray lumen("LUMEN FM");
+    QTest::newRow("tuned, in order") << "tune" << programmeName(verkehr) << QStringList{"VERKEHR"};
+    QTest::newRow("tuned, out of order") << "tune" << nameSegments(verkehr, {3, 1, 0, 2, 3, 1, 0, 2})
+                                         << QStringList{"VERKEHR"};
+    QTest::newRow("tuned, a segment repeated and one missing") << "tune" << nameSegments(verkehr, {0, 1, 0, 1, 2, 0})
+                                                                << QStringList{};
+    QTest::newRow("tuned, then the name changes")
+        << "tune" << programmeName(verkehr) + nameSegments(lumen, {0, 1, 2, 3}) << QStringList{"VERKEHR", "LUMEN FM"};
+    QTest::newRow("a seek lands on the station") << "seek" << programmeName(verkehr) << QStringList{"VERKEHR"};
+    QTest::newRow("a tune resets mid-name")
+        << "retune" << nameSegments(verkehr, {0, 1, 2, 3, 0, 1}) + nameSegments(lumen, {2, 3}) + programmeName(lumen)
+        << QStringList{"LUMEN FM"};
+}
+
+// The page names an FM station by the name it sends only once that name is whole: never "VE",
+// "VERK", ... as the segments come, nor the start of a new name with the end of the old one
+// or of the station tuned before; after a tune and a seek alike.
+void SessionTest::programmeNameShowsOnlyWhole()
+{
+    QFETCH(QString, how);
+    QFETCH(QVector<QByteArray>, groups);
+    QFETCH(QStringList, shown);
+
+    SessionRig rig;
+    FmAir band{rig.tuner.library, rig.tuner.clock};
+    constexpr quint32 Unlisted = 106000;  // stations that send no name of the list's
+    band.air = {{SessionRig::Quiet, 45, 25}, {SessionRig::Jazz, 40, 20}, {Unlisted, 35, 18}};
+    QStringList seen;
+    connect(rig.session.get(), &RadioSession::nowPlayingChanged, rig.session.get(), [&] {
+        const QString name = rig.radio().stationName();
+        if (!name.isEmpty() && (seen.isEmpty() || seen.last() != name))
+            seen << name;
+    });
+    if (how == QLatin1String("seek")) {
+        rig.radio().tune(SessionRig::fm(SessionRig::Jazz));
+        rig.run(2500);
+        rig.tuner.sendRdsGroups(groups);
+        rig.radio().seek(1);
+        rig.run(10000);
+        QCOMPARE(rig.radio().chosenStation(), TunedStation::fm(Unlisted));
+    } else if (how == QLatin1String("retune")) {
+        rig.radio().tune(SessionRig::fm(SessionRig::Jazz));
+        rig.run(2500);
+        QVERIFY(rig.tuner.playRdsGroups(groups.mid(0, 6)));
+        rig.tuner.sendRdsGroups(groups.mid(6));
+        rig.radio().tune(SessionRig::fm(SessionRig::Quiet));
+    } else {
+        rig.tuner.sendRdsGroups(groups);
+        rig.radio().tune(SessionRig::fm(SessionRig::Quiet));
+    }
+    QVERIFY(rig.tuner.runUntil([&rig] { return rig.tuner.rdsGroupsLeft() == 0; }));
+    rig.run(500);
+    QCOMPARE(seen, shown);
 }
 
 // The session shows the listener's mute choice; muting and unmuting reach the tuner.

@@ -161,7 +161,9 @@ void TuneByHandTest::keepingAFrequency()
         home = rig.home;
         rig.radio().tuneFrequency(Orbit);
         rig.run(500);
-        QVERIFY(rig.tuner.playRdsGroups({rds::ps(0, "OR"), rds::ps(1, "BI"), rds::ps(2, "T "), rds::ps(3, "FM")}));
+        // The name twice, as stations send it over and over.
+        const QVector<QByteArray> name{rds::ps(0, "OR"), rds::ps(1, "BI"), rds::ps(2, "T "), rds::ps(3, "FM")};
+        QVERIFY(rig.tuner.playRdsGroups(name + name));
         QCOMPARE(rig.radio().nowPlaying().programmeServiceName, QStringLiteral("ORBIT FM"));
         QVERIFY(!rig.radio().chosenIsListed());
         QVERIFY(!rig.stations().indexOf(key).isValid());

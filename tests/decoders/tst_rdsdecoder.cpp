@@ -42,6 +42,8 @@ const Groups RadioNova = capturedGroups("radio-nova.txt");
 const QString RadioNovaText = QStringLiteral("Radio Nova paras sekoitus klassikoita ja tyylikkaimpia uutuuksia");
 const Groups GruenWeiss = capturedGroups("radio-gruen-weiss.txt");
 const Groups Amp = capturedGroups("amp.txt");
+// Stations of the USA and Canada: programme types of the RBDS table.
+const Groups Kufx = capturedGroups("kufx-98-5.txt");
 
 // The stand-in's station from the moment it was tuned, `index` groups after its start.
 Groups standInStation(const broadcast::RdsProgramme& programme, quint64 index, int count)
@@ -103,6 +105,27 @@ Groups afGroups(std::initializer_list<std::pair<int, int>> pairs)
 
 using Frequencies = QVector<quint32>;
 
+// The 0A groups of an eight-character name, its segments in the order of `segments`.
+Groups nameGroups(const QByteArray& eight, std::initializer_list<int> segments = {0, 1, 2, 3})
+{
+    Groups result;
+    for (int segment : segments)
+        result.append(ps(segment, eight.mid(2 * segment, 2)));
+    return result;
+}
+
+// The groups of `groups` with those of `between` after each one, as long as they last.
+Groups woven(const Groups& groups, const Groups& between)
+{
+    Groups result;
+    for (int i = 0; i < groups.size(); ++i) {
+        result.append(groups.at(i));
+        if (i < between.size())
+            result.append(between.at(i));
+    }
+    return result;
+}
+
 QDateTime localTime(const char* iso)
 {
     return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
@@ -117,6 +140,8 @@ class RdsDecoderTest : public QObject
 private slots:
     void programmeServiceName_data();
     void programmeServiceName();
+    void wholeProgrammeServiceName_data();
+    void wholeProgrammeServiceName();
     void radioText_data();
     void radioText();
     void everyGroupKeepsTheRules();
@@ -154,6 +179,69 @@ void RdsDecoderTest::programmeServiceName()
     RdsDecoder decoder;
     feed(decoder, groups);
     QCOMPARE(decoder.programmeServiceName(), name);
+}
+
+// The whole name never builds up ("VE", "VERK", ...) and never mixes two names: the names
+// shown one after the other, from the tune (or a new one, after `resetAfter` groups) on.
+void RdsDecoderTest::wholeProgrammeServiceName_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<int>("resetAfter");  // -1: no new tune
+    QTest::addColumn<QStringList>("shown");
+
+    const QByteArray verkehr("VERKEHR ");
+    const QByteArray lumen("LUMEN FM");
+    const QString verkehrShown = QStringLiteral("VERKEHR ");
+    const QString lumenShown = QStringLiteral("LUMEN FM");
+    const Groups twice = nameGroups(verkehr) + nameGroups(verkehr);
+    QTest::newRow("all four in order, once: the first name after a tune waits for the next")
+        << nameGroups(verkehr) << -1 << QStringList{""};
+    QTest::newRow("all four in order, twice") << twice << -1 << QStringList{"", verkehrShown};
+    QTest::newRow("out of order") << nameGroups(verkehr, {2, 0, 3, 1, 2, 0, 3, 1}) << -1
+                                  << QStringList{"", verkehrShown};
+    QTest::newRow("a segment repeated stands in for none missing")
+        << nameGroups(verkehr, {0, 1, 0, 1, 2, 0, 1, 2, 0}) << -1 << QStringList{""};
+    QTest::newRow("each segment read twice") << nameGroups(verkehr, {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3})
+                                             << -1 << QStringList{"", verkehrShown};
+    QTest::newRow("the first name changes after two segments")
+        << nameGroups(verkehr, {0, 1}) + nameGroups(lumen, {2, 3, 0, 1, 2, 3}) << -1 << QStringList{"", lumenShown};
+    QTest::newRow("a whole name changes after two segments: the new one waits for its last")
+        << twice + nameGroups(lumen, {0, 1}) << -1 << QStringList{"", verkehrShown};
+    QTest::newRow("a whole name changes: the new one once all four have come")
+        << twice + nameGroups(lumen) << -1 << QStringList{"", verkehrShown, lumenShown};
+    QTest::newRow("a name that differs in its last segment")
+        << nameGroups("RADIO 1 ") + nameGroups("RADIO 1 ") + nameGroups("RADIO 2 ") + nameGroups("RADIO 2 ") << -1
+        << QStringList{"", "RADIO 1 ", "RADIO 2 "};
+    QTest::newRow("a tune resets mid-name")
+        << twice + nameGroups(verkehr, {0, 1}) + nameGroups(lumen, {2, 3}) + nameGroups(lumen) + nameGroups(lumen) << 10
+        << QStringList{"", verkehrShown, "", lumenShown};
+    QTest::newRow("the KVALL FM station (composed)") << groups(kvallfm::FirstText) << -1 << QStringList{"", kvallfm::Name};
+    QTest::newRow("the stand-in's station, tuned in the middle of its name")
+        << standInStation(lumenRadio(), 3, 200) << -1 << QStringList{"", "LUMEN   "};
+    QTest::newRow("the captures send no name") << Gioconda + RadioNova + GruenWeiss + Amp + Kufx << -1
+                                               << QStringList{""};
+    QTest::newRow("Radio Nova's text with a name between its groups")
+        << woven(RadioNova, nameGroups("NOVA FM ") + nameGroups("NOVA FM ")) << -1 << QStringList{"", "NOVA FM "};
+}
+
+void RdsDecoderTest::wholeProgrammeServiceName()
+{
+    QFETCH(Groups, groups);
+    QFETCH(int, resetAfter);
+    QFETCH(QStringList, shown);
+
+    RdsDecoder decoder;
+    QStringList seen{decoder.completeProgrammeServiceName()};
+    for (int i = 0; i < groups.size(); ++i) {
+        if (i == resetAfter)
+            decoder.reset();
+        feed(decoder, {groups.at(i)});
+        const QString whole = decoder.completeProgrammeServiceName();
+        QCOMPARE(decoded(decoder).completeProgrammeServiceName, whole);
+        if (whole != seen.last())
+            seen << whole;
+    }
+    QCOMPARE(seen, shown);
 }
 
 void RdsDecoderTest::radioText_data()

@@ -66,6 +66,10 @@ inline QString brokenRule(const quint8 blocks[8], const NowPlaying& now)
     const int nameLength = now.programmeServiceName.size();
     if (nameLength == 1 || nameLength > 8 || hasControlCharacter(now.programmeServiceName))
         return QStringLiteral("programme service name \"%1\"").arg(now.programmeServiceName);
+    // The whole name: eight characters at the most, control codes left out.
+    const QString& wholeName = now.completeProgrammeServiceName;
+    if (wholeName.size() > 8 || hasControlCharacter(wholeName))
+        return QStringLiteral("whole programme service name \"%1\"").arg(wholeName);
 
     // 64 characters at the most, control codes left out.
     if (now.radioText.size() > 64 || hasControlCharacter(now.radioText))

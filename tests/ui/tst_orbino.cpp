@@ -129,11 +129,14 @@ QByteArray rdsBytes(const QString& text)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
+// The name twice, as stations send it over and over (the first name after a tune shows once
+// it came again).
 QVector<QByteArray> programmeName(const QString& name)
 {
     const QByteArray eight = rdsBytes(name.leftJustified(8, QLatin1Char(' ')));
-    return {rds::ps(0, eight.mid(0, 2)), rds::ps(1, eight.mid(2, 2)), rds::ps(2, eight.mid(4, 2)),
-            rds::ps(3, eight.mid(6, 2))};
+    const QVector<QByteArray> once{rds::ps(0, eight.mid(0, 2)), rds::ps(1, eight.mid(2, 2)),
+                                   rds::ps(2, eight.mid(4, 2)), rds::ps(3, eight.mid(6, 2))};
+    return once + once;
 }
 
 } // namespace

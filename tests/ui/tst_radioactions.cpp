@@ -203,6 +203,7 @@ void TestRadioActions::stationInformation()
         rig.playFm(SessionRig::Jazz);
         rig.publish([](NowPlaying& decoded) {
             decoded.programmeServiceName = QStringLiteral("Grün FM ");
+            decoded.completeProgrammeServiceName = QStringLiteral("Grün FM ");
             decoded.hasProgrammeIdentification = true;
             decoded.programmeIdentification = 0xD318;
             decoded.programmeType = 14;
