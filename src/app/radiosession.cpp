@@ -1,6 +1,7 @@
 #include "app/radiosession.h"
 
 #include "app/alarmclock.h"
+#include "app/programmetypechoice.h"
 #include "app/scanresults.h"
 #include "app/sleeptimer.h"
 #include "common/logging.h"
@@ -70,6 +71,7 @@ RadioSession::~RadioSession()
 void RadioSession::start()
 {
     sinceStart.start();
+    typeTable = ProgrammeTypeChoice::saved();
     model = new RadioViewModel(this);
     connect(model->stations(), &StationList::notice, this, [this](const QString& text) { emit notice(text, 0); });
     // The first load's notice comes before any window listens: it is kept for the window.
@@ -541,6 +543,20 @@ QString RadioSession::stationName() const
     if (!sent.isEmpty())
         return sent;
     return station ? station->name : QString();
+}
+
+QString RadioSession::programmeTypeName() const
+{
+    return decoded.programmeType > 0 ? ::programmeTypeName(decoded.programmeType, typeTable) : QString();
+}
+
+void RadioSession::setProgrammeTypeTable(ProgrammeTypeTable table)
+{
+    if (table == typeTable)
+        return;
+    typeTable = table;
+    ProgrammeTypeChoice::save(table);
+    emit programmeTypeTableChanged();
 }
 
 QString RadioSession::ensembleLabel() const

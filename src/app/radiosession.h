@@ -10,6 +10,7 @@
 #include "app/playback.h"
 #include "app/signalhistory.h"
 #include "decoders/nowplaying.h"
+#include "decoders/programmetypes.h"
 #include "stations/stationvalues.h"
 #include "worker/tunerstatus.h"
 
@@ -60,6 +61,12 @@ public:
     QString stationName() const;
     // The label of the chosen DAB service's ensemble, as the list knows it; empty for FM.
     QString ensembleLabel() const;
+    // The English name of the programme type the FM station sends, in the table chosen;
+    // empty while it sends none, or type 0 (no programme type).
+    QString programmeTypeName() const;
+    // The table that names programme types: the listener's choice, kept in the settings;
+    // without one, the table of the listener's region.
+    ProgrammeTypeTable programmeTypeTable() const { return typeTable; }
     // The listener's mute choice.
     bool isMuted() const { return muted; }
     // A band scan asked for and not ended yet, and whether it was asked to stop.
@@ -115,6 +122,7 @@ public:
     void stopScan();
     // While a window plots the signal, the tuner tells every read of it (else once a second).
     void setSignalWatched(bool watched);
+    void setProgrammeTypeTable(ProgrammeTypeTable table);
 
     // ---- Recording a capture of what the tuner delivers (docs/capture-format.md).
     // Starts recording into a new file of that name (gzip-compressed when it ends in ".gz"),
@@ -131,6 +139,8 @@ signals:
     void tunerChanged();
     // What the chosen station sends about itself changed, or the name shown for it.
     void nowPlayingChanged();
+    // Another table names the programme types.
+    void programmeTypeTableChanged();
     // The listener chose a station of this band: its page comes into view.
     void stationChosen(Band band);
     void mutedChanged(bool muted);
@@ -196,6 +206,7 @@ private:
     SignalHistory signal;
     QElapsedTimer sinceStart;  // the signal history's clock
     QStringList startNoticeList;
+    ProgrammeTypeTable typeTable = ProgrammeTypeTable::Rds;
 
     // An FM station's name is learned once per tune, when it has sent the same name for a
     // while (a name that changes every few seconds names a programme, not the station).

@@ -1,6 +1,7 @@
 #include "decoders/rdsdecoder.h"
 
 #include "decoders/nowplaying.h"
+#include "decoders/programmetypes.h"
 #include "decoders/rdscharset.h"
 
 #include <QByteArray>
@@ -97,41 +98,6 @@ quint64 rangeMask(int start, int end)
     return upToEnd & ~belowStart;
 }
 
-// In English: the window shows them in the listener's language (ui/language.h).
-const char* const ProgrammeTypeNames[32] = {
-    QT_TRANSLATE_NOOP("ProgrammeType", "No programme type"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "News"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Current Affairs"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Information"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Sport"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Education"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Drama"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Culture"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Science"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Varied"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Pop Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Rock Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Easy Listening"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Light Classical"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Serious Classical"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Other Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Weather"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Finance"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Children's Programmes"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Social Affairs"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Religion"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Phone-In"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Travel"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Leisure"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Jazz Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Country Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "National Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Oldies Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Folk Music"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Documentary"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Alarm Test"),
-    QT_TRANSLATE_NOOP("ProgrammeType", "Alarm"),
-};
 
 } // namespace
 
@@ -201,7 +167,6 @@ void RdsDecoder::assembleName(int segment, const quint8 characters[2])
     if ((psAfterChange ? psReceived : psConfirmed) == AllSegments)
         psComplete = rdsToUnicode(reinterpret_cast<const char*>(psAssembly), int(sizeof psAssembly));
 }
-
 
 // One pair of codes. The pair after a list's count pair tells the method: in method B it
 // holds the list's first (the tuned) frequency again, and the list is dropped.
@@ -460,9 +425,7 @@ void RdsDecoder::reset()
 
 QString RdsDecoder::programmeTypeName(int programmeType)
 {
-    if (programmeType < 0 || programmeType > 31)
-        return QString();
-    return QString::fromLatin1(ProgrammeTypeNames[programmeType]);
+    return ::programmeTypeName(programmeType, ProgrammeTypeTable::Rds);
 }
 
 void RdsDecoder::writeTo(NowPlaying& nowPlaying) const

@@ -44,6 +44,8 @@ bool installTranslations(QCoreApplication& application, const QLocale& locale)
 
 QString programmeTypeText(const QString& englishName)
 {
-    // The decoder's names are marked for lupdate under this context (src/decoders/rdsdecoder.cpp).
+    // The decoder's names are marked for lupdate under this context (src/decoders/programmetypes.cpp).
+    if (englishName.isEmpty())
+        return QString();
     return QCoreApplication::translate("ProgrammeType", englishName.toUtf8().constData());
 }

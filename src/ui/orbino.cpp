@@ -18,6 +18,7 @@
 #include "ui/signalwindow.h"
 #include "ui/slidingstackedwidget.h"
 #include "ui/picturesaving.h"
+#include "ui/programmetypemenu.h"
 #include "ui/stationinfo.h"
 #include "ui/timeractions.h"
 #include "ui/tunefrequencydialog.h"
@@ -195,6 +196,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
 
     connect(session, &RadioSession::tunerChanged, this, &orbino::showTuner);
     connect(session, &RadioSession::nowPlayingChanged, this, &orbino::showNowPlaying);
+    connect(session, &RadioSession::programmeTypeTableChanged, this, &orbino::showNowPlaying);
     connect(session, &RadioSession::stationChosen, this, &orbino::showStationChosen);
     connect(session, &RadioSession::mutedChanged, ui->actionSpeaker, &QAction::setChecked);
     connect(session, &RadioSession::notice, ui->statusBar, &QStatusBar::showMessage);
@@ -256,6 +258,7 @@ void orbino::addRadioActions()
                                    tr("What the station playing says about itself"));
     connect(info, &QAction::triggered, this, &orbino::showStationInfo);
     menu->insertActions(beforeMute, {signal, info});
+    menu->insertMenu(beforeMute, new ProgrammeTypeMenu(session, menu));
 
     QAction* byFrequency = addRadioAction("actionTuneFrequency", tr("&Tune to frequency…"),
                                           QKeySequence(Qt::CTRL | Qt::Key_T), tr("Tune an FM frequency"));
@@ -376,7 +379,7 @@ void orbino::showNowPlaying()
         radioText->setText(decoded.completeRadioText);
         setLabelText(ui->programLabel, session->stationName());
         // Type 0 says only that the station names no type.
-        setLabelText(ui->programmeTypeLabel, decoded.programmeType > 0 ? programmeTypeText(decoded.programmeTypeName) : QString());
+        setLabelText(ui->programmeTypeLabel, programmeTypeText(session->programmeTypeName()));
         setLabelText(ui->rdsTimeLabel, decoded.clockTime.isValid()
                                            ? decoded.clockTime.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                            : QString());

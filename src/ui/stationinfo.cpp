@@ -21,6 +21,7 @@ StationInfoWindow::StationInfoWindow(RadioSession* session, QWidget* parent)
     layout->addStretch();
     connect(session, &RadioSession::tunerChanged, this, &StationInfoWindow::refresh);
     connect(session, &RadioSession::nowPlayingChanged, this, &StationInfoWindow::refresh);
+    connect(session, &RadioSession::programmeTypeTableChanged, this, &StationInfoWindow::refresh);
     refresh();
 }
 
@@ -59,8 +60,7 @@ void StationInfoWindow::refresh()
         add(tr("Programme name"), decoded.completeProgrammeServiceName.trimmed());
         if (decoded.hasProgrammeIdentification)
             add(tr("PI code"), QStringLiteral("%1").arg(decoded.programmeIdentification, 4, 16, QLatin1Char('0')).toUpper());
-        if (decoded.programmeType > 0)
-            add(tr("Programme type"), programmeTypeText(decoded.programmeTypeName));
+        add(tr("Programme type"), programmeTypeText(session->programmeTypeName()));
         if (decoded.trafficProgramme)
             add(tr("Traffic"), decoded.trafficAnnouncement ? tr("Traffic announcement now")
                                                            : tr("Carries traffic announcements"));

@@ -10,6 +10,7 @@
 #include "support/rdsrules.h"
 #include "support/rdstextcases.h"
 #include "decoders/nowplaying.h"
+#include "decoders/programmetypes.h"
 #include "decoders/rdsdecoder.h"
 
 #include <QRandomGenerator>
@@ -154,6 +155,8 @@ private slots:
     void stationFixture();
     void programmeTypeAndTraffic_data();
     void programmeTypeAndTraffic();
+    void programmeTypeTables_data();
+    void programmeTypeTables();
     void trafficFromTheStandIn();
     void alternateFrequencies_data();
     void alternateFrequencies();
@@ -491,6 +494,44 @@ void RdsDecoderTest::programmeTypeAndTraffic()
     QCOMPARE(now.trafficProgramme, trafficProgramme);
     QCOMPARE(now.trafficAnnouncement, trafficAnnouncement);
     QCOMPARE(RdsDecoder::programmeTypeName(32), QString());
+}
+
+// The shipped captures of KUFX (USA, type 6) and AMP (Canada, type 9) and the ends of both
+// tables: each table names the type sent its own way; the decoder publishes the RDS name.
+void RdsDecoderTest::programmeTypeTables_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<int>("programmeType");
+    QTest::addColumn<QString>("europe");
+    QTest::addColumn<QString>("northAmerica");
+
+    QTest::newRow("KUFX 98.5, captured") << Kufx << 6 << "Drama" << "Classic Rock";
+    QTest::newRow("AMP, captured") << Amp << 9 << "Varied" << "Top 40";
+    QTest::newRow("no programme type") << Groups{group("E123 2000 0000 0000")} << 0 << "No programme type"
+                                       << "No programme type";
+    QTest::newRow("type 3") << Groups{group("E123 2060 0000 0000")} << 3 << "Information" << "Sports";
+    QTest::newRow("unassigned in RBDS") << Groups{group("E123 2360 0000 0000")} << 27 << "Oldies Music" << "";
+    QTest::newRow("weather") << Groups{group("E123 23A0 0000 0000")} << 29 << "Documentary" << "Weather";
+    QTest::newRow("emergency") << Groups{group("E123 23E0 0000 0000")} << 31 << "Alarm" << "Emergency";
+}
+
+void RdsDecoderTest::programmeTypeTables()
+{
+    QFETCH(Groups, groups);
+    QFETCH(int, programmeType);
+    QFETCH(QString, europe);
+    QFETCH(QString, northAmerica);
+
+    RdsDecoder decoder;
+    feed(decoder, groups);
+    QCOMPARE(decoder.programmeType(), programmeType);
+    QCOMPARE(decoded(decoder).programmeTypeName, europe);
+    QCOMPARE(programmeTypeName(programmeType, ProgrammeTypeTable::Rds), europe);
+    QCOMPARE(programmeTypeName(programmeType, ProgrammeTypeTable::Rbds), northAmerica);
+    for (int outside : {-1, 32}) {
+        QCOMPARE(programmeTypeName(outside, ProgrammeTypeTable::Rds), QString());
+        QCOMPARE(programmeTypeName(outside, ProgrammeTypeTable::Rbds), QString());
+    }
 }
 
 // The stand-in's traffic station, announcing for 20 s of every two minutes (the tune is at an

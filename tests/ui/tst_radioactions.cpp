@@ -1,7 +1,9 @@
 // What a listener does by hand from the window: tune a typed frequency, step and seek on the
 // FM page, keep a frequency in the list, read what the station says about itself, and see a
-// traffic announcement while it lasts.
+// traffic announcement while it lasts, and choose which table names the programme types.
 #include "uitestsupport.h"
+
+#include "support/rdscaptures.h"
 
 #include "stations/radioviewmodel.h"
 #include "ui/stationinfo.h"
@@ -12,7 +14,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -61,6 +66,8 @@ private slots:
     void stationInformation_data();
     void stationInformation();
     void trafficWhileItLasts();
+    void programmeTypeTables_data();
+    void programmeTypeTables();
 };
 
 void TestRadioActions::typedFrequency_data()
@@ -206,7 +213,7 @@ void TestRadioActions::stationInformation()
             decoded.completeProgrammeServiceName = QStringLiteral("Grün FM ");
             decoded.hasProgrammeIdentification = true;
             decoded.programmeIdentification = 0xD318;
-            decoded.programmeType = 14;
+            decoded.programmeType = 24;
             decoded.programmeTypeName = QStringLiteral("Jazz Music");
             decoded.trafficProgramme = true;
             decoded.trafficAnnouncement = true;
@@ -255,6 +262,74 @@ void TestRadioActions::trafficWhileItLasts()
     rig.playDab();
     rig.window.findChild<QWidget*>("fmStack")->show();
     QVERIFY(!traffic->isVisibleTo(&rig.window));
+}
+
+void TestRadioActions::programmeTypeTables_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("capture");     // shipped in platform/captures
+    QTest::addColumn<QString>("byDefault");   // the type's name at first
+    QTest::addColumn<QString>("otherTable");  // its name once the listener chose the other table
+
+    QTest::newRow("USA: KUFX") << "en_US" << "kufx-98-5.txt" << "Classic Rock" << "Drama";
+    QTest::newRow("Canada: AMP") << "en_CA" << "amp.txt" << "Top 40" << "Varied";
+    QTest::newRow("Mexico: KUFX") << "es_MX" << "kufx-98-5.txt" << "Classic Rock" << "Drama";
+    QTest::newRow("Germany: KUFX") << "de_DE" << "kufx-98-5.txt" << "Drama" << "Classic Rock";
+    QTest::newRow("United Kingdom: AMP") << "en_GB" << "amp.txt" << "Varied" << "Top 40";
+}
+
+// Stations of the USA, Canada and Mexico name their programme types from the RBDS table: the
+// radio does so where the listener's locale lies there, Europe's RDS names elsewhere. Radio >
+// Programme types changes the page and Station information at once, and is remembered.
+void TestRadioActions::programmeTypeTables()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, capture);
+    QFETCH(QString, byDefault);
+    QFETCH(QString, otherTable);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const QPair<QString, QString> typeRow{QStringLiteral("Programme type"), byDefault};
+    const QPair<QString, QString> otherRow{QStringLiteral("Programme type"), otherTable};
+
+    std::shared_ptr<PrivateHome> home;
+    QString chosen;
+    {
+        WindowRig rig;
+        home = rig.radio.home;
+        rig.window.show();
+        rig.radio.tuner.sendRdsGroups(rds::capturedGroups(capture.toLatin1().constData()));
+        rig.playFm(SessionRig::Jazz);
+        QCOMPARE(rig.text("programmeTypeLabel"), byDefault);
+        rig.action("actionStationInfo")->trigger();
+        auto* info = rig.window.findChild<StationInfoWindow*>();
+        QVERIFY(info && info->rows().contains(typeRow));
+
+        QAction* menu = rig.action("actionProgrammeTypes");
+        QVERIFY(menu && menu->menu());
+        QVERIFY(rig.widget<QMenu>("menuRadio")->actions().contains(menu));
+        QAction* europe = rig.action("actionProgrammeTypesEurope");
+        QAction* northAmerica = rig.action("actionProgrammeTypesNorthAmerica");
+        QVERIFY(europe && northAmerica && europe->isCheckable() && northAmerica->isCheckable());
+        QCOMPARE(menu->menu()->actions(), (QList<QAction*>{europe, northAmerica}));
+        QCOMPARE(europe->isChecked(), byDefault == QLatin1String("Drama") || byDefault == QLatin1String("Varied"));
+        QCOMPARE(northAmerica->isChecked(), !europe->isChecked());
+
+        QAction* other = europe->isChecked() ? northAmerica : europe;
+        other->trigger();
+        QVERIFY(other->isChecked());
+        QCOMPARE(europe->isChecked(), !northAmerica->isChecked());
+        QCOMPARE(rig.text("programmeTypeLabel"), otherTable);
+        QVERIFY(info->rows().contains(otherRow));
+        chosen = other->objectName();
+    }
+
+    // The next run keeps the choice, whatever the locale says.
+    SessionRig nextRun(SessionRig::Plugged, home);
+    orbino window(nextRun.session.get());
+    auto* kept = window.findChild<QAction*>(chosen);
+    QVERIFY(kept && kept->isChecked());
 }
 
 QTEST_MAIN(TestRadioActions)
