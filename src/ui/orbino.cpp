@@ -23,6 +23,7 @@
 #include "ui/tunefrequencydialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
@@ -125,6 +126,16 @@ QString dabTimeText(const DabTime& time)
                              int(time.hour), int(time.minute));
 }
 
+// Whether `object` is `owner` or one of its children, at any depth.
+bool belongsTo(const QObject* object, const QObject* owner)
+{
+    for (; object; object = object->parent()) {
+        if (object == owner)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 orbino::orbino(RadioSession* session, QWidget* parent)
@@ -172,6 +183,10 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     setWindowIcon(ActionIcons::application());
     ui->actionVersion->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_I) });
     ui->actionVersion->setToolTip(tr("About Velmora (F1)"));
+    // M mutes from the page; Ctrl+M also where a text field or the list takes the letters.
+    const QKeySequence mute(Qt::CTRL | Qt::Key_M);
+    ui->actionSpeaker->setShortcuts({ mute, QKeySequence(Qt::Key_M) });
+    ui->actionSpeaker->setToolTip(tr("Mute (M or %1)").arg(mute.toString(QKeySequence::NativeText)));
     // The values can be reached with Tab, so that a screen reader reads them one by one.
     const QList<QWidget*> values { ui->stationLabel, ui->dls, ui->dabsignal, ui->dabdtime,
                                    ui->frequencyLabel, ui->programLabel, ui->rdsLabel,
@@ -205,6 +220,13 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     connect(session, &RadioSession::stationChosen, this, &orbino::showActions);
     connect(session->stations(), &QAbstractItemModel::rowsInserted, this, &orbino::showActions);
     connect(session->stations(), &QAbstractItemModel::rowsRemoved, this, &orbino::showActions);
+
+    // A floating list is a window of its own, and Qt looks for a window's keys only in the
+    // active window: the window's keys are the floating list's too.
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->shortcuts().isEmpty() && !belongsTo(action, scanWindow))
+            channelDock->addAction(action);
+    }
 
     ui->actionSpeaker->setChecked(session->isMuted());
     restoreLayout();
@@ -308,7 +330,10 @@ void orbino::addRadioActions()
     add("actionNextStation", tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right), &RadioSession::tuneNext);
     add("actionPreviousStation", tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left),
         &RadioSession::tunePrevious);
-    add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &RadioSession::toggleFavourite);
+    // One Ctrl+D for the window and the list docked in it: what it stars follows the focus.
+    QAction* favourite = menu->addAction(tr("&Favourite"), this, &orbino::toggleFavourite);
+    favourite->setObjectName(QStringLiteral("actionFavourite"));
+    favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     menu->addSeparator();
     recordCaptureAction = addRadioAction("actionRecordCapture", tr("&Record a capture…"), QKeySequence(),
@@ -740,6 +765,16 @@ void orbino::showStationInfo()
     stationInfo->show();
     stationInfo->raise();
     stationInfo->activateWindow();
+}
+
+// Favourite stars the selected row of the channel list while the list has the focus (as its
+// own button does), elsewhere the station playing.
+void orbino::toggleFavourite()
+{
+    if (scanWindow->isVisible() && belongsTo(QApplication::focusWidget(), scanWindow))
+        scanWindow->toggleSelectedFavourite();
+    else
+        session->toggleFavourite();
 }
 
 void orbino::on_actionQuit_triggered()

@@ -82,6 +82,7 @@ private:
     // Accessible names and descriptions of the value widgets, from what they show now.
     void describeValues();
     void showChannelList(bool shown);
+    void toggleFavourite();
     // Docks the channel list where the screen has room for the window beside it (right,
     // else below); on a screen too small for both, the list floats.
     void placeChannelList();
