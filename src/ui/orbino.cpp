@@ -194,6 +194,9 @@ orbino::orbino(RadioSession* session, QWidget* parent)
                                    ui->programmeTypeLabel, ui->fmItemLabel, ui->rdsTimeLabel };
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
+    // A click on the page takes the keyboard from the channel list: Ctrl+D and M are the
+    // page's again.
+    ui->centralWidget->setFocusPolicy(Qt::ClickFocus);
     sizeTheValues();
     // The frequency is fitted to its label's width: fitted again when the window resizes.
     ui->frequencyLabel->installEventFilter(this);

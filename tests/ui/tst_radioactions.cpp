@@ -53,7 +53,7 @@ std::shared_ptr<bool> answerNextDialog(const QString& typed, bool accept = true)
 
 // Where the channel list is, and where the keyboard is.
 enum class ListShown { Closed, Docked, Floating };
-enum class Focus { Page, Tree, SearchField };
+enum class Focus { Page, Tree, SearchField, PageClicked };
 
 // A key sequence's first key and its modifiers, as QTest presses them.
 struct Press {
@@ -154,6 +154,13 @@ bool isInside(const QObject* object, const QObject* owner)
 // keyboard on the page, in the list's tree or in its search field.
 void arrange(WindowRig& rig, ListShown shown, Focus focus)
 {
+    if (focus == Focus::PageClicked) {
+        // From the tree, a click on the page.
+        arrange(rig, shown, Focus::Tree);
+        QWidget* page = rig.pages()->currentWidget();
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+        return;
+    }
     auto* panel = rig.window.channelListPanel();
     rig.window.show();
     if (shown == ListShown::Closed) {
@@ -521,6 +528,7 @@ void TestRadioActions::favouriteFollowsTheFocus_data()
     QTest::newRow("list closed") << ListShown::Closed << Focus::Page << false;
     QTest::newRow("list docked, on the page") << ListShown::Docked << Focus::Page << false;
     QTest::newRow("list docked, in the tree") << ListShown::Docked << Focus::Tree << true;
+    QTest::newRow("list docked, the page clicked after the tree") << ListShown::Docked << Focus::PageClicked << false;
     QTest::newRow("list floating, on the page") << ListShown::Floating << Focus::Page << false;
     QTest::newRow("list floating, in the tree") << ListShown::Floating << Focus::Tree << true;
 }
@@ -544,6 +552,7 @@ void TestRadioActions::favouriteFollowsTheFocus()
 
     const StationKey starred = rowStarred ? SessionRig::fm(SessionRig::Lumen) : SessionRig::fm(SessionRig::Jazz);
     const StationKey other = rowStarred ? SessionRig::fm(SessionRig::Jazz) : SessionRig::fm(SessionRig::Lumen);
+    QCOMPARE(isInside(QApplication::focusWidget(), rig.channelList()), rowStarred);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
     QVERIFY(rig.radio.stations().isFavourite(starred));
     QVERIFY(!rig.radio.stations().isFavourite(other));
