@@ -126,6 +126,14 @@ QString dabTimeText(const DabTime& time)
                              int(time.hour), int(time.minute));
 }
 
+// What an action does, in its status tip and, with its key, in its tool tip.
+void describeAction(QAction* action, const QString& what)
+{
+    const QKeySequence keys = action->shortcut();
+    action->setToolTip(keys.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText)));
+    action->setStatusTip(what);
+}
+
 // Whether `object` is `owner` or one of its children, at any depth.
 bool belongsTo(const QObject* object, const QObject* owner)
 {
@@ -256,13 +264,8 @@ QAction* orbino::addRadioAction(const char* name, const QString& text, const QKe
 {
     auto* action = new QAction(text, this);
     action->setObjectName(QLatin1String(name));
-    if (!keys.isEmpty()) {
-        action->setShortcut(keys);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(toolTip, keys.toString(QKeySequence::NativeText)));
-    } else {
-        action->setToolTip(toolTip);
-    }
-    action->setStatusTip(toolTip);
+    action->setShortcut(keys);
+    describeAction(action, toolTip);
     return action;
 }
 
@@ -318,6 +321,8 @@ void orbino::addRadioActions()
     menu->insertSeparator(pages);
     menu->insertActions(pages, {byFrequency, byChannel, stepDown, stepUp, seekDown, seekUp, addToListAction});
     menu->insertSeparator(pages);
+    tuningActions = { { stepDown, stepDown->statusTip(), false }, { stepUp, stepUp->statusTip(), true },
+                      { seekDown, seekDown->statusTip(), false }, { seekUp, seekUp->statusTip(), true } };
     ui->seekDownButton->setDefaultAction(seekDown);
     ui->stepDownButton->setDefaultAction(stepDown);
     ui->stepUpButton->setDefaultAction(stepUp);
@@ -459,6 +464,13 @@ void orbino::showActions()
 {
     addToListAction->setEnabled(session->chosenStation().band == Band::Fm && !session->chosenIsListed());
     stopSeekAction->setEnabled(session->isSeeking());
+    // On DAB, step and seek go from service to service of the list: their tips say so.
+    const bool dab = session->chosenStation().band == Band::Dab;
+    for (const TuningAction& tuning : qAsConst(tuningActions)) {
+        describeAction(tuning.action, !dab       ? tuning.fmTip
+                                      : tuning.up ? tr("The next DAB service of the list")
+                                                  : tr("The previous DAB service of the list"));
+    }
 }
 
 void orbino::showStationChosen(Band band)

@@ -113,6 +113,13 @@ private:
     HistoryWindow* historyWindow = nullptr; // made when first opened
     SignalWindow* signalWindow = nullptr;
     StationInfoWindow* stationInfo = nullptr;
+    // Step and seek, with what they do on FM; on DAB they go from service to service.
+    struct TuningAction {
+        QAction* action;
+        QString fmTip;
+        bool up;
+    };
+    QList<TuningAction> tuningActions;
     QAction* addToListAction = nullptr;
     QAction* stopSeekAction = nullptr;
     QAction* recordCaptureAction = nullptr;

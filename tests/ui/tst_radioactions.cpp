@@ -334,6 +334,14 @@ void TestRadioActions::stepAndSeekKeysOnDab()
     QCOMPARE(rig.text("stationLabel"), QStringLiteral("Halcyon Hits"));
     QCOMPARE(rig.radio.tuner.fmTunes(), QVector<quint32>{});
     QVERIFY2(!shown.contains(QStringLiteral("Seeking…")), qPrintable(shown.join(QStringLiteral(" | "))));
+    // The menu's status tips say so on DAB, and speak of kHz and stations on FM again.
+    const bool up = Qt::Key(key) == Qt::Key_Right;
+    QAction* asked = rig.action(modifiers == int(Qt::AltModifier) ? (up ? "actionStepUp" : "actionStepDown")
+                                                                  : (up ? "actionSeekUp" : "actionSeekDown"));
+    QCOMPARE(asked->statusTip(), up ? QStringLiteral("The next DAB service of the list")
+                                    : QStringLiteral("The previous DAB service of the list"));
+    rig.playFm(SessionRig::Jazz);
+    QVERIFY(!asked->statusTip().contains(QLatin1String("DAB")));
 }
 
 // A frequency tuned by hand can be kept, and is then a station like any other.
