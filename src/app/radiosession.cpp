@@ -32,6 +32,8 @@ constexpr int ServiceFoundNoticeMs = 5000;
 constexpr int CaptureWatchMs = 1000;
 // How long "Capture saved to …" stays in the status bar.
 constexpr int CaptureSavedNoticeMs = 10000;
+// How long what a DAB channel carries ("5C: Brightwater Mux, 3 services") stays there.
+constexpr int ChannelListedNoticeMs = 10000;
 
 } // namespace
 
@@ -229,23 +231,69 @@ void RadioSession::takeScanResults(const ScanResults& results)
         model->setDABData(stationValues(results.ensembles));
     else if (results.band == Band::Fm)
         model->setFMData(stationValues(results.stations));
+    // A channel listed by hand plays its first service, unless a service of its ensemble
+    // plays already.
+    StationKey channelService;
     if (results.kind == ScanKind::Channel) {
         const int index = dabChannelAt(listingChannel);
         const QString channel = index >= 0 ? QString::fromLatin1(dab_frequency_list[index].name) : QString();
         listingChannel = 0;
         if (results.ensembles.isEmpty()) {
-            emit notice(tr("Nothing received on %1").arg(channel), 0);
+            emit notice(tr("Nothing received on %1").arg(channel), ChannelListedNoticeMs);
         } else {
             const dabtransponder& found = results.ensembles.first();
-            emit notice(tr("%1: %2, %n service(s)", nullptr, found.services.size()).arg(channel, found.label), 0);
+            emit notice(tr("%1: %2, %n service(s)", nullptr, found.services.size()).arg(channel, found.label),
+                        ChannelListedNoticeMs);
+            const bool playsOnIt = chosen.band == Band::Dab && chosen.frequency == found.frequency
+                                   && model->stations()->service(chosenKey());
+            if (!playsOnIt)
+                channelService = firstServiceOf(found.frequency);
         }
     }
     scanning = Band::None;
     stopping = false;
     emit scanChanged();
+    if (channelService.isValid() && canScan())
+        tune(channelService);
     // The station that played before the scan plays again.
-    if (chosen.isValid() && canScan())
+    else if (chosen.isValid() && canScan())
         tuneChosen();
+}
+
+// The DAB services that can be listened to (a data service has no audio component), in the
+// list's order: ensemble by ensemble, each as it lists its services.
+QVector<StationKey> RadioSession::dabServices(quint32 ensembleFrequency) const
+{
+    QVector<StationKey> services;
+    for (const DabEnsemble& ensemble : model->stations()->ensembles()) {
+        if (ensembleFrequency && ensemble.frequency != ensembleFrequency)
+            continue;
+        for (const DabService& service : ensemble.services) {
+            if (service.hasComponentId())
+                services.append(StationKey::dab(ensemble.frequency, service.serviceId));
+        }
+    }
+    return services;
+}
+
+StationKey RadioSession::firstServiceOf(quint32 ensembleFrequency) const
+{
+    const QVector<StationKey> services = dabServices(ensembleFrequency);
+    return services.isEmpty() ? StationKey() : services.first();
+}
+
+// While a DAB service plays, step and seek go to the next service of the list down (-1) or
+// up (+1), around its ends, as a car radio's seek does: never to an FM frequency.
+void RadioSession::stepDabService(int direction)
+{
+    const QVector<StationKey> services = dabServices();
+    if (services.isEmpty())
+        return;
+    const int place = services.indexOf(chosenKey());
+    const int next = place < 0 ? (direction > 0 ? 0 : services.size() - 1)
+                               : (place + direction + services.size()) % services.size();
+    if (next != place)
+        tune(services.at(next));
 }
 
 // ---- tuning
@@ -304,6 +352,10 @@ void RadioSession::tuneFrequency(quint32 kHz)
 
 void RadioSession::stepFrequency(int direction)
 {
+    if (chosen.band == Band::Dab) {
+        stepDabService(direction);
+        return;
+    }
     constexpr quint32 Step = 100;
     const quint32 from = chosen.band == Band::Fm ? chosen.frequency : FmBandStart;
     const quint32 to = direction > 0 ? qMin(from + Step, FmBandEnd) : qMax(from - Step, FmBandStart);
@@ -315,6 +367,10 @@ void RadioSession::seek(int direction)
 {
     if (!canScan())
         return;
+    if (chosen.band == Band::Dab) {
+        stepDabService(direction);
+        return;
+    }
     const bool fromFm = chosen.band == Band::Fm;
     const quint32 from = fromFm ? chosen.frequency : (direction > 0 ? FmBandEnd : FmBandStart);
     // The list's stations first: the nearest in that direction.

@@ -101,14 +101,16 @@ public:
     bool tune(const StationKey& key);
     // Tunes an FM frequency (kHz), in the list or not.
     void tuneFrequency(quint32 kHz);
-    // 100 kHz down (-1) or up (+1) from the FM station chosen, within the band.
+    // 100 kHz down (-1) or up (+1) from the FM station chosen, within the band. While a DAB
+    // service plays: the previous or next DAB service of the list.
     void stepFrequency(int direction);
     // The next FM station down (-1) or up (+1): the next one the list knows in that direction,
-    // else the first one the tuner finds by stepping through the band.
+    // else the first one the tuner finds by stepping through the band. While a DAB service
+    // plays: the previous or next DAB service of the list, as a step.
     void seek(int direction);
     void stopSeek();
     // Lists what one DAB channel (kHz) carries into the station list, as a scan of that
-    // channel would.
+    // channel would, and plays its first service (or the one of it that plays already).
     void scanDabChannel(quint32 kHz);
     // Puts the station chosen into the list (an FM frequency tuned by hand).
     void addChosenToList();
@@ -168,6 +170,10 @@ private:
     // The listener's station from now on; `tuneIt` false when the tuner is on it already.
     void choose(const TunedStation& station, const StationKey& key, bool tuneIt = true);
     void step(int direction);
+    void stepDabService(int direction);
+    // The DAB services to listen to of the list (of one ensemble, by its frequency), in order.
+    QVector<StationKey> dabServices(quint32 ensembleFrequency = 0) const;
+    StationKey firstServiceOf(quint32 ensembleFrequency) const;
     void stationsChanged();
     void learnName();
     void nameHeard();

@@ -24,6 +24,7 @@
 #include "ui/tunefrequencydialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
@@ -126,6 +127,24 @@ QString dabTimeText(const DabTime& time)
                              int(time.hour), int(time.minute));
 }
 
+// What an action does, in its status tip and, with its key, in its tool tip.
+void describeAction(QAction* action, const QString& what)
+{
+    const QKeySequence keys = action->shortcut();
+    action->setToolTip(keys.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText)));
+    action->setStatusTip(what);
+}
+
+// Whether `object` is `owner` or one of its children, at any depth.
+bool belongsTo(const QObject* object, const QObject* owner)
+{
+    for (; object; object = object->parent()) {
+        if (object == owner)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 orbino::orbino(RadioSession* session, QWidget* parent)
@@ -173,6 +192,10 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     setWindowIcon(ActionIcons::application());
     ui->actionVersion->setShortcuts({ QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_I) });
     ui->actionVersion->setToolTip(tr("About Velmora (F1)"));
+    // M mutes from the page; Ctrl+M also where a text field or the list takes the letters.
+    const QKeySequence mute(Qt::CTRL | Qt::Key_M);
+    ui->actionSpeaker->setShortcuts({ mute, QKeySequence(Qt::Key_M) });
+    ui->actionSpeaker->setToolTip(tr("Mute (M or %1)").arg(mute.toString(QKeySequence::NativeText)));
     // The values can be reached with Tab, so that a screen reader reads them one by one.
     const QList<QWidget*> values { ui->stationLabel, ui->dls, ui->dabsignal, ui->dabdtime,
                                    ui->frequencyLabel, ui->programLabel, ui->rdsLabel,
@@ -180,6 +203,9 @@ orbino::orbino(RadioSession* session, QWidget* parent)
                                    ui->programmeTypeLabel, ui->fmItemLabel, ui->rdsTimeLabel };
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
+    // A click on the page takes the keyboard from the channel list: Ctrl+D and M are the
+    // page's again.
+    ui->centralWidget->setFocusPolicy(Qt::ClickFocus);
     sizeTheValues();
     // The frequency is fitted to its label's width: fitted again when the window resizes.
     ui->frequencyLabel->installEventFilter(this);
@@ -208,6 +234,13 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     connect(session->stations(), &QAbstractItemModel::rowsInserted, this, &orbino::showActions);
     connect(session->stations(), &QAbstractItemModel::rowsRemoved, this, &orbino::showActions);
 
+    // A floating list is a window of its own, and Qt looks for a window's keys only in the
+    // active window: the window's keys are the floating list's too.
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->shortcuts().isEmpty() && !belongsTo(action, scanWindow))
+            channelDock->addAction(action);
+    }
+
     ui->actionSpeaker->setChecked(session->isMuted());
     restoreLayout();
     for (const QString& text : session->startNotices())
@@ -233,13 +266,8 @@ QAction* orbino::addRadioAction(const char* name, const QString& text, const QKe
 {
     auto* action = new QAction(text, this);
     action->setObjectName(QLatin1String(name));
-    if (!keys.isEmpty()) {
-        action->setShortcut(keys);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(toolTip, keys.toString(QKeySequence::NativeText)));
-    } else {
-        action->setToolTip(toolTip);
-    }
-    action->setStatusTip(toolTip);
+    action->setShortcut(keys);
+    describeAction(action, toolTip);
     return action;
 }
 
@@ -296,6 +324,8 @@ void orbino::addRadioActions()
     menu->insertSeparator(pages);
     menu->insertActions(pages, {byFrequency, byChannel, stepDown, stepUp, seekDown, seekUp, addToListAction});
     menu->insertSeparator(pages);
+    tuningActions = { { stepDown, stepDown->statusTip(), false }, { stepUp, stepUp->statusTip(), true },
+                      { seekDown, seekDown->statusTip(), false }, { seekUp, seekUp->statusTip(), true } };
     ui->seekDownButton->setDefaultAction(seekDown);
     ui->stepDownButton->setDefaultAction(stepDown);
     ui->stepUpButton->setDefaultAction(stepUp);
@@ -311,7 +341,10 @@ void orbino::addRadioActions()
     add("actionNextStation", tr("&Next station"), QKeySequence(Qt::CTRL | Qt::Key_Right), &RadioSession::tuneNext);
     add("actionPreviousStation", tr("&Previous station"), QKeySequence(Qt::CTRL | Qt::Key_Left),
         &RadioSession::tunePrevious);
-    add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &RadioSession::toggleFavourite);
+    // One Ctrl+D for the window and the list docked in it: what it stars follows the focus.
+    QAction* favourite = menu->addAction(tr("&Favourite"), this, &orbino::toggleFavourite);
+    favourite->setObjectName(QStringLiteral("actionFavourite"));
+    favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     menu->addSeparator();
     recordCaptureAction = addRadioAction("actionRecordCapture", tr("&Record a capture…"), QKeySequence(),
@@ -434,6 +467,13 @@ void orbino::showActions()
 {
     addToListAction->setEnabled(session->chosenStation().band == Band::Fm && !session->chosenIsListed());
     stopSeekAction->setEnabled(session->isSeeking());
+    // On DAB, step and seek go from service to service of the list: their tips say so.
+    const bool dab = session->chosenStation().band == Band::Dab;
+    for (const TuningAction& tuning : qAsConst(tuningActions)) {
+        describeAction(tuning.action, !dab       ? tuning.fmTip
+                                      : tuning.up ? tr("The next DAB service of the list")
+                                                  : tr("The previous DAB service of the list"));
+    }
 }
 
 void orbino::showStationChosen(Band band)
@@ -743,6 +783,16 @@ void orbino::showStationInfo()
     stationInfo->show();
     stationInfo->raise();
     stationInfo->activateWindow();
+}
+
+// Favourite stars the selected row of the channel list while the list has the focus (as its
+// own button does), elsewhere the station playing.
+void orbino::toggleFavourite()
+{
+    if (scanWindow->isVisible() && belongsTo(QApplication::focusWidget(), scanWindow))
+        scanWindow->toggleSelectedFavourite();
+    else
+        session->toggleFavourite();
 }
 
 void orbino::on_actionQuit_triggered()

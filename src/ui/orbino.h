@@ -82,6 +82,7 @@ private:
     // Accessible names and descriptions of the value widgets, from what they show now.
     void describeValues();
     void showChannelList(bool shown);
+    void toggleFavourite();
     // Docks the channel list where the screen has room for the window beside it (right,
     // else below); on a screen too small for both, the list floats.
     void placeChannelList();
@@ -112,6 +113,13 @@ private:
     HistoryWindow* historyWindow = nullptr; // made when first opened
     SignalWindow* signalWindow = nullptr;
     StationInfoWindow* stationInfo = nullptr;
+    // Step and seek, with what they do on FM; on DAB they go from service to service.
+    struct TuningAction {
+        QAction* action;
+        QString fmTip;
+        bool up;
+    };
+    QList<TuningAction> tuningActions;
     QAction* addToListAction = nullptr;
     QAction* stopSeekAction = nullptr;
     QAction* recordCaptureAction = nullptr;

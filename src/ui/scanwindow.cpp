@@ -111,22 +111,24 @@ scanwindow::scanwindow(RadioSession* session, QWidget* parent)
     ui->sortBox->setCurrentIndex(int(filter->sorting()));
     connect(ui->sortBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int order) { filter->setSorting(StationFilterModel::SortOrder(order)); });
+    // Ctrl+F finds from anywhere in the window the list is in, also from the page beside it.
     auto* findAction = new QAction(tr("Find"), this);
     findAction->setShortcut(QKeySequence::Find);
-    findAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(findAction, &QAction::triggered, this, [this] {
         ui->filterEdit->setFocus(Qt::ShortcutFocusReason);
         ui->filterEdit->selectAll();
     });
     addAction(findAction);
+    ui->filterEdit->setPlaceholderText(
+        tr("Find a station (%1)").arg(findAction->shortcut().toString(QKeySequence::NativeText)));
 
     QAction* undo = undoStack->createUndoAction(this, tr("Undo"));
     undo->setShortcut(QKeySequence::Undo);
     addAction(undo);
-    auto* favourite = new QAction(tr("Favourite"), this);
-    favourite->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_D));
-    connect(favourite, &QAction::triggered, this, &scanwindow::on_favouriteButton_clicked);
-    addAction(favourite);
+    favouriteAction = new QAction(tr("Favourite"), this);
+    favouriteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(favouriteAction, &QAction::triggered, this, &scanwindow::toggleSelectedFavourite);
+    addAction(favouriteAction);
 
     connect(session, &RadioSession::scanChanged, this, &scanwindow::showScanState);
     connect(session, &RadioSession::tunerChanged, this, &scanwindow::showScanState);
@@ -272,6 +274,11 @@ void scanwindow::on_renameButton_clicked()
 
 void scanwindow::on_favouriteButton_clicked()
 {
+    toggleSelectedFavourite();
+}
+
+void scanwindow::toggleSelectedFavourite()
+{
     const StationKey key = filter->keyAt(selectedRow());
     if (key.isValid())
         model->setFavourite(key, !model->isFavourite(key));
@@ -314,12 +321,18 @@ bool scanwindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // Typing in the list searches it.
-    if (watched == ui->radioTreeView && event->type() == QEvent::KeyPress) {
+    // Typing in the list searches it: a typed letter is the search's, never a shortcut's
+    // (M would mute the radio).
+    if (watched == ui->radioTreeView
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
         if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace()
             && (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
             ui->filterEdit->setFocus(Qt::OtherFocusReason);
             ui->filterEdit->insert(typed);
             return true;
@@ -350,6 +363,11 @@ void scanwindow::find(const QString& text)
     const bool wasFinding = !filter->filterText().isEmpty();
     if (!wasFinding && !text.isEmpty())
         saveTreeState();  // the branches as the listener had them, for when the search ends
+    // The row found stays chosen when the search ends: Enter then tunes what was found.
+    const QModelIndex found = selectedRow();
+    const int foundKind = found.data(RadioViewModel::KindRole).toInt();
+    const StationKey foundKey = filter->keyAt(found);
+    const quint32 foundEnsemble = found.data(RadioViewModel::FrequencyRole).toUInt();
     filter->setFilterText(text);
     if (!text.isEmpty()) {
         ui->radioTreeView->expandAll();
@@ -359,6 +377,14 @@ void scanwindow::find(const QString& text)
     } else if (wasFinding) {
         ui->radioTreeView->collapseAll();
         restoreTreeState();
+        const QModelIndex again = foundKind == radioTreeItem::Favourite ? filter->indexOfFavourite(foundKey)
+                                  : foundKey.isValid()                   ? filter->indexOf(foundKey)
+                                  : foundKind == radioTreeItem::DabEnsemble ? filter->indexOfEnsemble(foundEnsemble)
+                                                                            : QModelIndex();
+        if (again.isValid()) {
+            ui->radioTreeView->setCurrentIndex(again);
+            ui->radioTreeView->scrollTo(again);  // opens the branches it is in
+        }
     }
     updateButtons();
 }
@@ -403,6 +429,14 @@ void scanwindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool scanwindow::event(QEvent* event)
+{
+    // Docked into a window (or floating in a panel) the list is no window of its own.
+    if (event->type() == QEvent::ParentChange && favouriteAction)
+        favouriteAction->setEnabled(isWindow());
+    return QDialog::event(event);
 }
 
 void scanwindow::reject()

@@ -7,6 +7,7 @@
 #include <QModelIndex>
 #include <QString>
 
+class QAction;
 class QUndoStack;
 class RadioSession;
 class RadioViewModel;
@@ -35,8 +36,11 @@ signals:
 public slots:
     // Escape: a list in a panel asks to be hidden instead of hiding only its contents.
     void reject() override;
+    // Stars or unstars the station of the selected row (Favourite, Ctrl+D).
+    void toggleSelectedFavourite();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -69,4 +73,7 @@ private:
     RadioViewModel* model;
     StationFilterModel* filter;  // what the tree shows: the stations found, in the order chosen
     QUndoStack* undoStack;
+    // Ctrl+D of a list that is a window of its own; in a panel the window's Favourite has
+    // the key and stars the selected row while the list has the focus.
+    QAction* favouriteAction = nullptr;
 };

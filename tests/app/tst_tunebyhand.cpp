@@ -73,6 +73,24 @@ QVector<quint32> listedServices(RadioViewModel& stations)
 }
 
 const TunedStation Kiosk = TunedStation::dab(SessionRig::Ensemble, SessionRig::Kiosk, true, 0x4001);
+const TunedStation Halcyon = TunedStation::dab(SessionRig::Ensemble, SessionRig::Halcyon, true, 0x4002);
+
+// A second ensemble after the list's first: 12B with two services to listen to and a data
+// service between them.
+constexpr quint32 Harbour = 225648;  // 12B
+constexpr quint32 Nordlicht = 0xD401;
+constexpr quint32 Tide = 0xD403;
+void addHarbour(RadioViewModel& stations)
+{
+    DabEnsemble harbour;
+    harbour.frequency = Harbour;
+    harbour.label = QStringLiteral("Harbour Mux");
+    DabService data = SessionRig::service(1, 0xD402, "Harbour Data", 0);
+    data.componentCount = 0;
+    harbour.services = {SessionRig::service(0, Nordlicht, "Nordlicht", 0x4101), data,
+                        SessionRig::service(2, Tide, "Tide FM", 0x4103)};
+    stations.setDABData({harbour});
+}
 
 } // namespace
 
@@ -92,6 +110,8 @@ private slots:
     void stepFrequency();
     void seek_data();
     void seek();
+    void stepAndSeekOnDab_data();
+    void stepAndSeekOnDab();
     void seekEnds_data();
     void seekEnds();
     void scanDabChannel_data();
@@ -204,8 +224,6 @@ void TuneByHandTest::stepFrequency_data()
     QTest::newRow("up to the top of the band") << TunedStation::fm(107950) << 1 << 108000u;
     QTest::newRow("down at the bottom: stays") << TunedStation::fm(87500) << -1 << 0u;
     QTest::newRow("up at the top: stays") << TunedStation::fm(108000) << 1 << 0u;
-    QTest::newRow("down from DAB: bottom of the band") << Kiosk << -1 << 87500u;
-    QTest::newRow("up from DAB: a step above the bottom") << Kiosk << 1 << 87600u;
 }
 
 // A step is 100 kHz from the FM station chosen and never leaves the band.
@@ -216,10 +234,7 @@ void TuneByHandTest::stepFrequency()
     QFETCH(quint32, to);
 
     SessionRig rig;
-    if (from.band == Band::Fm)
-        rig.radio().tuneFrequency(from.frequency);
-    else
-        rig.radio().tune(SessionRig::dab());
+    rig.radio().tuneFrequency(from.frequency);
     rig.run(2000);
     QCOMPARE(rig.radio().chosenStation(), from);
     rig.tuner.forget();
@@ -249,8 +264,6 @@ void TuneByHandTest::seek_data()
                                                                << Unlisted << true;
     QTest::newRow("down past the list's first: the tuner seeks, around the band")
         << TunedStation::fm(SessionRig::Lumen) << -1 << Unlisted << true;
-    QTest::newRow("up from DAB: from the bottom of the band") << Kiosk << 1 << SessionRig::Lumen << true;
-    QTest::newRow("down from DAB: from the top of the band") << Kiosk << -1 << Unlisted << true;
 }
 
 // A seek goes to the nearest station the list knows in that direction; past the list's
@@ -265,10 +278,7 @@ void TuneByHandTest::seek()
     SessionRig rig;
     FmAir band{rig.tuner.library, rig.tuner.clock};
     band.air = ListOnAir;
-    if (from.band == Band::Fm)
-        rig.radio().tuneFrequency(from.frequency);
-    else
-        rig.radio().tune(SessionRig::dab());
+    rig.radio().tuneFrequency(from.frequency);
     rig.run(2000);
     rig.tuner.told.clear();
     QSignalSpy scanChanged(rig.session.get(), &RadioSession::scanChanged);
@@ -286,6 +296,62 @@ void TuneByHandTest::seek()
     QCOMPARE(rig.radio().chosenIsListed(), to != Unlisted);
     // Once found, the station plays as any other: its signal is read.
     QCOMPARE(rig.radio().activity(), Activity::Playing);
+}
+
+void TuneByHandTest::stepAndSeekOnDab_data()
+{
+    QTest::addColumn<quint32>("from");
+    QTest::addColumn<bool>("seek");  // else a step
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<quint32>("to");
+
+    // The list: 5C with Kiosk 24 and Halcyon Hits, then 12B with Nordlicht, a data service
+    // and Tide FM.
+    QTest::newRow("step up: the ensemble's next service") << SessionRig::Kiosk << false << 1 << SessionRig::Halcyon;
+    QTest::newRow("step up: on into the next ensemble") << SessionRig::Halcyon << false << 1 << Nordlicht;
+    QTest::newRow("step down: back into the previous ensemble") << Nordlicht << false << -1 << SessionRig::Halcyon;
+    QTest::newRow("seek up: past the data service") << Nordlicht << true << 1 << Tide;
+    QTest::newRow("seek down: past the data service") << Tide << true << -1 << Nordlicht;
+    QTest::newRow("seek up from the last: around to the first") << Tide << true << 1 << SessionRig::Kiosk;
+    QTest::newRow("seek down from the first: around to the last") << SessionRig::Kiosk << true << -1 << Tide;
+    QTest::newRow("step down from the first: around to the last") << SessionRig::Kiosk << false << -1 << Tide;
+}
+
+// While a DAB service plays, step and seek go from service to service of the list, as a car
+// radio's seek does: the tuner never leaves DAB for an FM frequency, and never seeks.
+void TuneByHandTest::stepAndSeekOnDab()
+{
+    QFETCH(quint32, from);
+    QFETCH(bool, seek);
+    QFETCH(int, direction);
+    QFETCH(quint32, to);
+
+    SessionRig rig;
+    addHarbour(rig.stations());
+    FmAir band{rig.tuner.library, rig.tuner.clock};
+    band.air = ListOnAir;
+    const auto keyOf = [](quint32 serviceId) {
+        return StationKey::dab(serviceId == Nordlicht || serviceId == Tide ? Harbour : SessionRig::Ensemble, serviceId);
+    };
+    rig.tuner.setDabStatus(true, 87);
+    QVERIFY(rig.radio().tune(keyOf(from)));
+    rig.run(2500);
+    rig.tuner.told.clear();
+    rig.tuner.forget();
+
+    if (seek)
+        rig.radio().seek(direction);
+    else
+        rig.radio().stepFrequency(direction);
+    QVERIFY(!rig.radio().isSeeking());
+    rig.run(3000);
+    const StationKey key = keyOf(to);
+    QCOMPARE(rig.radio().chosenKey(), key);
+    QCOMPARE(rig.tuner.status().tuned, rig.radio().chosenStation());
+    QCOMPARE(rig.tuner.fmTunes(), QVector<quint32>{});
+    QVERIFY(!seekRan(rig.tuner));
+    QCOMPARE(rig.radio().activity(), Activity::Playing);
+    QCOMPARE(rig.radio().stationName(), rig.stations().indexOf(key).data().toString());
 }
 
 void TuneByHandTest::seekEnds_data()
@@ -345,39 +411,54 @@ void TuneByHandTest::seekEnds()
 void TuneByHandTest::scanDabChannel_data()
 {
     QTest::addColumn<bool>("listHasEnsemble");
+    QTest::addColumn<TunedStation>("before");
     QTest::addColumn<quint32>("channel");
     QTest::addColumn<bool>("carried");
     QTest::addColumn<QVector<quint32>>("services");  // of 5C in the list afterwards
+    QTest::addColumn<TunedStation>("after");
 
     const QVector<quint32> all{SessionRig::Kiosk, SessionRig::Halcyon, DataOnly};
     const QVector<quint32> known{SessionRig::Kiosk, SessionRig::Halcyon};
-    QTest::newRow("a new ensemble") << false << SessionRig::Ensemble << true << all;
-    QTest::newRow("the service the list lacks") << true << SessionRig::Ensemble << true << all;
-    QTest::newRow("nothing received") << false << SessionRig::Ensemble << false << QVector<quint32>{};
-    QTest::newRow("not a channel") << true << SessionRig::Ensemble + 8 << true << known;
+    const TunedStation quiet = TunedStation::fm(SessionRig::Quiet);
+    QTest::newRow("a new ensemble: its first service plays") << false << quiet << SessionRig::Ensemble << true << all
+                                                             << Kiosk;
+    QTest::newRow("the service the list lacks") << true << quiet << SessionRig::Ensemble << true << all << Kiosk;
+    QTest::newRow("a service of it plays: it plays on") << true << Halcyon << SessionRig::Ensemble << true << all
+                                                        << Halcyon;
+    QTest::newRow("nothing received: the station before plays") << false << quiet << SessionRig::Ensemble << false
+                                                                << QVector<quint32>{} << quiet;
+    QTest::newRow("not a channel") << true << quiet << SessionRig::Ensemble + 8 << true << known << quiet;
 }
 
-// One channel's ensemble goes into the station list as a scan of it would put it there; the
-// station that played before plays again.
+// One channel's ensemble goes into the station list as a scan of it would put it there, and
+// its first service plays (the one of it that played plays on); what it carries is told for
+// a while. Nothing received, the station that played before plays again.
 void TuneByHandTest::scanDabChannel()
 {
     QFETCH(bool, listHasEnsemble);
+    QFETCH(TunedStation, before);
     QFETCH(quint32, channel);
     QFETCH(bool, carried);
     QFETCH(QVector<quint32>, services);
+    QFETCH(TunedStation, after);
 
     SessionRig rig(SessionRig::Plugged);
     if (listHasEnsemble)
         rig.addStations();
     FmAir band{rig.tuner.library, rig.tuner.clock};
     band.air = ListOnAir;
-    rig.radio().tuneFrequency(SessionRig::Quiet);
-    rig.run(2000);
+    if (before.band == Band::Dab) {
+        rig.playDab(before.serviceId);
+    } else {
+        rig.radio().tuneFrequency(before.frequency);
+        rig.run(2000);
+    }
     if (carried)
         putEnsembleOnAir(rig.tuner);
     else
         rig.tuner.setDabStatus(false, 0);
     QSignalSpy scanChanged(rig.session.get(), &RadioSession::scanChanged);
+    QSignalSpy notices(rig.session.get(), &RadioSession::notice);
     rig.tuner.forget();
 
     rig.radio().scanDabChannel(channel);
@@ -388,13 +469,18 @@ void TuneByHandTest::scanDabChannel()
     QCOMPARE(rig.radio().channelListed(), 0u);
     QVERIFY(rig.radio().canScan());
     QCOMPARE(scanChanged.count(), asked ? 2 : 0);
-    QCOMPARE(rig.tuner.library.requestsOf(quandrel::RequestDabTune).size(), asked ? 1 : 0);
     QCOMPARE(listedServices(rig.stations()), services);
     if (!services.isEmpty())
         QCOMPARE(rig.stations().stations()->ensembles().at(rig.stations().stations()->ensembleIndex(SessionRig::Ensemble)).label,
                  QStringLiteral("Brightwater Mux"));
-    QCOMPARE(rig.radio().chosenStation(), TunedStation::fm(SessionRig::Quiet));
-    QCOMPARE(rig.tuner.status().tuned, TunedStation::fm(SessionRig::Quiet));
+    QCOMPARE(rig.radio().chosenStation(), after);
+    QCOMPARE(rig.tuner.status().tuned, after);
+    if (after.band == Band::Dab)
+        QCOMPARE(rig.radio().activity(), Activity::Playing);
+    // What the channel carries is told once, and goes from the status bar after a while.
+    QCOMPARE(notices.count(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(notices.first().at(1).toInt() > 0, qPrintable(notices.first().at(0).toString()));
 }
 
 QTEST_MAIN(TuneByHandTest)

@@ -861,7 +861,7 @@ void TestOrbino::actionsForTheKeyboard_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("shortcuts");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("mute") << "actionSpeaker" << "&Mute" << QStringList { "M" } << "Mute (M)";
+    QTest::newRow("mute") << "actionSpeaker" << "&Mute" << QStringList { "Ctrl+M", "M" } << "Mute (M or Ctrl+M)";
     QTest::newRow("channel list") << "actionChannelList" << "&Channel list"
                                   << QStringList { "Ctrl+L" } << "Channel list (Ctrl+L)";
     QTest::newRow("history") << "actionHistory" << "&History…" << QStringList { "Ctrl+H" }

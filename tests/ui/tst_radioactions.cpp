@@ -1,6 +1,8 @@
 // What a listener does by hand from the window: tune a typed frequency, step and seek on the
-// FM page, keep a frequency in the list, read what the station says about itself, and see a
-// traffic announcement while it lasts, and choose which table names the programme types.
+// FM page and from service to service on DAB, keep a frequency in the list, read what the
+// station says about itself, see a traffic announcement while it lasts, choose which table
+// names the programme types; and the keys of the window and its channel list, each reaching
+// one action wherever the listener is.
 #include "uitestsupport.h"
 
 #include "support/rdscaptures.h"
@@ -12,15 +14,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcutEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -49,7 +57,135 @@ std::shared_ptr<bool> answerNextDialog(const QString& typed, bool accept = true)
     return stayedOpen;
 }
 
+// Where the channel list is, and where the keyboard is.
+enum class ListShown { Closed, Docked, Floating };
+enum class Focus { Page, Tree, SearchField, PageClicked };
+
+// A key sequence's first key and its modifiers, as QTest presses them.
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+Press pressOf(const QKeySequence& keys)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QKeyCombination combined = keys[0];
+    return {combined.key(), combined.keyboardModifiers()};
+#else
+    const int combined = keys[0];
+    return {Qt::Key(combined & ~int(Qt::KeyboardModifierMask)), Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask))};
+#endif
+}
+
+// What a searchable view takes to find: a typed character, no Ctrl, Alt or Meta.
+bool typedKey(const QKeySequence& keys)
+{
+    const Press press = pressOf(keys);
+    const Qt::KeyboardModifiers held = press.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return held == Qt::NoModifier && press.key > Qt::Key_Space && press.key <= Qt::Key_AsciiTilde;
+}
+
+// What a text field needs: typed characters and the keys it deletes, moves and edits with.
+bool textFieldKey(const QKeySequence& keys)
+{
+    const Press press = pressOf(keys);
+    const Qt::KeyboardModifiers held = press.modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (held == Qt::NoModifier) {
+        switch (press.key) {
+        case Qt::Key_Space:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            if (typedKey(keys))
+                return true;
+        }
+    }
+    QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers);
+    for (QKeySequence::StandardKey editing :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+          QKeySequence::SelectAll, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::DeleteStartOfWord,
+          QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+          QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine}) {
+        if (event.matches(editing))
+            return true;
+    }
+    return false;
+}
+
+// Notes which action each shortcut reaches, and whether Qt found it ambiguous, and holds the
+// shortcut back: nothing opens, quits or tunes while the keys are tried.
+class ShortcutWatch : public QObject
+{
+public:
+    explicit ShortcutWatch(const QList<QAction*>& actions)
+    {
+        for (QAction* action : actions)
+            action->installEventFilter(this);
+    }
+    QStringList reached;  // action names, "(ambiguous)" added where Qt found two
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const bool ambiguous = static_cast<QShortcutEvent*>(event)->isAmbiguous();
+        reached.append(nameOf(qobject_cast<QAction*>(watched)) + (ambiguous ? QStringLiteral(" (ambiguous)") : QString()));
+        return true;
+    }
+
+public:
+    static QString nameOf(const QAction* action)
+    {
+        return action->objectName().isEmpty() ? action->text() : action->objectName();
+    }
+};
+
+bool isInside(const QObject* object, const QObject* owner)
+{
+    for (; object; object = object->parent()) {
+        if (object == owner)
+            return true;
+    }
+    return false;
+}
+
+// The window with its channel list closed, docked beside the page or floating, and the
+// keyboard on the page, in the list's tree or in its search field.
+void arrange(WindowRig& rig, ListShown shown, Focus focus)
+{
+    if (focus == Focus::PageClicked) {
+        // From the tree, a click on the page.
+        arrange(rig, shown, Focus::Tree);
+        QWidget* page = rig.pages()->currentWidget();
+        QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+        return;
+    }
+    auto* panel = rig.window.channelListPanel();
+    rig.window.show();
+    if (shown == ListShown::Closed) {
+        panel->hide();
+    } else {
+        panel->setFloating(shown == ListShown::Floating);
+        panel->show();
+    }
+    QWidget* target = focus == Focus::Page ? static_cast<QWidget*>(rig.label("stationLabel"))
+                    : focus == Focus::Tree ? static_cast<QWidget*>(rig.channelList()->findChild<QTreeView*>("radioTreeView"))
+                                           : static_cast<QWidget*>(rig.channelList()->findChild<QLineEdit*>("filterEdit"));
+    QApplication::setActiveWindow(target->window());
+    target->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ListShown)
+Q_DECLARE_METATYPE(Focus)
 
 class TestRadioActions : public QObject
 {
@@ -62,7 +198,14 @@ private slots:
     void tuneFrequencyFromTheMenu();
     void stepAndSeekButtons_data();
     void stepAndSeekButtons();
+    void stepAndSeekKeysOnDab_data();
+    void stepAndSeekKeysOnDab();
     void keepATunedFrequency();
+    void oneActionForEachKey_data();
+    void oneActionForEachKey();
+    void favouriteFollowsTheFocus_data();
+    void favouriteFollowsTheFocus();
+    void typingInTheListNeverMutes();
     void stationInformation_data();
     void stationInformation();
     void trafficWhileItLasts();
@@ -163,6 +306,50 @@ void TestRadioActions::stepAndSeekButtons()
     rig.radio.run(500);
     QCOMPARE(rig.radio.session->chosenStation(), TunedStation::fm(to));
     QCOMPARE(rig.text("frequencyLabel"), fmFrequencyText(to));
+}
+
+void TestRadioActions::stepAndSeekKeysOnDab_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Alt+Right steps up") << int(Qt::Key_Right) << int(Qt::AltModifier);
+    QTest::newRow("Alt+Left steps down") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift+Right seeks up") << int(Qt::Key_Right) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Shift+Left seeks down") << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// On the DAB page the step and seek keys go to the other service of the list (5C carries
+// two): never to FM, and the page never calls the service "Seeking…".
+void TestRadioActions::stepAndSeekKeysOnDab()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    WindowRig rig;
+    rig.window.show();
+    QApplication::setActiveWindow(&rig.window);
+    rig.playDab(SessionRig::Kiosk);
+    QCOMPARE(rig.text("stationLabel"), QStringLiteral("Kiosk 24"));
+    QStringList shown;
+    connect(rig.radio.session.get(), &RadioSession::tunerChanged, &rig.window,
+            [&] { shown.append(rig.text("stationLabel")); });
+    rig.radio.tuner.forget();
+
+    QTest::keyClick(&rig.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    rig.radio.run(2500);
+    QCOMPARE(rig.radio.session->chosenKey(), SessionRig::dab(SessionRig::Halcyon));
+    QCOMPARE(rig.text("stationLabel"), QStringLiteral("Halcyon Hits"));
+    QCOMPARE(rig.radio.tuner.fmTunes(), QVector<quint32>{});
+    QVERIFY2(!shown.contains(QStringLiteral("Seeking…")), qPrintable(shown.join(QStringLiteral(" | "))));
+    // The menu's status tips say so on DAB, and speak of kHz and stations on FM again.
+    const bool up = Qt::Key(key) == Qt::Key_Right;
+    QAction* asked = rig.action(modifiers == int(Qt::AltModifier) ? (up ? "actionStepUp" : "actionStepDown")
+                                                                  : (up ? "actionSeekUp" : "actionSeekDown"));
+    QCOMPARE(asked->statusTip(), up ? QStringLiteral("The next DAB service of the list")
+                                    : QStringLiteral("The previous DAB service of the list"));
+    rig.playFm(SessionRig::Jazz);
+    QVERIFY(!asked->statusTip().contains(QLatin1String("DAB")));
 }
 
 // A frequency tuned by hand can be kept, and is then a station like any other.
@@ -330,6 +517,162 @@ void TestRadioActions::programmeTypeTables()
     orbino window(nextRun.session.get());
     auto* kept = window.findChild<QAction*>(chosen);
     QVERIFY(kept && kept->isChecked());
+}
+
+void TestRadioActions::oneActionForEachKey_data()
+{
+    QTest::addColumn<ListShown>("shown");
+    QTest::addColumn<Focus>("focus");
+
+    QTest::newRow("list closed, on the page") << ListShown::Closed << Focus::Page;
+    QTest::newRow("list docked, on the page") << ListShown::Docked << Focus::Page;
+    QTest::newRow("list docked, in the tree") << ListShown::Docked << Focus::Tree;
+    QTest::newRow("list docked, in the search field") << ListShown::Docked << Focus::SearchField;
+    QTest::newRow("list floating, on the page") << ListShown::Floating << Focus::Page;
+    QTest::newRow("list floating, in the tree") << ListShown::Floating << Focus::Tree;
+    QTest::newRow("list floating, in the search field") << ListShown::Floating << Focus::SearchField;
+}
+
+// Every key of every action, pressed where the listener is: it reaches the one action that
+// has it there, never two (Qt then triggers neither), and never one where the focus needs the
+// key: typed letters, and in a text field its editing keys too. A seek runs and a deletion
+// can be undone, so that Escape and Ctrl+Z are in play.
+void TestRadioActions::oneActionForEachKey()
+{
+    QFETCH(ListShown, shown);
+    QFETCH(Focus, focus);
+
+    WindowRig rig;
+    rig.playFm(SessionRig::Jazz);
+    rig.radio.session->seek(1);  // nothing listed above: the tuner seeks, until Escape
+    QVERIFY(rig.radio.session->isSeeking());
+    arrange(rig, ListShown::Docked, Focus::Tree);
+    auto* tree = rig.channelList()->findChild<QTreeView*>("radioTreeView");
+    tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(1, 0)));  // an FM station
+    QTest::keyClick(tree, Qt::Key_Delete);
+    arrange(rig, shown, focus);
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    auto* searchField = rig.channelList()->findChild<QLineEdit*>("filterEdit");
+    QCOMPARE(target == searchField, focus == Focus::SearchField);
+    QCOMPARE(target == tree, focus == Focus::Tree);
+
+    // The actions the keyboard can reach here: the window's everywhere (a floating list is a
+    // window of its own, which takes the window's keys), the list's where it is.
+    const QList<QAction*> actions = rig.window.findChildren<QAction*>();
+    const bool listReached = shown == ListShown::Docked || (shown == ListShown::Floating && focus != Focus::Page);
+    QMap<QString, QStringList> owners;  // key, as text: the actions that have it
+    QMap<QString, QKeySequence> keys;
+    for (QAction* action : actions) {
+        const bool ofTheList = isInside(action, rig.channelList());
+        if (!action->isEnabled() || (ofTheList && !listReached))
+            continue;
+        for (const QKeySequence& key : action->shortcuts()) {
+            owners[key.toString()].append(ShortcutWatch::nameOf(action));
+            keys[key.toString()] = key;
+        }
+    }
+    QVERIFY(rig.radio.session->isSeeking());
+    QVERIFY(rig.action("actionStopSeek")->isEnabled());
+    QVERIFY(owners.contains(QStringLiteral("Ctrl+D")));
+    QVERIFY(owners.contains(QStringLiteral("Esc")));
+    QCOMPARE(owners.contains(QStringLiteral("Ctrl+Z")), listReached);
+    // The keys a text field or the tree needs, whether an action has them or not.
+    for (const char* typed : {"M", "U", "D", "1", "Backspace", "Left", "Right", "Home", "End", "Shift+Left"})
+        keys.insert(QString::fromLatin1(typed), QKeySequence(QString::fromLatin1(typed)));
+
+    ShortcutWatch watch(actions);
+    QStringList faults;
+    for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
+        const QStringList& having = owners.value(key.key());
+        if (having.size() > 1)
+            faults.append(QStringLiteral("%1 belongs to %2").arg(key.key(), having.join(QStringLiteral(", "))));
+        const bool focusKeepsIt = (focus == Focus::Tree && typedKey(key.value()))
+                                  || (focus == Focus::SearchField && textFieldKey(key.value()));
+        const QStringList expected = focusKeepsIt ? QStringList() : having.mid(0, 1);
+        // Each key from where the listener is: a letter typed into the tree moves the
+        // keyboard to the search field, which is emptied again.
+        searchField->clear();
+        target->setFocus(Qt::OtherFocusReason);
+        watch.reached.clear();
+        const Press press = pressOf(key.value());
+        QTest::keyClick(target, press.key, press.modifiers);
+        if (watch.reached != expected)
+            faults.append(QStringLiteral("%1 reached [%2], not [%3]")
+                              .arg(key.key(), watch.reached.join(QStringLiteral(", ")), expected.join(QStringLiteral(", "))));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestRadioActions::favouriteFollowsTheFocus_data()
+{
+    QTest::addColumn<ListShown>("shown");
+    QTest::addColumn<Focus>("focus");
+    QTest::addColumn<bool>("rowStarred");  // else the station playing
+
+    QTest::newRow("list closed") << ListShown::Closed << Focus::Page << false;
+    QTest::newRow("list docked, on the page") << ListShown::Docked << Focus::Page << false;
+    QTest::newRow("list docked, in the tree") << ListShown::Docked << Focus::Tree << true;
+    QTest::newRow("list docked, the page clicked after the tree") << ListShown::Docked << Focus::PageClicked << false;
+    QTest::newRow("list floating, on the page") << ListShown::Floating << Focus::Page << false;
+    QTest::newRow("list floating, in the tree") << ListShown::Floating << Focus::Tree << true;
+}
+
+// Ctrl+D stars the selected row while the list has the keyboard, elsewhere the station
+// playing; a second Ctrl+D unstars it.
+void TestRadioActions::favouriteFollowsTheFocus()
+{
+    QFETCH(ListShown, shown);
+    QFETCH(Focus, focus);
+    QFETCH(bool, rowStarred);
+
+    WindowRig rig;
+    rig.playFm(SessionRig::Jazz);
+    arrange(rig, ListShown::Docked, Focus::Tree);
+    auto* tree = rig.channelList()->findChild<QTreeView*>("radioTreeView");
+    const QModelIndex lumen = tree->model()->index(0, 0, tree->model()->index(1, 0));
+    QCOMPARE(lumen.data().toString(), QStringLiteral("88.8 MHz – Lumen"));
+    tree->setCurrentIndex(lumen);
+    arrange(rig, shown, focus);
+
+    const StationKey starred = rowStarred ? SessionRig::fm(SessionRig::Lumen) : SessionRig::fm(SessionRig::Jazz);
+    const StationKey other = rowStarred ? SessionRig::fm(SessionRig::Jazz) : SessionRig::fm(SessionRig::Lumen);
+    QCOMPARE(isInside(QApplication::focusWidget(), rig.channelList()), rowStarred);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(rig.radio.stations().isFavourite(starred));
+    QVERIFY(!rig.radio.stations().isFavourite(other));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!rig.radio.stations().isFavourite(starred));
+}
+
+// Typing "mu" into the tree finds "Mu…": the search gets both letters and the radio is not
+// muted. Ctrl+M mutes from the tree as from anywhere, M from the page.
+void TestRadioActions::typingInTheListNeverMutes()
+{
+    WindowRig rig;
+    rig.playFm(SessionRig::Jazz);
+    arrange(rig, ListShown::Docked, Focus::Tree);
+    QAction* speaker = rig.action("actionSpeaker");
+    auto* tree = rig.channelList()->findChild<QTreeView*>("radioTreeView");
+    auto* searchField = rig.channelList()->findChild<QLineEdit*>("filterEdit");
+
+    const int controlsBefore = rig.radio.tuner.muteControls().size();
+
+    QTest::keyClicks(tree, "mu");
+    QCOMPARE(searchField->text(), QStringLiteral("mu"));
+    rig.radio.run(100);
+    QVERIFY(!rig.radio.session->isMuted());
+    QVERIFY(!speaker->isChecked());
+    QVERIFY(!rig.radio.tuner.muteControls().mid(controlsBefore).contains(1));
+    QCOMPARE(rig.radio.session->media().state, MediaInfo::State::Playing);
+
+    tree->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(tree, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(rig.radio.session->isMuted());
+    QVERIFY(speaker->isChecked());
+    arrange(rig, ListShown::Docked, Focus::Page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QVERIFY(!rig.radio.session->isMuted());
 }
 
 QTEST_MAIN(TestRadioActions)

@@ -10,15 +10,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -175,6 +180,9 @@ private slots:
     void findByTyping_data();
     void findByTyping();
     void editsOnFoundRows();
+    void rowFoundStaysWhenTheSearchEnds_data();
+    void rowFoundStaysWhenTheSearchEnds();
+    void searchHintInThePlatformsKeyNames();
     void sortingKept();
     void mainWindowStationActions();
     void pageAndCloseButtons();
@@ -666,6 +674,67 @@ void TestScanWindow::editsOnFoundRows()
     QTest::keyClick(rig.view, Qt::Key_Delete);
     QVERIFY(!rig.model->indexOf(StationKey::dab(178352, 0xD201)).isValid());
     QVERIFY(rig.model->indexOf(StationKey::dab(178352, 0xE1C23456)).isValid());
+}
+
+void TestScanWindow::rowFoundStaysWhenTheSearchEnds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEscape");  // else the field's text is deleted
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<TunedStation>("tuned");
+
+    const TunedStation klaenge = TunedStation::dab(178352, 0xE1C23456, true, 0x4001);
+    QTest::newRow("a service, Escape") << "kl" << true << "Klänge" << klaenge;
+    QTest::newRow("an FM station, Escape") << "88.8" << true << "88.8 MHz" << TunedStation::fm(88800);
+    QTest::newRow("a service, text deleted") << "kl" << false << "Klänge" << klaenge;
+}
+
+// The row a search found stays chosen, in its opened branch, when the search ends: Enter
+// then tunes what was found, not the row chosen before the search.
+void TestScanWindow::rowFoundStaysWhenTheSearchEnds()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byEscape);
+    QFETCH(QString, row);
+    QFETCH(TunedStation, tuned);
+
+    DialogRig rig;
+    rig.view->collapseAll();
+    rig.view->expand(rig.indexAt({ 1 }));
+    rig.select({ 1, 0 });  // 104.65 MHz
+    rig.view->setFocus();
+    QTest::keyClicks(rig.view, typed);
+    QCOMPARE(rig.findEdit()->text(), typed);
+    if (byEscape) {
+        QTest::keyClick(rig.findEdit(), Qt::Key_Escape);
+    } else {
+        for (int i = 0; i < typed.size(); ++i)
+            QTest::keyClick(rig.findEdit(), Qt::Key_Backspace);
+    }
+    QCOMPARE(rig.findEdit()->text(), QString());
+    const QModelIndexList selected = rig.view->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toString(), row);
+    QVERIFY(rig.view->isExpanded(selected.first().parent()));
+    QTest::keyClick(rig.findEdit(), Qt::Key_Return);
+    QCOMPARE(rig.chosen(), tuned);
+}
+
+// The search field's hint names Ctrl+F as the platform and the language write it ("Strg+F"
+// in German), as the menus do.
+void TestScanWindow::searchHintInThePlatformsKeyNames()
+{
+    QTranslator qtGerman;
+    if (!qtGerman.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QSKIP("Qt's own German translation (qttranslations5-l10n) is not installed");
+    QCoreApplication::installTranslator(&qtGerman);
+    auto restore = qScopeGuard([&qtGerman] { QCoreApplication::removeTranslator(&qtGerman); });
+    const QString findKey = QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText);
+    QCOMPARE(findKey, QStringLiteral("Strg+F"));
+
+    DialogRig rig;
+    QCOMPARE(rig.findEdit()->placeholderText(), QStringLiteral("Find a station (Strg+F)"));
 }
 
 // The order chosen stays for the next dialog.
