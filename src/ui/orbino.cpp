@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFocusFrame>
 #include <QInputDialog>
 #include <QSettings>
 #include <QToolButton>
@@ -45,6 +46,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QMenuBar>
+#include <QApplication>
 
 namespace {
 
@@ -57,6 +60,8 @@ constexpr qint64 MaxSlidePixels = 16 * 1000 * 1000;
 constexpr int FrequencyPointSize = 40;
 constexpr int MessagePointSize = 24;
 constexpr int SmallestPointSize = 10;
+// How long "… added to the channel list" stays in the status bar.
+constexpr int AddedNoticeMs = 10000;
 
 // Sets a label only when its text changes: an unchanged label is not repainted. A label
 // that elides keeps the whole text.
@@ -131,6 +136,12 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::orbino), session(session)
 {
     ui->setupUi(this);
+    programTitle = windowTitle();
+    // Beside the signal figures: "Nothing received" where the frequency has nothing on it.
+    receptionLabel = new QLabel(ui->fmStack);
+    receptionLabel->setObjectName(QStringLiteral("receptionLabel"));
+    receptionLabel->setFocusPolicy(Qt::TabFocus);
+    ui->fmValuesLayout->insertWidget(ui->fmValuesLayout->indexOf(ui->snrLabel) + 1, receptionLabel);
     labelText = new ScrollingText(ui->dls, this);
     radioText = new ScrollingText(ui->rdsLabel, this);
 
@@ -150,6 +161,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     connect(scanWindow, &scanwindow::hideWindow, channelDock, &QWidget::hide);
     connect(scanWindow, &scanwindow::moveLeft, this, &orbino::moveLeft);
     connect(scanWindow, &scanwindow::moveRight, this, &orbino::moveRight);
+    connect(scanWindow, &scanwindow::notice, ui->statusBar, &QStatusBar::showMessage);
 
     // The tuner's state lives in a field of its own: menu status tips and passing messages
     // never wipe it.
@@ -163,6 +175,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     captureStatus->hide();
     ui->statusBar->insertPermanentWidget(0, captureStatus);
     addRadioActions();
+    addEditMenu();
     // The sleep timer, the alarm and saving the slideshow picture, in files of their own.
     new TimerActions(session, ui->menuRadio, ui->statusBar, this);
     new PictureSaving(session, ui->dabView, ui->menuFile, this);
@@ -179,6 +192,14 @@ orbino::orbino(RadioSession* session, QWidget* parent)
                                    ui->programmeTypeLabel, ui->fmItemLabel, ui->rdsTimeLabel };
     for (QWidget* value : values)
         value->setFocusPolicy(Qt::TabFocus);
+    // A label draws nothing when it has the focus: a frame around whatever on the pages has
+    // it shows where Tab went.
+    focusFrame = new QFocusFrame(this);
+    focusFrame->setObjectName(QStringLiteral("pageFocusFrame"));
+    QPalette framePalette = focusFrame->palette();
+    framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Highlight));
+    focusFrame->setPalette(framePalette);
+    connect(qApp, &QApplication::focusChanged, this, &orbino::frameTheFocus);
     sizeTheValues();
     // The frequency is fitted to its label's width: fitted again when the window resizes.
     ui->frequencyLabel->installEventFilter(this);
@@ -208,9 +229,10 @@ orbino::orbino(RadioSession* session, QWidget* parent)
 
     ui->actionSpeaker->setChecked(session->isMuted());
     restoreLayout();
+    showWaiting(session->waitingNotice());
+    // After the wait's message, so that what went wrong at the start is read first.
     for (const QString& text : session->startNotices())
         ui->statusBar->showMessage(text, 0);
-    showWaiting(session->waitingNotice());
     showTuner();
     showNowPlaying();
     showActions();
@@ -219,6 +241,8 @@ orbino::orbino(RadioSession* session, QWidget* parent)
 
 orbino::~orbino()
 {
+    // The widgets going with the window move the focus: nothing is framed any more.
+    disconnect(qApp, &QApplication::focusChanged, this, &orbino::frameTheFocus);
     saveLayout();
     for (const QPointer<about>& box : qAsConst(aboutBoxes))
         delete box.data();
@@ -282,7 +306,7 @@ void orbino::addRadioActions()
     connect(seekUp, &QAction::triggered, session, [this] { session->seek(1); });
     addToListAction = addRadioAction("actionAddToList", tr("&Add to list"), QKeySequence(),
                                      tr("Keep the frequency playing in the channel list"));
-    connect(addToListAction, &QAction::triggered, session, &RadioSession::addChosenToList);
+    connect(addToListAction, &QAction::triggered, this, &orbino::addChosenToList);
     // Escape stops a seek; only while one runs, so that Escape is the channel list's otherwise.
     stopSeekAction = addRadioAction("actionStopSeek", tr("Stop seeking"), QKeySequence(Qt::Key_Escape),
                                     tr("Stop the seek where it is"));
@@ -311,11 +335,21 @@ void orbino::addRadioActions()
     add("actionFavourite", tr("&Favourite"), QKeySequence(Qt::CTRL | Qt::Key_D), &RadioSession::toggleFavourite);
 
     menu->addSeparator();
-    recordCaptureAction = addRadioAction("actionRecordCapture", tr("&Record a capture…"), QKeySequence(),
+    recordCaptureAction = addRadioAction("actionRecordCapture", tr("Start &recording the tuner's data…"),
+                                         QKeySequence(),
                                          tr("Record what the tuner delivers into a file, for a bug report"));
-    recordCaptureAction->setCheckable(true);
     connect(recordCaptureAction, &QAction::triggered, this, &orbino::recordCapture);
     menu->addAction(recordCaptureAction);
+}
+
+// The Edit menu: Undo brings back what was deleted from the channel list. It is the list's
+// own action, with the list's key.
+void orbino::addEditMenu()
+{
+    auto* edit = new QMenu(tr("&Edit"), this);
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    edit->addAction(scanWindow->undoAction());
+    ui->menuBar->insertMenu(ui->menuRadio->menuAction(), edit);
 }
 
 // What each value needs to show whole: the label three lines, the radio text two.
@@ -350,6 +384,7 @@ void orbino::showTuner()
     showDabPage();
     showFmPage();
     setLabelText(tunerStatus, session->tunerText());
+    showTitle();
     describeValues();
 }
 
@@ -383,7 +418,41 @@ void orbino::showNowPlaying()
         setLabelText(ui->fmItemLabel, decoded.item.itemText());
     }
     showTraffic();
+    showTitle();
     describeValues();
+}
+
+// The station playing names the window, so that the task bar and the window switcher tell it.
+void orbino::showTitle()
+{
+    const TunedStation& chosen = session->chosenStation();
+    QString name;
+    if (chosen.isValid() && session->pageIsLive(chosen.band)) {
+        name = session->stationName();
+        if (name.isEmpty() && chosen.band == Band::Fm)
+            name = fmFrequencyText(chosen.frequency);
+    }
+    const QString title = name.isEmpty() ? programTitle : QStringLiteral("%1 – %2").arg(name, programTitle);
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+// Keeps the frequency playing in the list, says so and shows its row there.
+void orbino::addChosenToList()
+{
+    session->addChosenToList();
+    if (!session->chosenIsListed())
+        return;
+    const StationKey key = session->chosenKey();
+    const QString name = session->stations()->indexOf(key).data().toString();
+    ui->statusBar->showMessage(tr("“%1” added to the channel list").arg(name), AddedNoticeMs);
+    scanWindow->showStation(key);
+}
+
+void orbino::frameTheFocus(QWidget*, QWidget* now)
+{
+    const bool onThePages = now && ui->stackedWidget->isAncestorOf(now);
+    focusFrame->setWidget(onThePages ? now : nullptr);
 }
 
 // "Traffic" while the station playing says a traffic announcement is on air.
@@ -411,14 +480,15 @@ void orbino::recordCapture()
                                                       tr("Captures (*.jsonl.gz *.jsonl);;All files (*)"));
     if (!path.isEmpty())
         session->startCapture(path);
-    showCapture();  // the action is checked only while a capture runs
+    showCapture();
 }
 
 void orbino::showCapture()
 {
     const bool capturing = session->isCapturing();
-    recordCaptureAction->setChecked(capturing);
-    recordCaptureAction->setText(capturing ? tr("Stop &recording the capture") : tr("&Record a capture…"));
+    // The action says what it will do: start a capture or end the one that runs.
+    recordCaptureAction->setText(capturing ? tr("Stop &recording the tuner's data")
+                                           : tr("Start &recording the tuner's data…"));
     if (capturing)
         setLabelText(captureStatus, tr("Recording a capture: %1")
                                         .arg(QLocale().formattedDataSize(session->captureBytes(), 0,
@@ -486,6 +556,10 @@ void orbino::showFmPage()
         clearLabel(ui->rssiLabel);
         clearLabel(ui->snrLabel);
     }
+    if (session->nothingReceived())
+        setLabelText(receptionLabel, tr("Nothing received"));
+    else
+        clearLabel(receptionLabel);
 }
 
 void orbino::showPicture()
@@ -580,6 +654,7 @@ void orbino::clearFmValues()
     clearLabel(ui->programLabel);
     clearLabel(ui->rssiLabel);
     clearLabel(ui->snrLabel);
+    clearLabel(receptionLabel);
     clearLabel(ui->programmeTypeLabel);
     clearLabel(ui->fmItemLabel);
     clearLabel(ui->rdsTimeLabel);
@@ -612,6 +687,7 @@ void orbino::describeValues()
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
     describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
+    describe(receptionLabel, tr("Reception"), receptionLabel->text());
     describe(ui->dabItemLabel, tr("Artist and title"), wholeText(ui->dabItemLabel));
     describe(ui->programmeTypeLabel, tr("Programme type"), wholeText(ui->programmeTypeLabel));
     describe(ui->fmItemLabel, tr("Artist and title"), wholeText(ui->fmItemLabel));
