@@ -140,7 +140,6 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     // Beside the signal figures: "Nothing received" where the frequency has nothing on it.
     receptionLabel = new QLabel(ui->fmStack);
     receptionLabel->setObjectName(QStringLiteral("receptionLabel"));
-    receptionLabel->setFocusPolicy(Qt::TabFocus);
     ui->fmValuesLayout->insertWidget(ui->fmValuesLayout->indexOf(ui->snrLabel) + 1, receptionLabel);
     labelText = new ScrollingText(ui->dls, this);
     radioText = new ScrollingText(ui->rdsLabel, this);
@@ -560,6 +559,8 @@ void orbino::showFmPage()
         setLabelText(receptionLabel, tr("Nothing received"));
     else
         clearLabel(receptionLabel);
+    // Tab reaches it, as the figures, while it says something (its text is its name then).
+    receptionLabel->setFocusPolicy(receptionLabel->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void orbino::showPicture()
@@ -687,7 +688,6 @@ void orbino::describeValues()
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
     describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
-    describe(receptionLabel, tr("Reception"), receptionLabel->text());
     describe(ui->dabItemLabel, tr("Artist and title"), wholeText(ui->dabItemLabel));
     describe(ui->programmeTypeLabel, tr("Programme type"), wholeText(ui->programmeTypeLabel));
     describe(ui->fmItemLabel, tr("Artist and title"), wholeText(ui->fmItemLabel));
