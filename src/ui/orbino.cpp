@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFocusFrame>
 #include <QInputDialog>
 #include <QSettings>
@@ -195,10 +197,14 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     // it shows where Tab went.
     focusFrame = new QFocusFrame(this);
     focusFrame->setObjectName(QStringLiteral("pageFocusFrame"));
+    focusFrame->hide();  // until it frames something
     QPalette framePalette = focusFrame->palette();
     framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Highlight));
     focusFrame->setPalette(framePalette);
     connect(qApp, &QApplication::focusChanged, this, &orbino::frameTheFocus);
+    // Qt moves the focus "by Tab" also when a window opens or a page with the focus slides
+    // away: only a Tab the listener pressed frames the widget it goes to.
+    qApp->installEventFilter(this);
     sizeTheValues();
     // The frequency is fitted to its label's width: fitted again when the window resizes.
     ui->frequencyLabel->installEventFilter(this);
@@ -242,6 +248,7 @@ orbino::~orbino()
 {
     // The widgets going with the window move the focus: nothing is framed any more.
     disconnect(qApp, &QApplication::focusChanged, this, &orbino::frameTheFocus);
+    qApp->removeEventFilter(this);
     saveLayout();
     for (const QPointer<about>& box : qAsConst(aboutBoxes))
         delete box.data();
@@ -448,10 +455,25 @@ void orbino::addChosenToList()
     scanWindow->showStation(key);
 }
 
+// The keyboard left the pages: nothing there is framed.
 void orbino::frameTheFocus(QWidget*, QWidget* now)
 {
-    const bool onThePages = now && ui->stackedWidget->isAncestorOf(now);
-    focusFrame->setWidget(onThePages ? now : nullptr);
+    if (now && !ui->stackedWidget->isAncestorOf(now))
+        focusFrame->setWidget(nullptr);
+}
+
+// The frame shows where the keyboard went: a Tab the listener pressed (or a shortcut) puts it
+// on a widget of the pages, a click takes it away, and otherwise it follows the focus once shown.
+void orbino::frameFocusIn(QWidget* widget, Qt::FocusReason reason)
+{
+    const bool pressedTab = tabPressed;
+    tabPressed = false;
+    if (!ui->stackedWidget->isAncestorOf(widget))
+        return;
+    if (reason == Qt::MouseFocusReason)
+        focusFrame->setWidget(nullptr);
+    else if (pressedTab || reason == Qt::ShortcutFocusReason || focusFrame->widget())
+        focusFrame->setWidget(widget);
 }
 
 // "Traffic" while the station playing says a traffic announcement is on air.
@@ -536,6 +558,14 @@ bool orbino::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->frequencyLabel && event->type() == QEvent::Resize)
         showFmPage();
+    // Every event of the program passes here (see the constructor): only two kinds are looked at.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            tabPressed = true;
+    } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        frameFocusIn(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -68,8 +68,9 @@ private:
     void addEditMenu();
     void addChosenToList();
     void showTitle();
-    // Puts the focus frame around the widget of the pages that has the keyboard.
+    // Puts the focus frame around the widget of the pages that the keyboard went to.
     void frameTheFocus(QWidget* before, QWidget* now);
+    void frameFocusIn(QWidget* widget, Qt::FocusReason reason);
     void sizeTheValues();
     // The pages and the status bar, from the session's tuner status.
     void showTuner();
@@ -124,5 +125,6 @@ private:
     QLabel* captureStatus = nullptr;        // the status bar's "Recording a capture: 12 kB"
     QLabel* receptionLabel = nullptr;       // "Nothing received" beside the FM figures
     QFocusFrame* focusFrame = nullptr;
+    bool tabPressed = false;                // the next focus change comes from Tab or Backtab
     QString programTitle;                   // the window's title while nothing plays
 };

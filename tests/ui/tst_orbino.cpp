@@ -514,7 +514,8 @@ void TestOrbino::titleNamesTheStation()
     }
 }
 
-// Tab on the pages puts a visible frame around the value (or button) that has the keyboard.
+// Tab on the pages puts a visible frame around the value (or button) that has the keyboard;
+// the window opening frames nothing.
 void TestOrbino::keyboardFocusIsFramed()
 {
     WindowRig rig;
@@ -524,6 +525,7 @@ void TestOrbino::keyboardFocusIsFramed()
     QVERIFY(QTest::qWaitForWindowActive(&rig.window));
     auto* frame = rig.window.findChild<QFocusFrame*>();
     QVERIFY(frame);
+    QVERIFY(!frame->isVisible());  // until the keyboard moves the focus
 
     auto framed = [&](QWidget* widget) {
         if (!frame->isVisible() || frame->widget() != widget)
@@ -533,15 +535,18 @@ void TestOrbino::keyboardFocusIsFramed()
         return around.contains(shown) && around != shown;
     };
     QLabel* frequency = rig.label("frequencyLabel");
-    frequency->setFocus(Qt::TabFocusReason);
-    QVERIFY(framed(frequency));
+    frequency->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!frame->isVisible());
+    QWidget* before = frequency;
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
-        QVERIFY(now && now != frequency);
+        QVERIFY(now && now != before);
+        before = now;
         if (rig.pages()->isAncestorOf(now))
             QVERIFY2(framed(now), qPrintable(now->objectName()));
     }
+    QVERIFY(frame->isVisible());
     // The keyboard leaves the pages: no frame stays behind.
     rig.action("actionChannelList")->trigger();
     auto* find = rig.channelList()->findChild<QWidget*>("filterEdit");
