@@ -2,6 +2,7 @@
 
 #include "app/servicehint.h"
 #include "stations/stationvalues.h"
+#include "worker/worker.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,11 @@ QString scanMessage(const ScanProgress& scan, Band page)
         return Texts::tr("Scanning %1…").arg(QString::fromLatin1(dab_frequency_list[scan.channelIndex].name));
     return Texts::tr("Scanning…");
 }
+
+// An FM signal weaker than a seek stops at, on either figure, is not taken for a station:
+// a seek passes such a frequency by.
+constexpr int ReceivedRssi = Worker::SeekRssiThreshold;  // dBµV
+constexpr int ReceivedSnr = Worker::SeekSnrThreshold;    // dB
 
 bool canPlay(const TunerStatus& tuner)
 {
@@ -92,6 +98,14 @@ QString tunerText(const TunerStatus& tuner)
     if (tuner.scan.isRunning())
         return Texts::tr("%1: scanning").arg(tuner.deviceName);
     return tuner.deviceName;
+}
+
+bool nothingReceived(const TunerStatus& tuner, const TunedStation& chosen, const NowPlaying& decoded)
+{
+    if (chosen.band != Band::Fm || activity(tuner, chosen) != Activity::Playing)
+        return false;
+    const bool weak = tuner.rssi < ReceivedRssi || tuner.snr < ReceivedSnr;
+    return weak && !decoded.hasProgrammeIdentification;
 }
 
 } // namespace Playback

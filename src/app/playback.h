@@ -4,6 +4,7 @@
 // are derived from this, so none of them keeps a value that no longer holds.
 #pragma once
 
+#include "decoders/nowplaying.h"
 #include "worker/tunerstatus.h"
 
 #include <QString>
@@ -29,5 +30,8 @@ bool pageIsLive(const TunerStatus& tuner, const TunedStation& chosen, Band page)
 QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band page);
 // The text of the status bar's tuner field.
 QString tunerText(const TunerStatus& tuner);
+// Whether the FM station chosen plays from a frequency with nothing on it: its signal stays
+// below what a seek stops at and no RDS came from it, so the figures tell only the noise.
+bool nothingReceived(const TunerStatus& tuner, const TunedStation& chosen, const NowPlaying& decoded);
 
 } // namespace Playback

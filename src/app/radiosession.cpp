@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -221,7 +222,7 @@ void RadioSession::takeScanResults(const ScanResults& results)
         const bool ended = seeking;
         seeking = false;
         if (ended && results.stations.isEmpty())
-            emit notice(tr("No station found"), ServiceFoundNoticeMs);
+            emit notice(seekStopAsked ? tr("Seek stopped") : tr("No station found"), ServiceFoundNoticeMs);
         if (ended && status.tuned.band == Band::Fm)
             choose(status.tuned, StationKey::fmStation(status.tuned.frequency), false);
         emit scanChanged();
@@ -388,14 +389,17 @@ void RadioSession::seek(int direction)
         return;
     }
     seeking = true;
+    seekStopAsked = false;
     worker->seek(from, direction);
     emit scanChanged();
 }
 
 void RadioSession::stopSeek()
 {
-    if (seeking)
-        worker->stopScan();
+    if (!seeking)
+        return;
+    seekStopAsked = true;
+    worker->stopScan();
 }
 
 void RadioSession::scanDabChannel(quint32 kHz)
@@ -546,8 +550,13 @@ void RadioSession::startCaptureFromEnvironment()
     const QString path = qEnvironmentVariable("VELMORA_CAPTURE");
     if (path.isEmpty())
         return;
-    QMetaObject::Connection atStart = connect(this, &RadioSession::notice, this,
-                                              [this](const QString& text) { startNoticeList.append(text); });
+    // Also on standard error: who starts the radio with a capture may watch the terminal
+    // rather than the window, or start it where no window shows.
+    QMetaObject::Connection atStart = connect(this, &RadioSession::notice, this, [this](const QString& text) {
+        startNoticeList.append(text);
+        std::fprintf(stderr, "velmora-radio: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    });
     startCapture(path);
     disconnect(atStart);
 }

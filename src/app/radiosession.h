@@ -51,6 +51,8 @@ public:
     bool pageIsLive(Band page) const { return Playback::pageIsLive(status, chosen, page); }
     QString pageMessage(Band page) const { return Playback::pageMessage(status, chosen, page); }
     QString tunerText() const { return Playback::tunerText(status); }
+    // The FM frequency chosen has nothing on it (see Playback::nothingReceived).
+    bool nothingReceived() const { return Playback::nothingReceived(status, chosen, decoded); }
     // The station the listener chose (invalid: none yet), and what it sends about itself
     // since it was chosen.
     const TunedStation& chosenStation() const { return chosen; }
@@ -206,6 +208,7 @@ private:
     Band scanning = Band::None;
     bool stopping = false;
     bool seeking = false;
+    bool seekStopAsked = false;  // the listener stopped the seek: it did not fail
     quint32 listingChannel = 0;  // the DAB channel (kHz) being listed; 0: none
     MediaInfo mediaInfo;
     QString waiting;

@@ -26,10 +26,7 @@ KeepPlayingInTray::KeepPlayingInTray(QWidget* window, bool trayAvailable, QObjec
     choice->setCheckable(true);
     const QSettings settings(StationSettings::path(), QSettings::IniFormat);
     choice->setChecked(settings.value(KeepPlayingKey, false).toBool());
-    choice->setEnabled(trayAvailable);
-    choice->setStatusTip(trayAvailable ? tr("Closing the window leaves the radio playing; its icon in the tray brings "
-                                            "the window back")
-                                       : tr("This desktop has no system tray"));
+    setTrayAvailable(trayAvailable);
     connect(choice, &QAction::toggled, this, [](bool on) {
         QSettings(StationSettings::path(), QSettings::IniFormat).setValue(KeepPlayingKey, on);
     });
@@ -45,6 +42,15 @@ KeepPlayingInTray::KeepPlayingInTray(QWidget* window, bool trayAvailable, QObjec
 KeepPlayingInTray::~KeepPlayingInTray()
 {
     window->removeEventFilter(this);
+}
+
+void KeepPlayingInTray::setTrayAvailable(bool available)
+{
+    trayAvailable = available;
+    choice->setEnabled(available);
+    choice->setStatusTip(available ? tr("Closing the window leaves the radio playing; its icon in the tray brings "
+                                        "the window back")
+                                   : tr("This desktop has no system tray"));
 }
 
 bool KeepPlayingInTray::isOn() const

@@ -23,6 +23,8 @@ public:
     QAction* action() const { return choice; }
     // Whether closing the window leaves the radio playing in the tray.
     bool isOn() const;
+    // A tray appeared (or went): the choice is offered as far as there is one.
+    void setTrayAvailable(bool available);
 
 signals:
     // The window went to the tray for the first time: what the listener should be told.

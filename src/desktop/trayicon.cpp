@@ -5,18 +5,45 @@
 #include "desktop/traymenu.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 
-TrayIcon::TrayIcon(RadioSession* session, QWidget* window, QObject* parent) : QObject(parent)
+namespace {
+
+// A desktop's StatusNotifier host registers this name on the session bus when it starts.
+const QString TrayHostService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+} // namespace
+
+TrayIcon::TrayIcon(RadioSession* session, QWidget* window, QObject* parent, TrayCheck check)
+    : QObject(parent), trayAvailable(check ? std::move(check) : TrayCheck(&QSystemTrayIcon::isSystemTrayAvailable))
 {
-    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    const bool available = trayAvailable();
     qCDebug(lcDesktop) << "system tray available:" << available;
     menu = new TrayMenu(session, window, this);
     keepPlaying = new KeepPlayingInTray(window, available, this);
-    if (!available)
-        return;
+    if (available)
+        showIcon();
+    else
+        watchForTray();
+}
+
+// The icon goes before the menu it shows.
+TrayIcon::~TrayIcon()
+{
+    delete icon;
+}
+
+QAction* TrayIcon::keepPlayingAction() const
+{
+    return keepPlaying->action();
+}
+
+void TrayIcon::showIcon()
+{
     icon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
     icon->setContextMenu(menu->menu());
     icon->setToolTip(menu->toolTip());
@@ -31,13 +58,32 @@ TrayIcon::TrayIcon(RadioSession* session, QWidget* window, QObject* parent) : QO
     icon->show();
 }
 
-// The icon goes before the menu it shows.
-TrayIcon::~TrayIcon()
+// A tray that comes after the radio (a panel started later, a tray restarted) is used when it
+// comes. A StatusNotifier host says so on the session bus. An X11 tray announces itself only
+// to those who watch the root window, which Qt does not pass on: the radio looks again, at
+// first after a second, then less and less often, at most once a minute.
+void TrayIcon::watchForTray()
 {
-    delete icon;
+    trayHostWatcher = new QDBusServiceWatcher(TrayHostService, QDBusConnection::sessionBus(),
+                                              QDBusServiceWatcher::WatchForRegistration, this);
+    connect(trayHostWatcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayIcon::lookForTray);
+    lookAgain.setSingleShot(true);
+    connect(&lookAgain, &QTimer::timeout, this, [this] {
+        lookForTray();
+        if (!icon)
+            lookAgain.start(qMin(lookAgain.interval() * 2, LongestLookMs));
+    });
+    lookAgain.start(FirstLookMs);
 }
 
-QAction* TrayIcon::keepPlayingAction() const
+void TrayIcon::lookForTray()
 {
-    return keepPlaying->action();
+    if (icon || !trayAvailable())
+        return;
+    qCDebug(lcDesktop) << "system tray appeared";
+    lookAgain.stop();
+    trayHostWatcher->deleteLater();  // it may be the one telling
+    trayHostWatcher = nullptr;
+    keepPlaying->setTrayAvailable(true);
+    showIcon();
 }

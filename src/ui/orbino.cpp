@@ -30,6 +30,9 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QFocusFrame>
 #include <QInputDialog>
 #include <QSettings>
 #include <QToolButton>
@@ -47,6 +50,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QMenuBar>
+#include <QApplication>
 
 namespace {
 
@@ -59,6 +64,8 @@ constexpr qint64 MaxSlidePixels = 16 * 1000 * 1000;
 constexpr int FrequencyPointSize = 40;
 constexpr int MessagePointSize = 24;
 constexpr int SmallestPointSize = 10;
+// How long "… added to the channel list" stays in the status bar.
+constexpr int AddedNoticeMs = 10000;
 
 // Sets a label only when its text changes: an unchanged label is not repainted. A label
 // that elides keeps the whole text.
@@ -151,6 +158,11 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::orbino), session(session)
 {
     ui->setupUi(this);
+    programTitle = windowTitle();
+    // Beside the signal figures: "Nothing received" where the frequency has nothing on it.
+    receptionLabel = new QLabel(ui->fmStack);
+    receptionLabel->setObjectName(QStringLiteral("receptionLabel"));
+    ui->fmValuesLayout->insertWidget(ui->fmValuesLayout->indexOf(ui->snrLabel) + 1, receptionLabel);
     labelText = new ScrollingText(ui->dls, this);
     radioText = new ScrollingText(ui->rdsLabel, this);
 
@@ -170,6 +182,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     connect(scanWindow, &scanwindow::hideWindow, channelDock, &QWidget::hide);
     connect(scanWindow, &scanwindow::moveLeft, this, &orbino::moveLeft);
     connect(scanWindow, &scanwindow::moveRight, this, &orbino::moveRight);
+    connect(scanWindow, &scanwindow::notice, ui->statusBar, &QStatusBar::showMessage);
 
     // The tuner's state lives in a field of its own: menu status tips and passing messages
     // never wipe it.
@@ -183,6 +196,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     captureStatus->hide();
     ui->statusBar->insertPermanentWidget(0, captureStatus);
     addRadioActions();
+    addEditMenu();
     // The sleep timer, the alarm and saving the slideshow picture, in files of their own.
     new TimerActions(session, ui->menuRadio, ui->statusBar, this);
     new PictureSaving(session, ui->dabView, ui->menuFile, this);
@@ -206,6 +220,18 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     // A click on the page takes the keyboard from the channel list: Ctrl+D and M are the
     // page's again.
     ui->centralWidget->setFocusPolicy(Qt::ClickFocus);
+    // A label draws nothing when it has the focus: a frame around whatever on the pages has
+    // it shows where Tab went.
+    focusFrame = new QFocusFrame(this);
+    focusFrame->setObjectName(QStringLiteral("pageFocusFrame"));
+    focusFrame->hide();  // until it frames something
+    QPalette framePalette = focusFrame->palette();
+    framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Highlight));
+    focusFrame->setPalette(framePalette);
+    connect(qApp, &QApplication::focusChanged, this, &orbino::frameTheFocus);
+    // Qt moves the focus "by Tab" also when a window opens or a page with the focus slides
+    // away: only a Tab the listener pressed frames the widget it goes to.
+    qApp->installEventFilter(this);
     sizeTheValues();
     // The frequency is fitted to its label's width: fitted again when the window resizes.
     ui->frequencyLabel->installEventFilter(this);
@@ -243,9 +269,10 @@ orbino::orbino(RadioSession* session, QWidget* parent)
 
     ui->actionSpeaker->setChecked(session->isMuted());
     restoreLayout();
+    showWaiting(session->waitingNotice());
+    // After the wait's message, so that what went wrong at the start is read first.
     for (const QString& text : session->startNotices())
         ui->statusBar->showMessage(text, 0);
-    showWaiting(session->waitingNotice());
     showTuner();
     showNowPlaying();
     showActions();
@@ -254,6 +281,9 @@ orbino::orbino(RadioSession* session, QWidget* parent)
 
 orbino::~orbino()
 {
+    // The widgets going with the window move the focus: nothing is framed any more.
+    disconnect(qApp, &QApplication::focusChanged, this, &orbino::frameTheFocus);
+    qApp->removeEventFilter(this);
     saveLayout();
     for (const QPointer<about>& box : qAsConst(aboutBoxes))
         delete box.data();
@@ -313,7 +343,7 @@ void orbino::addRadioActions()
     connect(seekUp, &QAction::triggered, session, [this] { session->seek(1); });
     addToListAction = addRadioAction("actionAddToList", tr("&Add to list"), QKeySequence(),
                                      tr("Keep the frequency playing in the channel list"));
-    connect(addToListAction, &QAction::triggered, session, &RadioSession::addChosenToList);
+    connect(addToListAction, &QAction::triggered, this, &orbino::addChosenToList);
     // Escape stops a seek; only while one runs, so that Escape is the channel list's otherwise.
     stopSeekAction = addRadioAction("actionStopSeek", tr("Stop seeking"), QKeySequence(Qt::Key_Escape),
                                     tr("Stop the seek where it is"));
@@ -347,11 +377,21 @@ void orbino::addRadioActions()
     favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     menu->addSeparator();
-    recordCaptureAction = addRadioAction("actionRecordCapture", tr("&Record a capture…"), QKeySequence(),
+    recordCaptureAction = addRadioAction("actionRecordCapture", tr("Start &recording the tuner's data…"),
+                                         QKeySequence(),
                                          tr("Record what the tuner delivers into a file, for a bug report"));
-    recordCaptureAction->setCheckable(true);
     connect(recordCaptureAction, &QAction::triggered, this, &orbino::recordCapture);
     menu->addAction(recordCaptureAction);
+}
+
+// The Edit menu: Undo brings back what was deleted from the channel list. It is the list's
+// own action, with the list's key.
+void orbino::addEditMenu()
+{
+    auto* edit = new QMenu(tr("&Edit"), this);
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    edit->addAction(scanWindow->undoAction());
+    ui->menuBar->insertMenu(ui->menuRadio->menuAction(), edit);
 }
 
 // What each value needs to show whole: the label three lines, the radio text two.
@@ -386,6 +426,7 @@ void orbino::showTuner()
     showDabPage();
     showFmPage();
     setLabelText(tunerStatus, session->tunerText());
+    showTitle();
     describeValues();
 }
 
@@ -419,7 +460,56 @@ void orbino::showNowPlaying()
         setLabelText(ui->fmItemLabel, decoded.item.itemText());
     }
     showTraffic();
+    showTitle();
     describeValues();
+}
+
+// The station playing names the window, so that the task bar and the window switcher tell it.
+void orbino::showTitle()
+{
+    const TunedStation& chosen = session->chosenStation();
+    QString name;
+    if (chosen.isValid() && session->pageIsLive(chosen.band)) {
+        name = session->stationName();
+        if (name.isEmpty() && chosen.band == Band::Fm)
+            name = fmFrequencyText(chosen.frequency);
+    }
+    const QString title = name.isEmpty() ? programTitle : QStringLiteral("%1 – %2").arg(name, programTitle);
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+// Keeps the frequency playing in the list, says so and shows its row there.
+void orbino::addChosenToList()
+{
+    session->addChosenToList();
+    if (!session->chosenIsListed())
+        return;
+    const StationKey key = session->chosenKey();
+    const QString name = session->stations()->indexOf(key).data().toString();
+    ui->statusBar->showMessage(tr("“%1” added to the channel list").arg(name), AddedNoticeMs);
+    scanWindow->showStation(key);
+}
+
+// The keyboard left the pages: nothing there is framed.
+void orbino::frameTheFocus(QWidget*, QWidget* now)
+{
+    if (now && !ui->stackedWidget->isAncestorOf(now))
+        focusFrame->setWidget(nullptr);
+}
+
+// The frame shows where the keyboard went: a Tab the listener pressed (or a shortcut) puts it
+// on a widget of the pages, a click takes it away, and otherwise it follows the focus once shown.
+void orbino::frameFocusIn(QWidget* widget, Qt::FocusReason reason)
+{
+    const bool pressedTab = tabPressed;
+    tabPressed = false;
+    if (!ui->stackedWidget->isAncestorOf(widget))
+        return;
+    if (reason == Qt::MouseFocusReason)
+        focusFrame->setWidget(nullptr);
+    else if (pressedTab || reason == Qt::ShortcutFocusReason || focusFrame->widget())
+        focusFrame->setWidget(widget);
 }
 
 // "Traffic" while the station playing says a traffic announcement is on air.
@@ -447,14 +537,15 @@ void orbino::recordCapture()
                                                       tr("Captures (*.jsonl.gz *.jsonl);;All files (*)"));
     if (!path.isEmpty())
         session->startCapture(path);
-    showCapture();  // the action is checked only while a capture runs
+    showCapture();
 }
 
 void orbino::showCapture()
 {
     const bool capturing = session->isCapturing();
-    recordCaptureAction->setChecked(capturing);
-    recordCaptureAction->setText(capturing ? tr("Stop &recording the capture") : tr("&Record a capture…"));
+    // The action says what it will do: start a capture or end the one that runs.
+    recordCaptureAction->setText(capturing ? tr("Stop &recording the tuner's data")
+                                           : tr("Start &recording the tuner's data…"));
     if (capturing)
         setLabelText(captureStatus, tr("Recording a capture: %1")
                                         .arg(QLocale().formattedDataSize(session->captureBytes(), 0,
@@ -510,6 +601,14 @@ bool orbino::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->frequencyLabel && event->type() == QEvent::Resize)
         showFmPage();
+    // Every event of the program passes here (see the constructor): only two kinds are looked at.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            tabPressed = true;
+    } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        frameFocusIn(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -529,6 +628,12 @@ void orbino::showFmPage()
         clearLabel(ui->rssiLabel);
         clearLabel(ui->snrLabel);
     }
+    if (session->nothingReceived())
+        setLabelText(receptionLabel, tr("Nothing received"));
+    else
+        clearLabel(receptionLabel);
+    // Tab reaches it, as the figures, while it says something (its text is its name then).
+    receptionLabel->setFocusPolicy(receptionLabel->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void orbino::showPicture()
@@ -623,6 +728,7 @@ void orbino::clearFmValues()
     clearLabel(ui->programLabel);
     clearLabel(ui->rssiLabel);
     clearLabel(ui->snrLabel);
+    clearLabel(receptionLabel);
     clearLabel(ui->programmeTypeLabel);
     clearLabel(ui->fmItemLabel);
     clearLabel(ui->rdsTimeLabel);

@@ -13,6 +13,7 @@ class about;
 class HistoryWindow;
 class QAction;
 class QDockWidget;
+class QFocusFrame;
 class QGraphicsScene;
 class QLabel;
 class RadioSession;
@@ -64,6 +65,12 @@ private:
     QAction* addRadioAction(const char* name, const QString& text, const QKeySequence& keys,
                             const QString& toolTip);
     void addRadioActions();
+    void addEditMenu();
+    void addChosenToList();
+    void showTitle();
+    // Puts the focus frame around the widget of the pages that the keyboard went to.
+    void frameTheFocus(QWidget* before, QWidget* now);
+    void frameFocusIn(QWidget* widget, Qt::FocusReason reason);
     void sizeTheValues();
     // The pages and the status bar, from the session's tuner status.
     void showTuner();
@@ -124,4 +131,8 @@ private:
     QAction* stopSeekAction = nullptr;
     QAction* recordCaptureAction = nullptr;
     QLabel* captureStatus = nullptr;        // the status bar's "Recording a capture: 12 kB"
+    QLabel* receptionLabel = nullptr;       // "Nothing received" beside the FM figures
+    QFocusFrame* focusFrame = nullptr;
+    bool tabPressed = false;                // the next focus change comes from Tab or Backtab
+    QString programTitle;                   // the window's title while nothing plays
 };

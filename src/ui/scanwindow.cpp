@@ -21,6 +21,9 @@
 
 namespace {
 
+// How long "Deleted … — Ctrl+Z brings it back" stays in the status bar.
+constexpr int DeletedNoticeMs = 10000;
+
 // A deletion that Ctrl+Z brings back.
 class DeleteCommand : public QUndoCommand
 {
@@ -122,9 +125,21 @@ scanwindow::scanwindow(RadioSession* session, QWidget* parent)
     ui->filterEdit->setPlaceholderText(
         tr("Find a station (%1)").arg(findAction->shortcut().toString(QKeySequence::NativeText)));
 
-    QAction* undo = undoStack->createUndoAction(this, tr("Undo"));
+    undo = undoStack->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("actionUndoDelete"));
     undo->setShortcut(QKeySequence::Undo);
     addAction(undo);
+    // A right-click on a row offers what the buttons do, and the undo of a deletion.
+    tuneRowAction = new QAction(tr("Tune"), this);
+    connect(tuneRowAction, &QAction::triggered, this, &scanwindow::on_tuneButton_clicked);
+    renameRowAction = new QAction(tr("Rename"), this);
+    connect(renameRowAction, &QAction::triggered, this, &scanwindow::on_renameButton_clicked);
+    deleteRowAction = new QAction(tr("Delete"), this);
+    connect(deleteRowAction, &QAction::triggered, this, &scanwindow::on_deleteButton_clicked);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    ui->radioTreeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->radioTreeView->addActions({tuneRowAction, renameRowAction, deleteRowAction, separator, undo});
     favouriteAction = new QAction(tr("Favourite"), this);
     favouriteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(favouriteAction, &QAction::triggered, this, &scanwindow::toggleSelectedFavourite);
@@ -257,10 +272,17 @@ void scanwindow::on_deleteButton_clicked()
     const bool ensemble = row.data(RadioViewModel::KindRole).toInt() == radioTreeItem::DabEnsemble;
     if (!filter->keyAt(row).isValid() && !ensemble)
         return;
+    const QString name = row.data().toString();
     auto* command = new DeleteCommand(model, filter->mapToSource(row));
     undoStack->push(command);   // deletes
-    if (!command->isDone())
+    if (!command->isDone()) {
         undoStack->undo();
+        return;
+    }
+    const QString keys = undo->shortcut().toString(QKeySequence::NativeText);
+    emit notice(keys.isEmpty() ? tr("Deleted “%1”").arg(name)
+                               : tr("Deleted “%1” — %2 brings it back").arg(name, keys),
+                DeletedNoticeMs);
 }
 
 void scanwindow::on_renameButton_clicked()
@@ -295,6 +317,9 @@ void scanwindow::updateButtons()
     ui->deleteButton->setEnabled(station || kind == radioTreeItem::DabEnsemble);
     ui->favouriteButton->setEnabled(station);
     ui->favouriteButton->setChecked(station && row.data(RadioViewModel::FavouriteRole).toBool());
+    tuneRowAction->setEnabled(ui->tuneButton->isEnabled());
+    renameRowAction->setEnabled(ui->renameButton->isEnabled());
+    deleteRowAction->setEnabled(ui->deleteButton->isEnabled());
 }
 
 bool scanwindow::eventFilter(QObject* watched, QEvent* event)
@@ -387,6 +412,19 @@ void scanwindow::find(const QString& text)
         }
     }
     updateButtons();
+}
+
+void scanwindow::showStation(const StationKey& key)
+{
+    if (!filter->indexOf(key).isValid() && !ui->filterEdit->text().isEmpty())
+        ui->filterEdit->clear();  // the search hid it
+    const QModelIndex row = filter->indexOf(key);
+    if (!row.isValid())
+        return;
+    for (QModelIndex branch = row.parent(); branch.isValid(); branch = branch.parent())
+        ui->radioTreeView->expand(branch);
+    ui->radioTreeView->setCurrentIndex(row);
+    ui->radioTreeView->scrollTo(row);
 }
 
 namespace {

@@ -12,6 +12,7 @@ class QUndoStack;
 class RadioSession;
 class RadioViewModel;
 class StationFilterModel;
+struct StationKey;
 
 namespace Ui {
 class scanwindow;
@@ -27,7 +28,15 @@ public:
     // Remembers the tree's open branches and selection.
     ~scanwindow() override;
 
+    // Brings back what Delete took (Ctrl+Z in the list; also in its context menu and the
+    // window's Edit menu): enabled only while there is something to bring back.
+    QAction* undoAction() const { return undo; }
+    // Selects the row of a station and scrolls to it, ending a search that hides it.
+    void showStation(const StationKey& key);
+
 signals:
+    // Something the listener should read in the status bar, for `timeoutMs`.
+    void notice(const QString& text, int timeoutMs);
     // Close (or Escape) asks for the list to go: the window hides the panel it is in.
     void hideWindow();
     void moveLeft();
@@ -76,4 +85,9 @@ private:
     // Ctrl+D of a list that is a window of its own; in a panel the window's Favourite has
     // the key and stars the selected row while the list has the focus.
     QAction* favouriteAction = nullptr;
+    QAction* undo = nullptr;
+    // The tree's context menu: what the buttons beside it do for the selected row.
+    QAction* tuneRowAction = nullptr;
+    QAction* renameRowAction = nullptr;
+    QAction* deleteRowAction = nullptr;
 };

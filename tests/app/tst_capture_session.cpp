@@ -5,9 +5,34 @@
 #include "support/sessionrig.h"
 
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <unistd.h>
+
+namespace {
+
+// What is written to standard error while `run` runs.
+QByteArray standardErrorOf(const std::function<void()>& run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return QByteArray("(no file for standard error)");
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+} // namespace
 
 class CaptureSessionTest : public QObject
 {
@@ -102,12 +127,17 @@ void CaptureSessionTest::tellsWhyACaptureCannotBeRecorded()
     auto home = std::make_shared<PrivateHome>();
     const QString path = home->filePath(QStringLiteral("missing/velmora-capture.jsonl.gz"));
     qputenv("VELMORA_CAPTURE", QFile::encodeName(path));
-    SessionRig rig(SessionRig::Plugged | SessionRig::WithStations, home);
+    std::unique_ptr<SessionRig> started;
+    const QByteArray said = standardErrorOf(
+        [&] { started = std::make_unique<SessionRig>(SessionRig::Plugged | SessionRig::WithStations, home); });
+    SessionRig& rig = *started;
     qunsetenv("VELMORA_CAPTURE");
     QVERIFY(!rig.radio().isCapturing());
     const QStringList atStart = rig.radio().startNotices().filter(QDir::toNativeSeparators(path));
     QCOMPARE(atStart.size(), 1);
     QVERIFY(atStart.first().startsWith(QStringLiteral("Could not record a capture")));
+    // Also where the radio was started from.
+    QVERIFY2(said.contains(atStart.first().toLocal8Bit()), said.constData());
 
     QSignalSpy notices(&rig.radio(), &RadioSession::notice);
     rig.playFm();

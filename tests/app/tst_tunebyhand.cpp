@@ -114,6 +114,8 @@ private slots:
     void stepAndSeekOnDab();
     void seekEnds_data();
     void seekEnds();
+    void seekSaysHowItEnded_data();
+    void seekSaysHowItEnded();
     void scanDabChannel_data();
     void scanDabChannel();
 };
@@ -406,6 +408,37 @@ void TuneByHandTest::seekEnds()
     QVERIFY(!rig.tuner.status().scan.isRunning());
     QCOMPARE(rig.tuner.status().tuned, plays);
     QCOMPARE(rig.radio().chosenStation(), plays);
+}
+
+void TuneByHandTest::seekSaysHowItEnded_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("stopped by the listener") << true << "Seek stopped";
+    QTest::newRow("around an empty band") << false << "No station found";
+}
+
+// A seek that ends without a station says whether the listener stopped it or the band is empty.
+void TuneByHandTest::seekSaysHowItEnded()
+{
+    QFETCH(bool, stopped);
+    QFETCH(QString, said);
+
+    SessionRig rig;
+    FmAir band{rig.tuner.library, rig.tuner.clock};
+    rig.radio().tuneFrequency(SessionRig::Jazz);
+    rig.run(2000);
+    QSignalSpy notices(&rig.radio(), &RadioSession::notice);
+    rig.radio().seek(1);
+    rig.run(300);
+    QVERIFY(rig.radio().isSeeking());
+    if (stopped)
+        rig.radio().stopSeek();
+    rig.run(60000);
+    QVERIFY(!rig.radio().isSeeking());
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().toString(), said);
 }
 
 void TuneByHandTest::scanDabChannel_data()

@@ -1,11 +1,12 @@
 // The radio in the system tray, without a real tray: the tray's menu does what it says
 // through the session and follows it, its tooltip tells the station, what plays and the
 // sleep timer; and the choice to keep playing in the tray decides whether closing the
-// window quits.
+// window quits; a tray that appears after the radio started is used.
 #include "../ui/uitestsupport.h"
 
 #include "app/sleeptimer.h"
 #include "desktop/keepplayingintray.h"
+#include "desktop/trayicon.h"
 #include "desktop/traymenu.h"
 #include "support/quitwatch.h"
 
@@ -54,6 +55,7 @@ private slots:
     void closingTheWindow_data();
     void closingTheWindow();
     void wentToTheTrayIsToldOnce();
+    void trayThatAppearsLaterIsUsed();
 };
 
 void TestTray::cleanup()
@@ -272,6 +274,22 @@ void TestTray::wentToTheTrayIsToldOnce()
     QVERIFY(!window.close());
     QVERIFY(window.isHidden());
     QCOMPARE(explained.count(), 0);
+}
+
+// The radio starts on a desktop without a tray; a panel with one starts later.
+void TestTray::trayThatAppearsLaterIsUsed()
+{
+    WindowRig ui;
+    bool trayUp = false;
+    TrayIcon tray(ui.radio.session.get(), &ui.window, nullptr, [&trayUp] { return trayUp; });
+    QVERIFY(!tray.isInTray());
+    QVERIFY(!tray.keepPlayingAction()->isEnabled());
+
+    trayUp = true;
+    QTRY_VERIFY_WITH_TIMEOUT(tray.isInTray(), 10 * TrayIcon::FirstLookMs);
+    QVERIFY(tray.keepPlayingAction()->isEnabled());
+    QCOMPARE(tray.keepPlayingAction()->statusTip(),
+             QStringLiteral("Closing the window leaves the radio playing; its icon in the tray brings the window back"));
 }
 
 QTEST_MAIN(TestTray)

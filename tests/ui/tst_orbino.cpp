@@ -9,6 +9,7 @@
 #include "ui/about.h"
 #include "ui/channellistplacement.h"
 #include "ui/elidinglabel.h"
+#include "worker/worker.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QDockWidget>
 #include <QScopeGuard>
 #include <QFile>
+#include <QFocusFrame>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -157,6 +159,11 @@ private slots:
     void signalBar();
     void dateAndTimeRightAfterTheLock();
     void fmValues();
+    void nothingReceived_data();
+    void nothingReceived();
+    void titleNamesTheStation_data();
+    void titleNamesTheStation();
+    void keyboardFocusIsFramed();
     void firstRadioTextShowsWhole();
     void decodedValues_data();
     void decodedValues();
@@ -310,7 +317,7 @@ void TestOrbino::windowFrame()
     QStringList menus;
     for (QAction* entry : rig.window.menuBar()->actions())
         menus << entry->text();
-    QCOMPARE(menus, (QStringList { "&File", "&Radio", "&About" }));
+    QCOMPARE(menus, (QStringList { "&File", "&Edit", "&Radio", "&About" }));
     QStringList fileMenu;
     for (QAction* entry : rig.widget<QMenu>("menuFile")->actions()) {
         if (!entry->isSeparator())
@@ -415,6 +422,141 @@ void TestOrbino::fmValues()
     QCOMPARE(rig.text("programLabel"), QStringLiteral("Evening Jazz"));
     rig.radio.run(1000);
     QCOMPARE(rig.text("programLabel"), QStringLiteral("Evening Jazz"));
+}
+
+// Beside the figures the FM page says when the frequency has nothing on it: a signal below
+// what a seek stops at, and no RDS from it.
+void TestOrbino::nothingReceived_data()
+{
+    QTest::addColumn<int>("rssi");
+    QTest::addColumn<int>("snr");
+    QTest::addColumn<bool>("rds");
+    QTest::addColumn<bool>("nothing");
+
+    const int rssi = Worker::SeekRssiThreshold;
+    const int snr = Worker::SeekSnrThreshold;
+    QTest::newRow("noise") << 4 << 0 << false << true;
+    QTest::newRow("strong, but noise") << rssi + 20 << snr - 1 << false << true;
+    QTest::newRow("quiet, but clear") << rssi - 1 << snr + 10 << false << true;
+    QTest::newRow("where a seek stops") << rssi << snr << false << false;
+    QTest::newRow("weak, with RDS") << 4 << 0 << true << false;
+}
+
+void TestOrbino::nothingReceived()
+{
+    QFETCH(int, rssi);
+    QFETCH(int, snr);
+    QFETCH(bool, rds);
+    QFETCH(bool, nothing);
+
+    WindowRig rig;
+    if (rds)
+        rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Grün FM")));
+    rig.playFm(SessionRig::Jazz, qint8(rssi), qint8(snr));
+    QCOMPARE(rig.text("rssiLabel"), QStringLiteral("%1 dBµV").arg(rssi));
+    QCOMPARE(rig.text("snrLabel"), QStringLiteral("%1 dB").arg(snr));
+    QLabel* reception = rig.label("receptionLabel");
+    QVERIFY(reception);
+    QCOMPARE(reception->text(), nothing ? QStringLiteral("Nothing received") : QString());
+    QCOMPARE(reception->isVisibleTo(&rig.window), true);
+
+    // The next station is received: the words go.
+    rig.playFm(SessionRig::Lumen, qint8(Worker::SeekRssiThreshold + 10), qint8(Worker::SeekSnrThreshold + 10));
+    QCOMPARE(reception->text(), QString());
+}
+
+enum class TitleCase { NothingChosen, NoTuner, Dab, FmNamed, FmUnnamed };
+Q_DECLARE_METATYPE(TitleCase)
+
+void TestOrbino::titleNamesTheStation_data()
+{
+    QTest::addColumn<TitleCase>("playing");
+    QTest::addColumn<QString>("title");
+
+    const QString program = QStringLiteral("Velmora Digital Radio");
+    QTest::newRow("nothing chosen") << TitleCase::NothingChosen << program;
+    QTest::newRow("chosen, no tuner") << TitleCase::NoTuner << program;
+    QTest::newRow("DAB") << TitleCase::Dab << QString::fromUtf8("Kiosk 24 – %1").arg(program);
+    QTest::newRow("FM, its name") << TitleCase::FmNamed << QString::fromUtf8("Café Süd – %1").arg(program);
+    QTest::newRow("FM without a name")
+        << TitleCase::FmUnnamed << QString::fromUtf8("%1 – %2").arg(fmFrequencyText(SessionRig::Jazz), program);
+}
+
+// The window's title names the station playing, and only the program while nothing plays.
+void TestOrbino::titleNamesTheStation()
+{
+    QFETCH(TitleCase, playing);
+    QFETCH(QString, title);
+
+    WindowRig rig(playing == TitleCase::NoTuner ? int(SessionRig::WithStations)
+                                                : SessionRig::Plugged | SessionRig::WithStations);
+    switch (playing) {
+    case TitleCase::NothingChosen:
+        break;
+    case TitleCase::NoTuner:
+        QVERIFY(rig.radio.radio().tune(SessionRig::dab()));
+        break;
+    case TitleCase::Dab:
+        rig.playDab();
+        break;
+    case TitleCase::FmNamed:
+        rig.radio.stations().setData(rig.radio.stations().indexOf(SessionRig::fm()), QString::fromUtf8("Café Süd"));
+        rig.playFm();
+        break;
+    case TitleCase::FmUnnamed:
+        rig.playFm();
+        break;
+    }
+    QCOMPARE(rig.window.windowTitle(), title);
+
+    // The tuner goes: nothing plays.
+    if (playing != TitleCase::NothingChosen && playing != TitleCase::NoTuner) {
+        QVERIFY(rig.radio.tuner.unplug());
+        rig.radio.run(1000);
+        QCOMPARE(rig.window.windowTitle(), QStringLiteral("Velmora Digital Radio"));
+    }
+}
+
+// Tab on the pages puts a visible frame around the value (or button) that has the keyboard;
+// the window opening frames nothing.
+void TestOrbino::keyboardFocusIsFramed()
+{
+    WindowRig rig;
+    rig.playFm();
+    rig.window.show();
+    QApplication::setActiveWindow(&rig.window);
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    auto* frame = rig.window.findChild<QFocusFrame*>();
+    QVERIFY(frame);
+    QVERIFY(!frame->isVisible());  // until the keyboard moves the focus
+
+    auto framed = [&](QWidget* widget) {
+        if (!frame->isVisible() || frame->widget() != widget)
+            return false;
+        const QRect around(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+        const QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        return around.contains(shown) && around != shown;
+    };
+    QLabel* frequency = rig.label("frequencyLabel");
+    frequency->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!frame->isVisible());
+    QWidget* before = frequency;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now && now != before);
+        before = now;
+        if (rig.pages()->isAncestorOf(now))
+            QVERIFY2(framed(now), qPrintable(now->objectName()));
+    }
+    QVERIFY(frame->isVisible());
+    // The keyboard leaves the pages: no frame stays behind.
+    rig.action("actionChannelList")->trigger();
+    auto* find = rig.channelList()->findChild<QWidget*>("filterEdit");
+    QApplication::setActiveWindow(find->window());  // the list may float beside the window
+    find->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), find);
+    QVERIFY(!frame->isVisible());
 }
 
 // After a tune the radio text shows once it has come whole, never as it fills.

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcutEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -206,6 +207,7 @@ private slots:
     void favouriteFollowsTheFocus_data();
     void favouriteFollowsTheFocus();
     void typingInTheListNeverMutes();
+    void keptFrequencyIsShownInTheList();
     void stationInformation_data();
     void stationInformation();
     void trafficWhileItLasts();
@@ -369,6 +371,27 @@ void TestRadioActions::keepATunedFrequency()
     QVERIFY(!add->isEnabled());
     rig.action("actionFavourite")->trigger();
     QVERIFY(rig.radio.stations().isFavourite(SessionRig::fm(91350)));
+}
+
+// Add to list says so and shows the new row, also where a search in the list would hide it.
+void TestRadioActions::keptFrequencyIsShownInTheList()
+{
+    WindowRig rig;
+    rig.window.show();
+    rig.action("actionChannelList")->trigger();
+    auto* find = rig.channelList()->findChild<QLineEdit*>("filterEdit");
+    auto* view = rig.channelList()->findChild<QTreeView*>("radioTreeView");
+    QTest::keyClicks(find, "Lumen");
+    rig.radio.session->tuneFrequency(91350);
+    rig.radio.run(2500);
+
+    rig.action("actionAddToList")->trigger();
+    QCOMPARE(rig.window.statusBar()->currentMessage(), QString::fromUtf8("“91.35 MHz” added to the channel list"));
+    QVERIFY(find->text().isEmpty());
+    const QModelIndex current = view->currentIndex();
+    QCOMPARE(current.data().toString(), QStringLiteral("91.35 MHz"));
+    QVERIFY(view->selectionModel()->isSelected(current));
+    QVERIFY(view->viewport()->rect().intersects(view->visualRect(current)));
 }
 
 void TestRadioActions::stationInformation_data()

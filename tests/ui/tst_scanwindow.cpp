@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,6 +170,8 @@ private slots:
     void enterTunes();
     void deleteAndUndoWithKeys_data();
     void deleteAndUndoWithKeys();
+    void deleteSaysHowToBringItBack_data();
+    void deleteSaysHowToBringItBack();
     void renameInPlace();
     void enterConfirmingARenameTunesNothing();
     void favouriteButton();
@@ -352,6 +355,60 @@ void TestScanWindow::deleteAndUndoWithKeys()
     QCOMPARE(TestedModelOnFile().rows(),
              QString("DAB[Alpha Mux (5C, 178.352 MHz)[Radio Eins,DAB Data,Klänge]],FM[104.65 MHz,88.8 MHz]"));
     QVERIFY(!rig.chosen().isValid());
+}
+
+void TestScanWindow::deleteSaysHowToBringItBack_data()
+{
+    QTest::addColumn<bool>("useKey");
+    QTest::newRow("Delete key") << true;
+    QTest::newRow("Delete button") << false;
+}
+
+// Delete says in the status bar what went and which key brings it back; that undo is in the
+// list's context menu and the window's Edit menu, enabled only while there is something to undo.
+void TestScanWindow::deleteSaysHowToBringItBack()
+{
+    QFETCH(bool, useKey);
+    WindowRig rig(SessionRig::Plugged);
+    listStations(*rig.radio.session->stations());
+    rig.window.show();
+    QApplication::setActiveWindow(&rig.window);
+    rig.action("actionChannelList")->trigger();
+    auto* view = rig.channelList()->findChild<QTreeView*>("radioTreeView");
+    view->expandAll();
+
+    auto* edit = rig.widget<QMenu>("menuEdit");
+    QVERIFY(edit);
+    QList<QAction*> undos;
+    for (QAction* action : edit->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Undo))
+            undos << action;
+    QCOMPARE(undos.size(), 1);
+    QAction* undo = undos.first();
+    // One action in both menus, so Ctrl+Z belongs to one action.
+    QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(view->actions().contains(undo));
+    QVERIFY(!undo->isEnabled());
+
+    const QModelIndex row = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole,
+                                                 QStringLiteral("Klänge"), 1, Qt::MatchRecursive).value(0);
+    QVERIFY(row.isValid());
+    view->setCurrentIndex(row);
+    view->setFocus();
+    if (useKey)
+        QTest::keyClick(view, Qt::Key_Delete);
+    else
+        QTest::mouseClick(rig.channelList()->findChild<QPushButton*>("deleteButton"), Qt::LeftButton);
+    QVERIFY(!rig.radio.stations().indexOf(StationKey::dab(178352, 0xE1C23456)).isValid());
+    const QString keys = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    QCOMPARE(rig.window.statusBar()->currentMessage(),
+             QString::fromUtf8("Deleted “Klänge” — %1 brings it back").arg(keys));
+    QVERIFY(undo->isEnabled());
+    QVERIFY2(undo->text().contains(QStringLiteral("Klänge")), qPrintable(undo->text()));
+
+    undo->trigger();
+    QVERIFY(rig.radio.stations().indexOf(StationKey::dab(178352, 0xE1C23456)).isValid());
+    QVERIFY(!undo->isEnabled());
 }
 
 void TestScanWindow::renameInPlace()

@@ -18,13 +18,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 struct WindowRig {
     SessionRig radio;
     orbino window;
 
-    explicit WindowRig(int start = SessionRig::Plugged | SessionRig::WithStations)
-        : radio(start), window(radio.session.get())
+    // A later run of the radio shares the home of an earlier one.
+    explicit WindowRig(int start = SessionRig::Plugged | SessionRig::WithStations,
+                       std::shared_ptr<PrivateHome> home = nullptr)
+        : radio(start, std::move(home)), window(radio.session.get())
     {
     }
 
