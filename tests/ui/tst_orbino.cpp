@@ -184,6 +184,8 @@ private slots:
     void darkTheme();
     void labelReadableSoon_data();
     void labelReadableSoon();
+    void longLabelAtEverySize_data();
+    void longLabelAtEverySize();
 
     void channelListAction();
     void channelListPlacement_data();
@@ -1090,6 +1092,42 @@ void TestOrbino::labelReadableSoon()
     qInfo("%d-character label: every character visible after %.1f s (%d px to scroll)", length,
           elapsedMs / 1000.0, label->endPosition());
     QVERIFY2(elapsedMs <= withinMs, qPrintable(QString::number(elapsedMs)));
+}
+
+void TestOrbino::longLabelAtEverySize_data()
+{
+    QTest::addColumn<QSize>("before");  // the window's size when the label arrives
+    QTest::addColumn<QSize>("after");   // and after (none: it stays)
+
+    const QSize smallest(1, 1);
+    QTest::newRow("at the smallest size") << smallest << QSize();
+    QTest::newRow("made smallest after it arrived") << QSize(780, 560) << smallest;
+    QTest::newRow("688x368") << QSize(688, 368) << QSize();
+    QTest::newRow("made larger after it arrived") << smallest << QSize(780, 560);
+}
+
+// A 128-character label is wrapped at the label's width whatever the window's size, scrolls
+// when it has more lines than the label holds, and rests with whole lines in view.
+void TestOrbino::longLabelAtEverySize()
+{
+    QFETCH(QSize, before);
+    QFETCH(QSize, after);
+    const QString words = QStringLiteral(
+        "Now on Radio Eins: Lena Kowalczyk with the morning show, news at half past, then "
+        "weather and traffic for the whole region and the top twenty of the week in full");
+
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.playDab();
+    QTRY_COMPARE(rig.pages()->currentIndex(), 0);
+    rig.window.resize(before);
+    QApplication::processEvents();
+    rig.showLabel(words.left(128));
+    if (after.isValid())
+        rig.window.resize(after);
+    const QString fault = dynamicLabelFault(rig);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestOrbino::channelListAction()
