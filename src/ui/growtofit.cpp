@@ -1,0 +1,33 @@
+#include "ui/growtofit.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QWidget>
+
+GrowToFit::GrowToFit(QWidget* window) : QObject(window), window(window)
+{
+    window->installEventFilter(this);
+    fit();
+}
+
+bool GrowToFit::eventFilter(QObject* watched, QEvent* event)
+{
+    // A row added or a text changed asks for a new layout; a narrower window needs more lines.
+    if (watched == window && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void GrowToFit::fit()
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    layout->activate();
+    int needed = layout->totalMinimumSize().height();
+    if (layout->hasHeightForWidth())
+        needed = qMax(needed, layout->totalHeightForWidth(window->width()));
+    // A window smaller than its new smallest height grows to it.
+    if (window->minimumHeight() != needed)
+        window->setMinimumHeight(needed);
+}
