@@ -45,6 +45,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -148,6 +149,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
         ui->actionChannelList->setChecked(visible || !channelDock->isHidden());
     });
     connect(scanWindow, &scanwindow::hideWindow, channelDock, &QWidget::hide);
+    channelDock->installEventFilter(this);
     connect(scanWindow, &scanwindow::moveLeft, this, &orbino::moveLeft);
     connect(scanWindow, &scanwindow::moveRight, this, &orbino::moveRight);
 
@@ -467,6 +469,9 @@ bool orbino::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->frequencyLabel && event->type() == QEvent::Resize)
         showFmPage();
+    // Read once the window has laid out the page beside it too.
+    if (watched == channelDock && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &orbino::noteChannelListExtent);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -647,6 +652,7 @@ void orbino::showChannelList(bool shown)
     if (!channelListPlaced)
         placeChannelList();
     channelDock->show();
+    giveChannelListItsRoom();
     channelDock->raise();
     scanWindow->setFocus();
 }
@@ -674,6 +680,59 @@ void orbino::placeChannelList()
     }
     resize(size() + placement.window.size() - frame.size());
     move(pos() + placement.window.topLeft() - frame.topLeft());
+}
+
+namespace {
+
+bool besideThePage(Qt::DockWidgetArea area)
+{
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+}
+
+} // namespace
+
+// A list squeezed because the page could give no more room is not the size the listener chose.
+void orbino::noteChannelListExtent()
+{
+    if (channelDock->isFloating() || !channelDock->isVisible())
+        return;
+    const QWidget* page = centralWidget();
+    const QSize smallest = page->minimumSizeHint().expandedTo(page->minimumSize());
+    if (besideThePage(dockWidgetArea(channelDock))) {
+        if (page->width() > smallest.width())
+            channelListExtent.setWidth(channelDock->width());
+    } else if (page->height() > smallest.height()) {
+        channelListExtent.setHeight(channelDock->height());
+    }
+}
+
+void orbino::giveChannelListItsRoom()
+{
+    if (channelDock->isFloating())
+        return;
+    const bool beside = besideThePage(dockWidgetArea(channelDock));
+    const int wanted = beside ? channelListExtent.width() : channelListExtent.height();
+    if (wanted <= 0)
+        return;
+    layout()->activate();
+    const int lacking = wanted - (beside ? channelDock->width() : channelDock->height());
+    if (lacking > 0) {
+        QSize grown = size() + (beside ? QSize(lacking, 0) : QSize(0, lacking));
+        // A window wholly on its screen stays on it: it grows as far as the screen has room,
+        // moved back where it would overhang.
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        const QRect frame = frameGeometry();
+        if (room.contains(frame)) {
+            const QSize border = frame.size() - size();
+            grown = grown.boundedTo(room.size() - border);
+            QRect target(frame.topLeft(), grown + border);
+            target.moveRight(qMin(target.right(), room.right()));
+            target.moveBottom(qMin(target.bottom(), room.bottom()));
+            move(pos() + target.topLeft() - frame.topLeft());
+        }
+        resize(grown);
+    }
+    resizeDocks({ channelDock }, { wanted }, beside ? Qt::Horizontal : Qt::Vertical);
 }
 
 // The window's size and place, and where the channel list is docked, as the listener left them.

@@ -292,6 +292,7 @@ private slots:
     void alarmDialogShowsWhole();
     void channelListShowsWhole_data();
     void channelListShowsWhole();
+    void channelListKeepsItsWidth();
     void longNamesElide();
     void layoutKeptAcrossStarts();
     void aboutBoxes();
@@ -1499,6 +1500,39 @@ void TestOrbino::channelListShowsWhole()
         rig.window.resize(1, 1);
         const QStringList cut = clippedIn(&rig.window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+}
+
+// The list docked beside the page keeps the width it had: opened again after the window was
+// made small, with the list open or closed, it is as wide as before, and the window grows to
+// hold it.
+void TestOrbino::channelListKeepsItsWidth()
+{
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    auto* panel = rig.widget<QDockWidget>("channelListPanel");
+    QAction* shown = rig.action("actionChannelList");
+    shown->trigger();
+    panel->setFloating(false);
+    rig.window.addDockWidget(Qt::RightDockWidgetArea, panel);
+    rig.window.resize(rig.window.minimumSizeHint().width() + 400, rig.window.height());
+    rig.window.resizeDocks({ panel }, { rig.channelList()->sizeHint().width() + 60 }, Qt::Horizontal);
+    QApplication::processEvents();
+    const int width = panel->width();
+
+    for (bool openWhileMadeSmall : { true, false }) {
+        if (!openWhileMadeSmall)
+            shown->trigger();
+        rig.window.resize(1, rig.window.height());
+        QApplication::processEvents();
+        if (openWhileMadeSmall)
+            shown->trigger();
+        shown->trigger();
+        QApplication::processEvents();
+        QVERIFY(!panel->isFloating());
+        QCOMPARE(rig.window.dockWidgetArea(panel), Qt::RightDockWidgetArea);
+        QCOMPARE(panel->width(), width);
     }
 }
 
