@@ -27,7 +27,10 @@ void GrowToFit::fit()
     int needed = layout->totalMinimumSize().height();
     if (layout->hasHeightForWidth())
         needed = qMax(needed, layout->totalHeightForWidth(window->width()));
-    // A window smaller than its new smallest height grows to it.
     if (window->minimumHeight() != needed)
         window->setMinimumHeight(needed);
+    // Also when the window system answers an earlier resize with a smaller size than the one
+    // asked for since.
+    if (window->height() < needed)
+        window->resize(window->width(), needed);
 }
