@@ -39,12 +39,15 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -120,6 +123,19 @@ QPixmap loadSlide(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
+// The width a one-line field needs to show `text` whole, as the style draws its frame.
+int fieldWidthFor(const QLineEdit* field, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    const int cursorRoom = 4;  // the field's own margin on either side of its text
+    const QSize content(field->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + cursorRoom,
+                        field->fontMetrics().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, field).width();
+}
+
 QString dabTimeText(const DabTime& time)
 {
     return QString::asprintf("%d-%02d-%02d %02d:%02d", time.year, int(time.month), int(time.day),
@@ -142,6 +158,9 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     scanWindow->setWindowFlags(Qt::Widget);
     channelDock->setWindowTitle(scanWindow->windowTitle());
     channelDock->setWidget(scanWindow);
+    // Squeezed beside a small window, the list's search field still shows its hint whole.
+    if (auto* search = scanWindow->findChild<QLineEdit*>(QStringLiteral("filterEdit")))
+        search->setMinimumWidth(fieldWidthFor(search, search->placeholderText()));
     addDockWidget(Qt::RightDockWidgetArea, channelDock);
     channelDock->hide();
     connect(channelDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {

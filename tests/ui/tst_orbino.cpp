@@ -39,6 +39,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -212,6 +214,20 @@ QStringList clippedIn(QWidget* window)
         } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
             text = box->currentText();
             needed = box->minimumSizeHint();
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            // An empty field shows its hint: the style's frame around the hint's width.
+            text = field->placeholderText();
+            if (!field->text().isEmpty() || text.isEmpty())
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            const QMargins margins = field->textMargins();
+            needed = field->style()->sizeFromContents(
+                QStyle::CT_LineEdit, &option,
+                QSize(field->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4,
+                      field->fontMetrics().height()),
+                field);
         } else {
             continue;
         }
