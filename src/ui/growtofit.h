@@ -2,7 +2,8 @@
 // of its contents, and for a label that wraps that is one line: a label that wraps to more
 // lines after the window opened (a value that arrived, a longer message) would be cut. This
 // makes the window's smallest height that of all the lines at its width, and grows the window
-// to it, as rows arrive, texts change and the listener makes it narrower.
+// to it (moved up where it would reach past the screen's bottom), as rows arrive, texts change
+// and the listener makes it narrower.
 #pragma once
 
 #include <QObject>
@@ -22,6 +23,7 @@ protected:
 
 private:
     void fit();
+    void keepOnScreen();
 
     QWidget* window;
 };
