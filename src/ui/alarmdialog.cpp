@@ -1,6 +1,7 @@
 #include "ui/alarmdialog.h"
 
 #include "stations/radioviewmodel.h"
+#include "ui/typedtimeedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ AlarmDialog::AlarmDialog(AlarmClock* alarm, RadioViewModel* stations, QWidget* p
     station->setObjectName(QStringLiteral("alarmStation"));
     station->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     station->setMinimumContentsLength(20);
-    time = new QTimeEdit(this);
+    time = new TypedTimeEdit(this);
     time->setObjectName(QStringLiteral("alarmTime"));
     // Hours and minutes, in the listener's way of writing them.
     QString format = QLocale().timeFormat(QLocale::ShortFormat);

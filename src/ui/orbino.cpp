@@ -44,6 +44,7 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QLocale>
@@ -52,6 +53,9 @@
 #include <QStatusBar>
 #include <QMenuBar>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
 
 namespace {
 
@@ -128,6 +132,19 @@ QPixmap loadSlide(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
+// The width a one-line field needs to show `text` whole, as the style draws its frame.
+int fieldWidthFor(const QLineEdit* field, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    const int cursorRoom = 4;  // the field's own margin on either side of its text
+    const QSize content(field->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + cursorRoom,
+                        field->fontMetrics().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, field).width();
+}
+
 QString dabTimeText(const DabTime& time)
 {
     return QString::asprintf("%d-%02d-%02d %02d:%02d", time.year, int(time.month), int(time.day),
@@ -173,6 +190,9 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     scanWindow->setWindowFlags(Qt::Widget);
     channelDock->setWindowTitle(scanWindow->windowTitle());
     channelDock->setWidget(scanWindow);
+    // Squeezed beside a small window, the list's search field still shows its hint whole.
+    if (auto* search = scanWindow->findChild<QLineEdit*>(QStringLiteral("filterEdit")))
+        search->setMinimumWidth(fieldWidthFor(search, search->placeholderText()));
     addDockWidget(Qt::RightDockWidgetArea, channelDock);
     channelDock->hide();
     connect(channelDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -180,6 +200,7 @@ orbino::orbino(RadioSession* session, QWidget* parent)
         ui->actionChannelList->setChecked(visible || !channelDock->isHidden());
     });
     connect(scanWindow, &scanwindow::hideWindow, channelDock, &QWidget::hide);
+    channelDock->installEventFilter(this);
     connect(scanWindow, &scanwindow::moveLeft, this, &orbino::moveLeft);
     connect(scanWindow, &scanwindow::moveRight, this, &orbino::moveRight);
     connect(scanWindow, &scanwindow::notice, ui->statusBar, &QStatusBar::showMessage);
@@ -609,6 +630,9 @@ bool orbino::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
         frameFocusIn(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
     }
+    // Read once the window has laid out the page beside it too.
+    if (watched == channelDock && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &orbino::noteChannelListExtent);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -796,6 +820,7 @@ void orbino::showChannelList(bool shown)
     if (!channelListPlaced)
         placeChannelList();
     channelDock->show();
+    giveChannelListItsRoom();
     channelDock->raise();
     scanWindow->setFocus();
 }
@@ -823,6 +848,59 @@ void orbino::placeChannelList()
     }
     resize(size() + placement.window.size() - frame.size());
     move(pos() + placement.window.topLeft() - frame.topLeft());
+}
+
+namespace {
+
+bool besideThePage(Qt::DockWidgetArea area)
+{
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+}
+
+} // namespace
+
+// A list squeezed because the page could give no more room is not the size the listener chose.
+void orbino::noteChannelListExtent()
+{
+    if (channelDock->isFloating() || !channelDock->isVisible())
+        return;
+    const QWidget* page = centralWidget();
+    const QSize smallest = page->minimumSizeHint().expandedTo(page->minimumSize());
+    if (besideThePage(dockWidgetArea(channelDock))) {
+        if (page->width() > smallest.width())
+            channelListExtent.setWidth(channelDock->width());
+    } else if (page->height() > smallest.height()) {
+        channelListExtent.setHeight(channelDock->height());
+    }
+}
+
+void orbino::giveChannelListItsRoom()
+{
+    if (channelDock->isFloating())
+        return;
+    const bool beside = besideThePage(dockWidgetArea(channelDock));
+    const int wanted = beside ? channelListExtent.width() : channelListExtent.height();
+    if (wanted <= 0)
+        return;
+    layout()->activate();
+    const int lacking = wanted - (beside ? channelDock->width() : channelDock->height());
+    if (lacking > 0) {
+        QSize grown = size() + (beside ? QSize(lacking, 0) : QSize(0, lacking));
+        // A window wholly on its screen stays on it: it grows as far as the screen has room,
+        // moved back where it would overhang.
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        const QRect frame = frameGeometry();
+        if (room.contains(frame)) {
+            const QSize border = frame.size() - size();
+            grown = grown.boundedTo(room.size() - border);
+            QRect target(frame.topLeft(), grown + border);
+            target.moveRight(qMin(target.right(), room.right()));
+            target.moveBottom(qMin(target.bottom(), room.bottom()));
+            move(pos() + target.topLeft() - frame.topLeft());
+        }
+        resize(grown);
+    }
+    resizeDocks({ channelDock }, { wanted }, beside ? Qt::Horizontal : Qt::Vertical);
 }
 
 // The window's size and place, and where the channel list is docked, as the listener left them.

@@ -93,6 +93,10 @@ private:
     // Docks the channel list where the screen has room for the window beside it (right,
     // else below); on a screen too small for both, the list floats.
     void placeChannelList();
+    // Docked, the list opens as wide beside the page (as tall below it) as the listener left
+    // it, not as narrow as a window made small squeezed it: the window grows for it.
+    void giveChannelListItsRoom();
+    void noteChannelListExtent();
     void tuneFrequencyByHand();
     void tuneDabChannelByHand();
     void showSignalWindow();
@@ -116,6 +120,7 @@ private:
     QString waitingShown;                   // the status bar's "Waiting for the tuner…"
     QLabel* tunerStatus = nullptr;          // the status bar's lasting field: the tuner
     bool channelListPlaced = false;         // placed once; then where the user leaves it
+    QSize channelListExtent;                // the docked list's size the listener chose
     QList<QPointer<about>> aboutBoxes;      // open about boxes, closed with the window
     HistoryWindow* historyWindow = nullptr; // made when first opened
     SignalWindow* signalWindow = nullptr;

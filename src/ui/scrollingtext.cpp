@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -22,17 +23,28 @@ ScrollingText::ScrollingText(QLabel* label, QObject* parent) : QObject(parent), 
 bool ScrollingText::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == label && !shownText.isEmpty()
-        && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)) {
-        render();
-        scrollPosition = qMin(scrollPosition, scrollEnd);
-        if (scrollEnd == 0)
-            phase = Phase::Still;
-        else if (phase == Phase::Still)
-            phase = Phase::AtTop;
-        showFrame();
-        schedule();
-    }
+        && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
+            || event->type() == QEvent::Resize))
+        redraw();
     return QObject::eventFilter(watched, event);
+}
+
+// The text wrapped anew goes on where it was; where it rested at its end, it rests at its
+// new end, whole lines in view.
+void ScrollingText::redraw()
+{
+    render();
+    if (scrollEnd == 0) {
+        scrollPosition = 0;
+        phase = Phase::Still;
+    } else if (phase == Phase::Still) {
+        phase = Phase::AtTop;
+    } else if (phase == Phase::AtEnd || scrollPosition >= scrollEnd) {
+        scrollPosition = scrollEnd;
+        phase = Phase::AtEnd;
+    }
+    showFrame();
+    schedule();
 }
 
 void ScrollingText::setText(const QString& text)
@@ -60,6 +72,7 @@ void ScrollingText::clear()
     page = QPixmap();
     scrollPosition = 0;
     scrollEnd = 0;
+    viewport = 0;
     phase = Phase::Still;
     label->clear();
 }
@@ -126,20 +139,34 @@ void ScrollingText::render()
     const int height = label->height();
     const qreal ratio = label->devicePixelRatioF();
     const QFont font = label->font();
-    const QRect textRect = QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20),
-                                                           Qt::TextWordWrap, shownText);
-    const int pageHeight = qMax(height, textRect.height() + BottomMargin);
-    scrollEnd = pageHeight - height;
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
 
-    page = QPixmap(QSize(width, pageHeight) * ratio);
+    // Lines one line spacing apart, so that the label's height holds a known number of them.
+    // A word longer than the label breaks inside rather than running off its edge.
+    QTextLayout layout(QString(shownText).replace(QLatin1Char('\n'), QChar::LineSeparator), font, label);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lines * lineSpacing));
+        ++lines;
+    }
+    layout.endLayout();
+
+    const int wholeLines = qMax(1, (height - BottomMargin) / lineSpacing);
+    viewport = qMin(height, wholeLines * lineSpacing);
+    scrollEnd = qMax(0, lines - wholeLines) * lineSpacing;
+
+    page = QPixmap(QSize(width, scrollEnd + height) * ratio);
     page.setDevicePixelRatio(ratio);
     const QPalette palette = label->palette();
     page.fill(palette.color(QPalette::Window));
     QPainter painter(&page);
-    painter.setFont(font);
     painter.setPen(palette.color(QPalette::WindowText));
-    painter.drawText(QRect(0, 0, width, pageHeight), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                     shownText);
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 void ScrollingText::showFrame()
@@ -148,5 +175,11 @@ void ScrollingText::showFrame()
     QPixmap frame = page.copy(QRect(QPoint(0, qRound(scrollPosition * ratio)),
                                     label->size() * ratio));
     frame.setDevicePixelRatio(ratio);
+    // Below the whole lines the label stays empty: no line shows only its top there.
+    if (viewport < label->height()) {
+        QPainter painter(&frame);
+        painter.fillRect(QRect(0, viewport, label->width(), label->height() - viewport),
+                         label->palette().color(QPalette::Window));
+    }
     label->setPixmap(frame);
 }

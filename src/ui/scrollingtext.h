@@ -1,8 +1,10 @@
 // A text shown in a label a few lines at a time. The text is wrapped at the label's width
-// and drawn once, at the screen's pixel ratio and in the palette's colours. When it has
-// more lines than the label, it stands still for a moment, moves up one pixel per step
-// until its last line is in view, stands still again and starts over from the top. The
-// timer does not tick during the pauses, and not at all while the label is hidden.
+// and drawn once, at the screen's pixel ratio and in the palette's colours, and drawn anew
+// when the label changes its size. The label shows as many whole lines as it has room for
+// (below them it stays empty), so that where the text rests no line is cut across. When it
+// has more lines than that, it stands still for a moment, moves up one pixel per step until
+// its last line is in view, stands still again and starts over from the top. The timer does
+// not tick during the pauses, and not at all while the label is hidden.
 #pragma once
 
 #include <QObject>
@@ -35,6 +37,8 @@ public:
     int nextStepMs() const;
     int position() const { return scrollPosition; }
     int endPosition() const { return scrollEnd; }
+    // The height of the whole lines the label shows.
+    int visibleHeight() const { return viewport; }
     QPixmap rendered() const { return page; }
 
     static constexpr int StepMs = 80;    // one pixel up: about two seconds a line
@@ -44,11 +48,12 @@ public slots:
     void step();
 
 protected:
-    // A new palette or font (a theme change) draws the text anew.
+    // A new size, palette or font (a theme change) draws the text anew.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void render();
+    void redraw();
     void showFrame();
     void schedule();
 
@@ -59,6 +64,7 @@ private:
     QPixmap page;  // the whole text, as wide as the label
     int scrollPosition = 0;
     int scrollEnd = 0;  // highest position: the last line in view; 0 when it fits
+    int viewport = 0;   // the whole lines the label has room for, in pixels
     Phase phase = Phase::Still;
     bool shown = true;
     QTimer timer;

@@ -1,12 +1,28 @@
 #include "ui/stationinfo.h"
 
 #include "app/radiosession.h"
+#include "ui/growtofit.h"
 #include "ui/language.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+// A value wraps only after its commas (between alternate frequencies), never inside one of
+// its parts ("9:04 PM", "91.3 MHz", "Carries traffic announcements").
+QString wrappedOnlyAfterCommas(const QString& value)
+{
+    QStringList parts = value.split(QStringLiteral(", "));
+    for (QString& part : parts)
+        part.replace(QLatin1Char(' '), QChar::Nbsp);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 StationInfoWindow::StationInfoWindow(RadioSession* session, QWidget* parent)
     : QWidget(parent, Qt::Window), session(session), form(new QFormLayout), nothing(new QLabel(this))
@@ -19,6 +35,7 @@ StationInfoWindow::StationInfoWindow(RadioSession* session, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(nothing);
     layout->addStretch();
+    new GrowToFit(this);
     connect(session, &RadioSession::tunerChanged, this, &StationInfoWindow::refresh);
     connect(session, &RadioSession::nowPlayingChanged, this, &StationInfoWindow::refresh);
     connect(session, &RadioSession::programmeTypeTableChanged, this, &StationInfoWindow::refresh);
@@ -77,12 +94,19 @@ void StationInfoWindow::refresh()
     while (form->rowCount() > 0)
         form->removeRow(0);
     for (const auto& row : qAsConst(shown)) {
-        // A long value (many alternate frequencies) wraps between values, never inside one.
-        auto* value = new QLabel(QString(row.second).replace(QStringLiteral(" MHz"), QStringLiteral("\u00a0MHz")));
+        auto* value = new QLabel(wrappedOnlyAfterCommas(row.second));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         value->setWordWrap(true);
         value->setAccessibleName(row.first + QStringLiteral(": ") + row.second);
         form->addRow(row.first + QLatin1Char(':'), value);
     }
     nothing->setVisible(shown.isEmpty());
+    // Longer values widen the open window as far as half the screen; beyond that they wrap,
+    // and the window grows in height (GrowToFit).
+    if (isVisible()) {
+        const int widest = screen() ? screen()->availableGeometry().width() / 2 : width();
+        const int wanted = qMin(sizeHint().width(), widest);
+        if (wanted > width())
+            resize(wanted, height());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/frequencyinput.h"
 #include "stations/stationvalues.h"
+#include "ui/growtofit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,6 +29,8 @@ TuneFrequencyDialog::TuneFrequencyDialog(quint32 kHz, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(message);
     layout->addWidget(buttons);
+    // A reason two lines long (or three, in some languages) makes the dialog taller.
+    new GrowToFit(this);
 
     connect(edit, &QLineEdit::textChanged, this, &TuneFrequencyDialog::check);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -16,6 +16,7 @@ class TestHiDpi : public QObject
 private slots:
     void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
     void drawnAtTheScreensPixelRatio();
+    void longLabelAtTheSmallestSize();
 };
 
 void TestHiDpi::drawnAtTheScreensPixelRatio()
@@ -49,6 +50,26 @@ void TestHiDpi::drawnAtTheScreensPixelRatio()
     const QIcon speaker = window.findChild<QAction*>("actionSpeaker")->icon();
     QCOMPARE(speaker.pixmap(window.windowHandle(), QSize(24, 24)).size(), QSize(48, 48));
     QCOMPARE(window.grab().size(), window.size() * 2);
+}
+
+// At the window's smallest size a long label is wrapped at the label's width and scrolls,
+// whether it arrived before the window was made small or after.
+void TestHiDpi::longLabelAtTheSmallestSize()
+{
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.playDab();
+    QTRY_COMPARE(rig.pages()->currentIndex(), 0);
+    rig.showLabel(QStringLiteral("Now on Radio Eins: Lena Kowalczyk with the morning show, news at half past, then "
+                                 "weather and traffic for the whole region and the top twenty"));
+    rig.window.resize(1, 1);
+    QString fault = dynamicLabelFault(rig);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    rig.showLabel(QStringLiteral("Lena Kowalczyk with the morning show: news at half past, then weather and "
+                                 "traffic for the whole region and the top twenty of the week"));
+    fault = dynamicLabelFault(rig);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 int main(int argc, char** argv)

@@ -7,14 +7,22 @@
 #include "decoders/rdsdecoder.h"
 #include "support/rdsgroups.h"
 #include "ui/about.h"
+#include "ui/alarmdialog.h"
 #include "ui/channellistplacement.h"
 #include "ui/elidinglabel.h"
+#include "ui/language.h"
+#include "ui/stationinfo.h"
+#include "ui/tunefrequencydialog.h"
 #include "worker/worker.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QScopeGuard>
 #include <QFile>
@@ -24,6 +32,7 @@
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -32,11 +41,14 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <cstring>
 #include <functional>
@@ -141,6 +153,101 @@ QVector<QByteArray> programmeName(const QString& name)
     return once + once;
 }
 
+// One row of the "shows whole" tests: the radio in a language at a desktop font size, both as
+// they were again when the row ends.
+class LanguageAndFont
+{
+public:
+    LanguageAndFont(const QString& language, int pointSize)
+    {
+        installTranslations(*QCoreApplication::instance(), QLocale(language));
+        QFont font = before;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+    ~LanguageAndFont()
+    {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QLocale::setDefault(locale);
+        QApplication::setFont(before);
+    }
+
+private:
+    const QFont before = QApplication::font();
+    const QLocale locale;
+};
+
+void addLanguagesAndSizes()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize");
+    for (const char* language : { "en", "de", "fr", "it", "nl", "pl" })
+        for (int size : { 9, 12, 14 })
+            QTest::addRow("%s %d pt", language, size) << QString::fromLatin1(language) << size;
+}
+
+// What a shown window cuts: each of its labels, buttons and fields with less room than its
+// text needs, or reaching out of the window. A label that elides shows only what fits (the
+// whole text is its tooltip); a wrapping label needs the height of all its lines.
+QStringList clippedIn(QWidget* window)
+{
+    QApplication::processEvents();
+    QStringList cut;
+    const QRect room = window->rect();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        QSize needed;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            if (text.isEmpty())
+                continue;
+            const QMargins margins = label->contentsMargins();
+            needed = label->wordWrap()
+                ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                : label->fontMetrics().size(Qt::TextShowMnemonic, text)
+                    + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            if (text.isEmpty())
+                continue;  // an icon: the style sizes it
+            needed = button->minimumSizeHint();
+        } else if (auto* field = qobject_cast<QAbstractSpinBox*>(widget)) {
+            text = field->text();
+            needed = field->minimumSizeHint();
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            text = box->currentText();
+            needed = box->minimumSizeHint();
+        } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            // An empty field shows its hint: the style's frame around the hint's width.
+            text = field->placeholderText();
+            if (!field->text().isEmpty() || text.isEmpty())
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+            const QMargins margins = field->textMargins();
+            needed = field->style()->sizeFromContents(
+                QStyle::CT_LineEdit, &option,
+                QSize(field->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4,
+                      field->fontMetrics().height()),
+                field);
+        } else {
+            continue;
+        }
+        const QRect place(widget->mapTo(window, QPoint()), widget->size());
+        if (widget->width() < needed.width() || widget->height() < needed.height() || !room.contains(place))
+            cut << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6 at %7,%8 of %9x%10")
+                       .arg(widget->objectName(), text)
+                       .arg(needed.width()).arg(needed.height())
+                       .arg(widget->width()).arg(widget->height())
+                       .arg(place.x()).arg(place.y())
+                       .arg(room.width()).arg(room.height());
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestOrbino : public QObject
@@ -194,6 +301,8 @@ private slots:
     void darkTheme();
     void labelReadableSoon_data();
     void labelReadableSoon();
+    void longLabelAtEverySize_data();
+    void longLabelAtEverySize();
 
     void channelListAction();
     void channelListPlacement_data();
@@ -201,6 +310,15 @@ private slots:
     void channelListBesideTheWindow();
     void nothingClipped_data();
     void nothingClipped();
+    void stationInfoShowsWhole_data();
+    void stationInfoShowsWhole();
+    void tuneDialogShowsWhole_data();
+    void tuneDialogShowsWhole();
+    void alarmDialogShowsWhole_data();
+    void alarmDialogShowsWhole();
+    void channelListShowsWhole_data();
+    void channelListShowsWhole();
+    void channelListKeepsItsWidth();
     void longNamesElide();
     void layoutKeptAcrossStarts();
     void aboutBoxes();
@@ -1237,6 +1355,42 @@ void TestOrbino::labelReadableSoon()
     QVERIFY2(elapsedMs <= withinMs, qPrintable(QString::number(elapsedMs)));
 }
 
+void TestOrbino::longLabelAtEverySize_data()
+{
+    QTest::addColumn<QSize>("before");  // the window's size when the label arrives
+    QTest::addColumn<QSize>("after");   // and after (none: it stays)
+
+    const QSize smallest(1, 1);
+    QTest::newRow("at the smallest size") << smallest << QSize();
+    QTest::newRow("made smallest after it arrived") << QSize(780, 560) << smallest;
+    QTest::newRow("688x368") << QSize(688, 368) << QSize();
+    QTest::newRow("made larger after it arrived") << smallest << QSize(780, 560);
+}
+
+// A 128-character label is wrapped at the label's width whatever the window's size, scrolls
+// when it has more lines than the label holds, and rests with whole lines in view.
+void TestOrbino::longLabelAtEverySize()
+{
+    QFETCH(QSize, before);
+    QFETCH(QSize, after);
+    const QString words = QStringLiteral(
+        "Now on Radio Eins: Lena Kowalczyk with the morning show, news at half past, then "
+        "weather and traffic for the whole region and the top twenty of the week in full");
+
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.playDab();
+    QTRY_COMPARE(rig.pages()->currentIndex(), 0);
+    rig.window.resize(before);
+    QApplication::processEvents();
+    rig.showLabel(words.left(128));
+    if (after.isValid())
+        rig.window.resize(after);
+    const QString fault = dynamicLabelFault(rig);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
 void TestOrbino::channelListAction()
 {
     WindowRig rig;
@@ -1344,21 +1498,16 @@ void TestOrbino::channelListBesideTheWindow()
 
 void TestOrbino::nothingClipped_data()
 {
-    QTest::addColumn<int>("pointSize");
-    for (int size : { 9, 12, 14 })
-        QTest::addRow("%d pt", size) << size;
+    addLanguagesAndSizes();
 }
 
-// At the desktop's font size, the window at its smallest shows every caption and value whole
-// (long values elide, and hold the whole text in a tooltip).
+// In each language at the desktop's font size, the window at its smallest shows every caption
+// and value whole (long values elide, and hold the whole text in a tooltip).
 void TestOrbino::nothingClipped()
 {
+    QFETCH(QString, language);
     QFETCH(int, pointSize);
-    const QFont before = QApplication::font();
-    QFont font = before;
-    font.setPointSize(pointSize);
-    QApplication::setFont(font);
-    auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    LanguageAndFont dressed(language, pointSize);
 
     WindowRig rig;
     rig.window.show();
@@ -1380,18 +1529,171 @@ void TestOrbino::nothingClipped()
         }
         rig.pages()->setCurrentIndex(page);
         rig.pages()->currentWidget()->show();
+        const QStringList cut = clippedIn(&rig.window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+}
+
+void TestOrbino::stationInfoShowsWhole_data()
+{
+    addLanguagesAndSizes();
+}
+
+// Station information shows each value whole when it opens, as values arrive and when the
+// station changes: traffic, four alternate frequencies and the clock (with AM/PM in English).
+void TestOrbino::stationInfoShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    LanguageAndFont dressed(language, pointSize);
+
+    WindowRig rig;
+    rig.window.show();
+    auto name = [](NowPlaying& decoded) {
+        decoded.programmeServiceName = QStringLiteral("Lumen   ");
+        decoded.hasProgrammeIdentification = true;
+        decoded.programmeIdentification = 0xD318;
+    };
+    auto everything = [&name](NowPlaying& decoded) {
+        name(decoded);
+        decoded.programmeType = 10;
+        decoded.programmeTypeName = QStringLiteral("Pop Music");
+        decoded.trafficProgramme = true;
+        decoded.alternateFrequencies = { 91300, 95100, 99000, 103200 };
+        decoded.clockTime = QDateTime(QDate(2026, 12, 17), QTime(21, 4), Qt::OffsetFromUTC, 3600);
+    };
+    rig.playFm(SessionRig::Lumen);
+    rig.publish(everything);
+    rig.action("actionStationInfo")->trigger();
+    auto* info = rig.window.findChild<StationInfoWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps {
+        { "opened on FM", [] {} },
+        { "DAB", [&rig] { rig.playDab(); } },
+        { "FM with its name", [&] { rig.playFm(SessionRig::Lumen); rig.publish(name); } },
+        { "FM values arrive", [&] { rig.publish(everything); } },
+        { "the clock moves on", [&rig] {
+              rig.publish([](NowPlaying& decoded) { decoded.clockTime = decoded.clockTime.addSecs(3 * 3600); });
+          } },
+    };
+    for (const auto& [when, step] : steps) {
+        step();
+        QVERIFY2(info->rows().size() >= 3, when);
+        const QStringList cut = clippedIn(info);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(when, cut.join(QStringLiteral("; ")))));
+    }
+}
+
+void TestOrbino::tuneDialogShowsWhole_data()
+{
+    addLanguagesAndSizes();
+}
+
+// Radio > Tune to frequency… shows its hint, what it tunes and each reason it refuses whole.
+void TestOrbino::tuneDialogShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    LanguageAndFont dressed(language, pointSize);
+
+    TuneFrequencyDialog dialog(0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* edit = dialog.findChild<QLineEdit*>("frequencyEdit");
+    auto* message = dialog.findChild<QLabel*>("frequencyMessage");
+    for (const char* typed : { "", "98.53", "98.55", "120", "radio" }) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        if (!*typed)
+            QTest::keyClick(edit, Qt::Key_Delete);
+        QVERIFY2(!message->text().isEmpty(), typed);
+        const QStringList cut = clippedIn(&dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\"%1\": %2").arg(QLatin1String(typed), cut.join(QStringLiteral("; ")))));
+    }
+}
+
+void TestOrbino::alarmDialogShowsWhole_data()
+{
+    addLanguagesAndSizes();
+}
+
+// Radio > Alarm clock… shows its fields and when the alarm rings whole.
+void TestOrbino::alarmDialogShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    LanguageAndFont dressed(language, pointSize);
+
+    WindowRig rig;
+    rig.window.show();
+    rig.action("actionAlarm")->trigger();
+    auto* dialog = rig.window.findChild<AlarmDialog*>();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    for (bool on : { false, true }) {
+        dialog->findChild<QCheckBox*>("alarmOn")->setChecked(on);
+        const QStringList cut = clippedIn(dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+    dialog->reject();
+}
+
+void TestOrbino::channelListShowsWhole_data()
+{
+    addLanguagesAndSizes();
+}
+
+// The channel list docked beside the window at its smallest shows its buttons and fields whole.
+void TestOrbino::channelListShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    LanguageAndFont dressed(language, pointSize);
+
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    auto* panel = rig.widget<QDockWidget>("channelListPanel");
+    rig.action("actionChannelList")->trigger();
+    panel->setFloating(false);
+    for (Qt::DockWidgetArea area : { Qt::RightDockWidgetArea, Qt::BottomDockWidgetArea }) {
+        rig.window.addDockWidget(area, panel);
+        rig.window.resize(1, 1);
+        const QStringList cut = clippedIn(&rig.window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+}
+
+// The list docked beside the page keeps the width it had: opened again after the window was
+// made small, with the list open or closed, it is as wide as before, and the window grows to
+// hold it.
+void TestOrbino::channelListKeepsItsWidth()
+{
+    WindowRig rig;
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    auto* panel = rig.widget<QDockWidget>("channelListPanel");
+    QAction* shown = rig.action("actionChannelList");
+    shown->trigger();
+    panel->setFloating(false);
+    rig.window.addDockWidget(Qt::RightDockWidgetArea, panel);
+    rig.window.resize(rig.window.minimumSizeHint().width() + 400, rig.window.height());
+    rig.window.resizeDocks({ panel }, { rig.channelList()->sizeHint().width() + 60 }, Qt::Horizontal);
+    QApplication::processEvents();
+    const int width = panel->width();
+
+    for (bool openWhileMadeSmall : { true, false }) {
+        if (!openWhileMadeSmall)
+            shown->trigger();
+        rig.window.resize(1, rig.window.height());
         QApplication::processEvents();
-        for (QLabel* label : rig.pages()->currentWidget()->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
-                continue;
-            const int needed = label->fontMetrics().horizontalAdvance(label->text());
-            QVERIFY2(needed <= label->contentsRect().width() && label->fontMetrics().height() <= label->contentsRect().height(),
-                     qPrintable(QStringLiteral("%1 \"%2\": %3 wide in %4x%5")
-                                    .arg(label->objectName(), label->text())
-                                    .arg(needed)
-                                    .arg(label->contentsRect().width())
-                                    .arg(label->contentsRect().height())));
-        }
+        if (openWhileMadeSmall)
+            shown->trigger();
+        shown->trigger();
+        QApplication::processEvents();
+        QVERIFY(!panel->isFloating());
+        QCOMPARE(rig.window.dockWidgetArea(panel), Qt::RightDockWidgetArea);
+        QCOMPARE(panel->width(), width);
     }
 }
 

@@ -86,25 +86,33 @@ void TestScrollingText::longTextCycle()
     const int end = rig.text.endPosition();
     QVERIFY2(end > 20, "the text must be longer than the label");
     const QImage page = rig.text.rendered().toImage();
+    // The label shows the whole lines it has room for, and nothing below them.
+    const int lines = rig.text.visibleHeight();
+    QVERIFY(lines > 0 && lines <= 84);
+    const QRgb background = rig.label.palette().color(QPalette::Window).rgb();
+    auto shows = [&](int position) {
+        const QImage shown = rig.shown();
+        return shown.size() == QSize(391, 84) && shown.copy(0, 0, 391, lines) == page.copy(0, position, 391, lines)
+            && inkRows(shown.copy(0, lines, 391, 84 - lines), background).isEmpty();
+    };
 
     // Still at the top: the timer waits the pause out in one tick.
     QCOMPARE(rig.text.position(), 0);
-    QCOMPARE(rig.shown(), page.copy(0, 0, 391, 84));
+    QVERIFY(shows(0));
     QCOMPARE(rig.text.timerInterval(), ScrollingText::PauseMs);
 
     // Up a pixel per step.
     rig.text.step();
     QCOMPARE(rig.text.position(), 1);
-    QCOMPARE(rig.shown(), page.copy(0, 1, 391, 84));
+    QVERIFY(shows(1));
     QCOMPARE(rig.text.timerInterval(), ScrollingText::StepMs);
     for (int i = 1; i < end; ++i)
         rig.text.step();
 
     // The last line in view, whole: a pause.
     QCOMPARE(rig.text.position(), end);
-    QCOMPARE(rig.shown(), page.copy(0, end, 391, 84));
+    QVERIFY(shows(end));
     QCOMPARE(rig.text.timerInterval(), ScrollingText::PauseMs);
-    const QRgb background = rig.label.palette().color(QPalette::Window).rgb();
     QVERIFY(inkRows(rig.shown(), background).constLast() < 84 - 1);
 
     // Then from the top again.

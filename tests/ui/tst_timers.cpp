@@ -57,11 +57,14 @@ private slots:
     void sleepTimerFromTheMenu();
     void alarmFromTheDialog();
     void alarmWithoutStations();
+    void alarmTimeTyped_data();
+    void alarmTimeTyped();
 };
 
 void TestTimers::cleanup()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestTimers::sleepTimerFromTheMenu()
@@ -154,6 +157,58 @@ void TestTimers::alarmWithoutStations()
     dialog->findChild<QTimeEdit*>("alarmTime")->setTime(QTime(6, 30));
     dialog->accept();
     QVERIFY(!rig.ui.radio.radio().alarmClock()->setting().on);
+}
+
+void TestTimers::alarmTimeTyped_data()
+{
+    QTest::addColumn<QString>("locale");  // how the listener writes times
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("time");
+
+    const struct {
+        const char* locale;
+        const char* typed;
+        QTime time;
+    } rows[] = {
+        { "en_US", "9:30 PM", QTime(21, 30) },
+        { "en_US", "9:30 AM", QTime(9, 30) },
+        { "en_US", "12:15 AM", QTime(0, 15) },
+        { "en_US", "12:15 PM", QTime(12, 15) },
+        { "en_US", "11:05 pm", QTime(23, 5) },
+        { "en_US", "6:45 am", QTime(6, 45) },
+        { "en_US", "10:00 PM", QTime(22, 0) },
+        { "de_DE", "21:30", QTime(21, 30) },
+        { "de_DE", "06:15", QTime(6, 15) },
+        { "de_DE", "6:15", QTime(6, 15) },
+        { "de_DE", "0:05", QTime(0, 5) },
+        { "pl_PL", "23:59", QTime(23, 59) },
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %s", row.locale, row.typed) << row.locale << row.typed << row.time;
+}
+
+// A time typed into the alarm's field over what it shows, then Enter, sets the alarm to it.
+void TestTimers::alarmTimeTyped()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QTime, time);
+    QLocale::setDefault(QLocale(locale));
+
+    TimerRig rig;
+    rig.ui.window.show();
+    AlarmDialog* dialog = rig.openAlarm();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* field = dialog->findChild<QTimeEdit*>("alarmTime");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+
+    QVERIFY(!dialog->isVisible());
+    const AlarmSetting set = rig.ui.radio.radio().alarmClock()->setting();
+    QVERIFY(set.on);
+    QCOMPARE(set.time, time);
 }
 
 QTEST_MAIN(TestTimers)

@@ -11,6 +11,8 @@
 #include "ui/slidingstackedwidget.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -83,4 +85,55 @@ inline void doubleClick(QWidget* widget, QPoint position)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
+}
+
+// What is wrong with how the window shows its dynamic label now (empty: nothing). The text is
+// wrapped at the label's width (no line ends mid-word), it moves when it has more lines than
+// the label holds, and where it rests, at the top and at its end, no line is cut across.
+// Steps the text once through its cycle with the label's own timer seam.
+inline QString dynamicLabelFault(WindowRig& rig)
+{
+    QApplication::processEvents();
+    QLabel* label = rig.label("dls");
+    ScrollingText* text = rig.labelText();
+    const QPixmap page = text->rendered();
+    const int pageWidth = qRound(page.width() / page.devicePixelRatio());
+    if (pageWidth != label->width())
+        return QStringLiteral("drawn %1 wide in a label %2 wide").arg(pageWidth).arg(label->width());
+    const int lines = QFontMetrics(label->font())
+                          .boundingRect(QRect(0, 0, label->width(), 1 << 20), Qt::TextWordWrap, text->text())
+                          .height();
+    if ((lines > label->height()) != text->isScrolling())
+        return QStringLiteral("%1 px of text in a label %2 px high, %3")
+            .arg(lines)
+            .arg(label->height())
+            .arg(text->isScrolling() ? QStringLiteral("scrolls") : QStringLiteral("stands still"));
+    if (!text->isScrolling())
+        return QString();
+    if (!text->timerRunning())
+        return QStringLiteral("does not move");
+
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    auto inkInRow = [&](int row) {
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, row < 0 ? shown.height() + row : row) != background)
+                return true;
+        return false;
+    };
+    if (inkInRow(-1))
+        return QStringLiteral("at the top, a line is cut at the bottom edge");
+    const int start = text->position();
+    text->step();
+    text->step();
+    if (text->position() == start)
+        return QStringLiteral("does not move");
+    while (text->position() < text->endPosition())
+        text->step();
+    if (inkInRow(0))
+        return QStringLiteral("at the end, a line is cut at the top edge");
+    text->step();
+    if (text->position() != 0)
+        return QStringLiteral("does not start over");
+    return QString();
 }
