@@ -1551,6 +1551,7 @@ void TestOrbino::stationInfoShowsWhole()
     rig.window.show();
     auto name = [](NowPlaying& decoded) {
         decoded.programmeServiceName = QStringLiteral("Lumen   ");
+        decoded.completeProgrammeServiceName = decoded.programmeServiceName;
         decoded.hasProgrammeIdentification = true;
         decoded.programmeIdentification = 0xD318;
     };
