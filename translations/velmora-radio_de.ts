@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>%1 holds more than %2 MB: too large for a capture</source>
-        <translation>%1 ist größer als %2 MB: zu groß für einen Mitschnitt</translation>
+        <translation>%1 ist größer als %2 MB: zu groß für ein Tunerprotokoll</translation>
     </message>
     <message>
         <source>%1: the compressed data ends early (the file is cut short)</source>
@@ -83,15 +83,15 @@
     </message>
     <message>
         <source>the capture holds more than %1 MB: too large</source>
-        <translation>Der Mitschnitt ist größer als %1 MB: zu groß</translation>
+        <translation>Das Tunerprotokoll ist größer als %1 MB: zu groß</translation>
     </message>
     <message>
         <source>capture line %1: %2</source>
-        <translation>Mitschnitt, Zeile %1: %2</translation>
+        <translation>Tunerprotokoll, Zeile %1: %2</translation>
     </message>
     <message>
         <source>the capture is empty (it needs the line naming its format)</source>
-        <translation>Der Mitschnitt ist leer (ihm fehlt die Zeile mit seinem Format)</translation>
+        <translation>Das Tunerprotokoll ist leer (ihm fehlt die Zeile mit seinem Format)</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>the line is cut short (the capture ends before its end of line)</source>
-        <translation>Die Zeile ist abgeschnitten (der Mitschnitt endet vor ihrem Zeilenende)</translation>
+        <translation>Die Zeile ist abgeschnitten (das Tunerprotokoll endet vor ihrem Zeilenende)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
@@ -474,6 +474,137 @@
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Gespräche</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Classic Rock</source>
+        <translation>Classic Rock</translation>
+    </message>
+    <message>
+        <source>Adult Hits</source>
+        <translation>Adult Hits</translation>
+    </message>
+    <message>
+        <source>Soft Rock</source>
+        <translation>Soft Rock</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Softmusik</translation>
+    </message>
+    <message>
+        <source>Nostalgia</source>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klassik</translation>
+    </message>
+    <message>
+        <source>Rhythm and Blues</source>
+        <translation>Rhythm and Blues</translation>
+    </message>
+    <message>
+        <source>Soft Rhythm and Blues</source>
+        <translation>Soft Rhythm and Blues</translation>
+    </message>
+    <message>
+        <source>Foreign Language</source>
+        <translation>Fremdsprachig</translation>
+    </message>
+    <message>
+        <source>Religious Music</source>
+        <translation>Religiöse Musik</translation>
+    </message>
+    <message>
+        <source>Religious Talk</source>
+        <translation>Religiöses Wort</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Moderatorensendung</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Öffentlicher Rundfunk</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Hochschulradio</translation>
+    </message>
+    <message>
+        <source>Spanish Talk</source>
+        <translation>Spanisches Wort</translation>
+    </message>
+    <message>
+        <source>Spanish Music</source>
+        <translation>Spanische Musik</translation>
+    </message>
+    <message>
+        <source>Hip Hop</source>
+        <translation>Hip-Hop</translation>
+    </message>
+    <message>
+        <source>Emergency Test</source>
+        <translation>Notfalltest</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Notfall</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTypeMenu</name>
+    <message>
+        <source>Programme t&amp;ypes</source>
+        <translation>Pro&amp;grammarten</translation>
+    </message>
+    <message>
+        <source>Which names the programme types of FM stations go by</source>
+        <translation>Nach welcher Tabelle die Programmarten von UKW-Sendern benannt werden</translation>
+    </message>
+    <message>
+        <source>&amp;Europe</source>
+        <translation>&amp;Europa</translation>
+    </message>
+    <message>
+        <source>The programme types of RDS, as stations in Europe send them</source>
+        <translation>Die Programmarten von RDS, wie Sender in Europa sie senden</translation>
+    </message>
+    <message>
+        <source>&amp;North America</source>
+        <translation>&amp;Nordamerika</translation>
+    </message>
+    <message>
+        <source>The programme types of RBDS, as stations in the USA and Canada send them</source>
+        <translation>Die Programmarten von RBDS, wie Sender in den USA und Kanada sie senden</translation>
+    </message>
 </context>
 <context>
     <name>RadioSession</name>
@@ -506,19 +637,23 @@
     </message>
     <message>
         <source>Could not record a capture to %1: this radio cannot record</source>
-        <translation>Mitschnitt in %1 nicht möglich: Dieses Radio kann nicht aufzeichnen</translation>
+        <translation>Tunerprotokoll in %1 nicht möglich: Dieses Radio kann keine Tunerdaten protokollieren</translation>
     </message>
     <message>
         <source>Could not record a capture to %1: %2</source>
-        <translation>Mitschnitt in %1 nicht möglich: %2</translation>
+        <translation>Tunerprotokoll in %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>Capture saved to %1 (%2)</source>
-        <translation>Mitschnitt gespeichert unter %1 (%2)</translation>
+        <translation>Tunerprotokoll gespeichert unter %1 (%2)</translation>
     </message>
     <message>
         <source>The capture %1 could not be written whole: %2</source>
-        <translation>Der Mitschnitt %1 konnte nicht vollständig geschrieben werden: %2</translation>
+        <translation>Das Tunerprotokoll %1 konnte nicht vollständig geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Seek stopped</source>
+        <translation>Sendersuche angehalten</translation>
     </message>
 </context>
 <context>
@@ -1160,16 +1295,8 @@ p, li { white-space: pre-wrap; }
         <translation>Stu&amp;mmschalten</translation>
     </message>
     <message>
-        <source>Mute (M)</source>
-        <translation>Stummschalten (M)</translation>
-    </message>
-    <message>
         <source>Mute or unmute the tuner</source>
         <translation>Den Tuner stumm- oder wieder einschalten</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>&amp;Channel list</source>
@@ -1336,10 +1463,6 @@ p, li { white-space: pre-wrap; }
         <translation>Favo&amp;rit</translation>
     </message>
     <message>
-        <source>&amp;Record a capture…</source>
-        <translation>Mits&amp;chnitt aufzeichnen…</translation>
-    </message>
-    <message>
         <source>Record what the tuner delivers into a file, for a bug report</source>
         <translation>Aufzeichnen, was der Tuner liefert, in eine Datei für einen Fehlerbericht</translation>
     </message>
@@ -1349,19 +1472,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Record a capture</source>
-        <translation>Mitschnitt aufzeichnen</translation>
+        <translation>Tunerdaten protokollieren</translation>
     </message>
     <message>
         <source>Captures (*.jsonl.gz *.jsonl);;All files (*)</source>
-        <translation>Mitschnitte (*.jsonl.gz *.jsonl);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Stop &amp;recording the capture</source>
-        <translation>Mits&amp;chnitt beenden</translation>
+        <translation>Tunerprotokolle (*.jsonl.gz *.jsonl);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Recording a capture: %1</source>
-        <translation>Mitschnitt läuft: %1</translation>
+        <translation>Tunerprotokoll läuft: %1</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -1447,16 +1566,44 @@ p, li { white-space: pre-wrap; }
         <source>The ensemble on this channel and its services go into the channel list:</source>
         <translation>Das Ensemble auf diesem Kanal und seine Sender kommen in die Senderliste:</translation>
     </message>
+    <message>
+        <source>Mute (M or %1)</source>
+        <translation>Stummschalten (M oder %1)</translation>
+    </message>
+    <message>
+        <source>Start &amp;recording the tuner&apos;s data…</source>
+        <translation>Tunerdaten &amp;protokollieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>“%1” added to the channel list</source>
+        <translation>„%1“ zur Senderliste hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Stop &amp;recording the tuner&apos;s data</source>
+        <translation>&amp;Protokollieren der Tunerdaten beenden</translation>
+    </message>
+    <message>
+        <source>The next DAB service of the list</source>
+        <translation>Der nächste DAB-Sender der Liste</translation>
+    </message>
+    <message>
+        <source>The previous DAB service of the list</source>
+        <translation>Der vorige DAB-Sender der Liste</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Nichts empfangen</translation>
+    </message>
 </context>
 <context>
     <name>scanwindow</name>
     <message>
         <source>Radio Channels</source>
         <translation>Senderliste</translation>
-    </message>
-    <message>
-        <source>Find a station (Ctrl+F)</source>
-        <translation>Suchen (Ctrl+F)</translation>
     </message>
     <message>
         <source>Order of the stations</source>
@@ -1553,6 +1700,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>Find a station (%1)</source>
+        <translation>Suchen (%1)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”</source>
+        <translation>„%1“ gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleted “%1” — %2 brings it back</source>
+        <translation>„%1“ gelöscht – %2 holt es zurück</translation>
     </message>
 </context>
 </TS>

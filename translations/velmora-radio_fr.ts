@@ -474,6 +474,137 @@
         <source>Alarm</source>
         <translation>Alerte</translation>
     </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Débats</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Classic Rock</source>
+        <translation>Rock classique</translation>
+    </message>
+    <message>
+        <source>Adult Hits</source>
+        <translation>Succès adultes</translation>
+    </message>
+    <message>
+        <source>Soft Rock</source>
+        <translation>Soft rock</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Rétro</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Musique douce</translation>
+    </message>
+    <message>
+        <source>Nostalgia</source>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Rhythm and Blues</source>
+        <translation>Rhythm and blues</translation>
+    </message>
+    <message>
+        <source>Soft Rhythm and Blues</source>
+        <translation>Rhythm and blues doux</translation>
+    </message>
+    <message>
+        <source>Foreign Language</source>
+        <translation>Langues étrangères</translation>
+    </message>
+    <message>
+        <source>Religious Music</source>
+        <translation>Musique religieuse</translation>
+    </message>
+    <message>
+        <source>Religious Talk</source>
+        <translation>Émissions religieuses</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Animateur vedette</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Radio publique</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Radio universitaire</translation>
+    </message>
+    <message>
+        <source>Spanish Talk</source>
+        <translation>Émissions en espagnol</translation>
+    </message>
+    <message>
+        <source>Spanish Music</source>
+        <translation>Musique espagnole</translation>
+    </message>
+    <message>
+        <source>Hip Hop</source>
+        <translation>Hip-hop</translation>
+    </message>
+    <message>
+        <source>Emergency Test</source>
+        <translation>Test d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Urgence</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTypeMenu</name>
+    <message>
+        <source>Programme t&amp;ypes</source>
+        <translation>T&amp;ypes de programme</translation>
+    </message>
+    <message>
+        <source>Which names the programme types of FM stations go by</source>
+        <translation>Les noms sous lesquels apparaissent les types de programme des stations FM</translation>
+    </message>
+    <message>
+        <source>&amp;Europe</source>
+        <translation>&amp;Europe</translation>
+    </message>
+    <message>
+        <source>The programme types of RDS, as stations in Europe send them</source>
+        <translation>Les types de programme RDS, tels que les envoient les stations d&apos;Europe</translation>
+    </message>
+    <message>
+        <source>&amp;North America</source>
+        <translation>Amérique du &amp;Nord</translation>
+    </message>
+    <message>
+        <source>The programme types of RBDS, as stations in the USA and Canada send them</source>
+        <translation>Les types de programme RBDS, tels que les envoient les stations des États-Unis et du Canada</translation>
+    </message>
 </context>
 <context>
     <name>RadioSession</name>
@@ -519,6 +650,10 @@
     <message>
         <source>The capture %1 could not be written whole: %2</source>
         <translation>La capture %1 n&apos;a pas pu être écrite entièrement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Seek stopped</source>
+        <translation>Recherche arrêtée</translation>
     </message>
 </context>
 <context>
@@ -1160,16 +1295,8 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Couper le son</translation>
     </message>
     <message>
-        <source>Mute (M)</source>
-        <translation>Couper le son (M)</translation>
-    </message>
-    <message>
         <source>Mute or unmute the tuner</source>
         <translation>Couper ou rétablir le son du tuner</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>&amp;Channel list</source>
@@ -1336,10 +1463,6 @@ p, li { white-space: pre-wrap; }
         <translation>Fav&amp;ori</translation>
     </message>
     <message>
-        <source>&amp;Record a capture…</source>
-        <translation>&amp;Enregistrer une capture…</translation>
-    </message>
-    <message>
         <source>Record what the tuner delivers into a file, for a bug report</source>
         <translation>Enregistrer dans un fichier ce que livre le tuner, pour un rapport de bogue</translation>
     </message>
@@ -1354,10 +1477,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Captures (*.jsonl.gz *.jsonl);;All files (*)</source>
         <translation>Captures (*.jsonl.gz *.jsonl);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Stop &amp;recording the capture</source>
-        <translation>Arrêter l&apos;&amp;enregistrement de la capture</translation>
     </message>
     <message>
         <source>Recording a capture: %1</source>
@@ -1447,16 +1566,44 @@ p, li { white-space: pre-wrap; }
         <source>The ensemble on this channel and its services go into the channel list:</source>
         <translation>Le multiplex de ce canal et ses stations sont ajoutés à la liste des stations&#xa0;:</translation>
     </message>
+    <message>
+        <source>Mute (M or %1)</source>
+        <translation>Couper le son (M ou %1)</translation>
+    </message>
+    <message>
+        <source>Start &amp;recording the tuner&apos;s data…</source>
+        <translation>&amp;Enregistrer les données du tuner…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>“%1” added to the channel list</source>
+        <translation>« %1 » ajouté à la liste des stations</translation>
+    </message>
+    <message>
+        <source>Stop &amp;recording the tuner&apos;s data</source>
+        <translation>Arrêter l&apos;&amp;enregistrement des données du tuner</translation>
+    </message>
+    <message>
+        <source>The next DAB service of the list</source>
+        <translation>La station DAB suivante de la liste</translation>
+    </message>
+    <message>
+        <source>The previous DAB service of the list</source>
+        <translation>La station DAB précédente de la liste</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Rien reçu</translation>
+    </message>
 </context>
 <context>
     <name>scanwindow</name>
     <message>
         <source>Radio Channels</source>
         <translation>Liste des stations</translation>
-    </message>
-    <message>
-        <source>Find a station (Ctrl+F)</source>
-        <translation>Chercher (Ctrl+F)</translation>
     </message>
     <message>
         <source>Order of the stations</source>
@@ -1553,6 +1700,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>Find a station (%1)</source>
+        <translation>Chercher (%1)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”</source>
+        <translation>« %1 » supprimé</translation>
+    </message>
+    <message>
+        <source>Deleted “%1” — %2 brings it back</source>
+        <translation>« %1 » supprimé — %2 le rétablit</translation>
     </message>
 </context>
 </TS>

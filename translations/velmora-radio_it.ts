@@ -474,6 +474,137 @@
         <source>Alarm</source>
         <translation>Allarme</translation>
     </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Classic Rock</source>
+        <translation>Rock classico</translation>
+    </message>
+    <message>
+        <source>Adult Hits</source>
+        <translation>Successi per adulti</translation>
+    </message>
+    <message>
+        <source>Soft Rock</source>
+        <translation>Soft rock</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Successi del passato</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Musica soft</translation>
+    </message>
+    <message>
+        <source>Nostalgia</source>
+        <translation>Nostalgia</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Musica classica</translation>
+    </message>
+    <message>
+        <source>Rhythm and Blues</source>
+        <translation>Rhythm and blues</translation>
+    </message>
+    <message>
+        <source>Soft Rhythm and Blues</source>
+        <translation>Rhythm and blues soft</translation>
+    </message>
+    <message>
+        <source>Foreign Language</source>
+        <translation>Lingue straniere</translation>
+    </message>
+    <message>
+        <source>Religious Music</source>
+        <translation>Musica religiosa</translation>
+    </message>
+    <message>
+        <source>Religious Talk</source>
+        <translation>Programmi religiosi</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Personaggi</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Radio pubblica</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Radio universitaria</translation>
+    </message>
+    <message>
+        <source>Spanish Talk</source>
+        <translation>Parlato in spagnolo</translation>
+    </message>
+    <message>
+        <source>Spanish Music</source>
+        <translation>Musica spagnola</translation>
+    </message>
+    <message>
+        <source>Hip Hop</source>
+        <translation>Hip-hop</translation>
+    </message>
+    <message>
+        <source>Emergency Test</source>
+        <translation>Prova di emergenza</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Emergenza</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTypeMenu</name>
+    <message>
+        <source>Programme t&amp;ypes</source>
+        <translation>Sc&amp;hema dei tipi di programma</translation>
+    </message>
+    <message>
+        <source>Which names the programme types of FM stations go by</source>
+        <translation>Con quali nomi compaiono i tipi di programma delle stazioni FM</translation>
+    </message>
+    <message>
+        <source>&amp;Europe</source>
+        <translation>&amp;Europa</translation>
+    </message>
+    <message>
+        <source>The programme types of RDS, as stations in Europe send them</source>
+        <translation>I tipi di programma RDS, come li trasmettono le stazioni in Europa</translation>
+    </message>
+    <message>
+        <source>&amp;North America</source>
+        <translation>America del &amp;Nord</translation>
+    </message>
+    <message>
+        <source>The programme types of RBDS, as stations in the USA and Canada send them</source>
+        <translation>I tipi di programma RBDS, come li trasmettono le stazioni di Stati Uniti e Canada</translation>
+    </message>
 </context>
 <context>
     <name>RadioSession</name>
@@ -519,6 +650,10 @@
     <message>
         <source>The capture %1 could not be written whole: %2</source>
         <translation>Impossibile scrivere per intero la cattura %1: %2</translation>
+    </message>
+    <message>
+        <source>Seek stopped</source>
+        <translation>Ricerca interrotta</translation>
     </message>
 </context>
 <context>
@@ -1160,16 +1295,8 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Muto</translation>
     </message>
     <message>
-        <source>Mute (M)</source>
-        <translation>Muto (M)</translation>
-    </message>
-    <message>
         <source>Mute or unmute the tuner</source>
         <translation>Disattiva o riattiva l&apos;audio del sintonizzatore</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>&amp;Channel list</source>
@@ -1336,10 +1463,6 @@ p, li { white-space: pre-wrap; }
         <translation>Pre&amp;ferita</translation>
     </message>
     <message>
-        <source>&amp;Record a capture…</source>
-        <translation>&amp;Registra una cattura…</translation>
-    </message>
-    <message>
         <source>Record what the tuner delivers into a file, for a bug report</source>
         <translation>Registra in un file ciò che fornisce il sintonizzatore, per una segnalazione di errore</translation>
     </message>
@@ -1354,10 +1477,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Captures (*.jsonl.gz *.jsonl);;All files (*)</source>
         <translation>Catture (*.jsonl.gz *.jsonl);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Stop &amp;recording the capture</source>
-        <translation>Interrompi la &amp;registrazione della cattura</translation>
     </message>
     <message>
         <source>Recording a capture: %1</source>
@@ -1447,16 +1566,44 @@ p, li { white-space: pre-wrap; }
         <source>The ensemble on this channel and its services go into the channel list:</source>
         <translation>Il multiplex di questo canale e le sue stazioni entrano nell&apos;elenco stazioni:</translation>
     </message>
+    <message>
+        <source>Mute (M or %1)</source>
+        <translation>Muto (M o %1)</translation>
+    </message>
+    <message>
+        <source>Start &amp;recording the tuner&apos;s data…</source>
+        <translation>&amp;Registra i dati del sintonizzatore…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>“%1” added to the channel list</source>
+        <translation>«%1» aggiunto all&apos;elenco stazioni</translation>
+    </message>
+    <message>
+        <source>Stop &amp;recording the tuner&apos;s data</source>
+        <translation>Interrompi la &amp;registrazione dei dati del sintonizzatore</translation>
+    </message>
+    <message>
+        <source>The next DAB service of the list</source>
+        <translation>La stazione DAB successiva dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>The previous DAB service of the list</source>
+        <translation>La stazione DAB precedente dell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Nessuna ricezione</translation>
+    </message>
 </context>
 <context>
     <name>scanwindow</name>
     <message>
         <source>Radio Channels</source>
         <translation>Elenco stazioni</translation>
-    </message>
-    <message>
-        <source>Find a station (Ctrl+F)</source>
-        <translation>Trova (Ctrl+F)</translation>
     </message>
     <message>
         <source>Order of the stations</source>
@@ -1553,6 +1700,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 di %3)</translation>
+    </message>
+    <message>
+        <source>Find a station (%1)</source>
+        <translation>Trova (%1)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”</source>
+        <translation>«%1» eliminato</translation>
+    </message>
+    <message>
+        <source>Deleted “%1” — %2 brings it back</source>
+        <translation>«%1» eliminato — %2 lo ripristina</translation>
     </message>
 </context>
 </TS>

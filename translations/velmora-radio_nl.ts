@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>%1 holds more than %2 MB: too large for a capture</source>
-        <translation>%1 is groter dan %2 MB: te groot voor een opname</translation>
+        <translation>%1 is groter dan %2 MB: te groot voor een tunerlog</translation>
     </message>
     <message>
         <source>%1: the compressed data ends early (the file is cut short)</source>
@@ -83,15 +83,15 @@
     </message>
     <message>
         <source>the capture holds more than %1 MB: too large</source>
-        <translation>de opname is groter dan %1 MB: te groot</translation>
+        <translation>de tunerlog is groter dan %1 MB: te groot</translation>
     </message>
     <message>
         <source>capture line %1: %2</source>
-        <translation>opname, regel %1: %2</translation>
+        <translation>tunerlog, regel %1: %2</translation>
     </message>
     <message>
         <source>the capture is empty (it needs the line naming its format)</source>
-        <translation>de opname is leeg (de regel met het formaat ontbreekt)</translation>
+        <translation>de tunerlog is leeg (de regel met het formaat ontbreekt)</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>the line is cut short (the capture ends before its end of line)</source>
-        <translation>de regel is afgekapt (de opname houdt op vóór het regeleinde)</translation>
+        <translation>de regel is afgekapt (de tunerlog houdt op vóór het regeleinde)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
@@ -474,6 +474,137 @@
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Praatprogramma</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Classic Rock</source>
+        <translation>Classic rock</translation>
+    </message>
+    <message>
+        <source>Adult Hits</source>
+        <translation>Adult hits</translation>
+    </message>
+    <message>
+        <source>Soft Rock</source>
+        <translation>Softrock</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Zachte muziek</translation>
+    </message>
+    <message>
+        <source>Nostalgia</source>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Rhythm and Blues</source>
+        <translation>Rhythm-and-blues</translation>
+    </message>
+    <message>
+        <source>Soft Rhythm and Blues</source>
+        <translation>Zachte rhythm-and-blues</translation>
+    </message>
+    <message>
+        <source>Foreign Language</source>
+        <translation>Anderstalig</translation>
+    </message>
+    <message>
+        <source>Religious Music</source>
+        <translation>Religieuze muziek</translation>
+    </message>
+    <message>
+        <source>Religious Talk</source>
+        <translation>Religieus praatprogramma</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Persoonlijkheid</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Publieke omroep</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Universiteitsradio</translation>
+    </message>
+    <message>
+        <source>Spanish Talk</source>
+        <translation>Spaanstalig praatprogramma</translation>
+    </message>
+    <message>
+        <source>Spanish Music</source>
+        <translation>Spaanse muziek</translation>
+    </message>
+    <message>
+        <source>Hip Hop</source>
+        <translation>Hip-hop</translation>
+    </message>
+    <message>
+        <source>Emergency Test</source>
+        <translation>Noodtest</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Noodgeval</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTypeMenu</name>
+    <message>
+        <source>Programme t&amp;ypes</source>
+        <translation>Programmat&amp;ypen</translation>
+    </message>
+    <message>
+        <source>Which names the programme types of FM stations go by</source>
+        <translation>Onder welke namen de programmatypen van FM-zenders verschijnen</translation>
+    </message>
+    <message>
+        <source>&amp;Europe</source>
+        <translation>&amp;Europa</translation>
+    </message>
+    <message>
+        <source>The programme types of RDS, as stations in Europe send them</source>
+        <translation>De programmatypen van RDS, zoals zenders in Europa ze uitzenden</translation>
+    </message>
+    <message>
+        <source>&amp;North America</source>
+        <translation>&amp;Noord-Amerika</translation>
+    </message>
+    <message>
+        <source>The programme types of RBDS, as stations in the USA and Canada send them</source>
+        <translation>De programmatypen van RBDS, zoals zenders in de VS en Canada ze uitzenden</translation>
+    </message>
 </context>
 <context>
     <name>RadioSession</name>
@@ -506,19 +637,23 @@
     </message>
     <message>
         <source>Could not record a capture to %1: this radio cannot record</source>
-        <translation>Kan geen opname maken naar %1: deze radio kan niet opnemen</translation>
+        <translation>Kan geen tunerlog maken in %1: deze radio kan geen tunergegevens vastleggen</translation>
     </message>
     <message>
         <source>Could not record a capture to %1: %2</source>
-        <translation>Kan geen opname maken naar %1: %2</translation>
+        <translation>Kan geen tunerlog maken in %1: %2</translation>
     </message>
     <message>
         <source>Capture saved to %1 (%2)</source>
-        <translation>Opname opgeslagen in %1 (%2)</translation>
+        <translation>Tunerlog opgeslagen in %1 (%2)</translation>
     </message>
     <message>
         <source>The capture %1 could not be written whole: %2</source>
-        <translation>De opname %1 kon niet volledig worden geschreven: %2</translation>
+        <translation>De tunerlog %1 kon niet volledig worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Seek stopped</source>
+        <translation>Zoeken gestopt</translation>
     </message>
 </context>
 <context>
@@ -1160,16 +1295,8 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Dempen</translation>
     </message>
     <message>
-        <source>Mute (M)</source>
-        <translation>Dempen (M)</translation>
-    </message>
-    <message>
         <source>Mute or unmute the tuner</source>
         <translation>Het geluid van de tuner dempen of weer aanzetten</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>&amp;Channel list</source>
@@ -1336,10 +1463,6 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Favoriet</translation>
     </message>
     <message>
-        <source>&amp;Record a capture…</source>
-        <translation>&amp;Opname maken…</translation>
-    </message>
-    <message>
         <source>Record what the tuner delivers into a file, for a bug report</source>
         <translation>Wat de tuner levert in een bestand opnemen, voor een foutmelding</translation>
     </message>
@@ -1349,19 +1472,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Record a capture</source>
-        <translation>Opname maken</translation>
+        <translation>Tunergegevens loggen</translation>
     </message>
     <message>
         <source>Captures (*.jsonl.gz *.jsonl);;All files (*)</source>
-        <translation>Opnamen (*.jsonl.gz *.jsonl);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Stop &amp;recording the capture</source>
-        <translation>&amp;Opname stoppen</translation>
+        <translation>Tunerlogs (*.jsonl.gz *.jsonl);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Recording a capture: %1</source>
-        <translation>Opname loopt: %1</translation>
+        <translation>Tunergegevens worden gelogd: %1</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -1447,16 +1566,44 @@ p, li { white-space: pre-wrap; }
         <source>The ensemble on this channel and its services go into the channel list:</source>
         <translation>De multiplex op dit kanaal en zijn zenders komen in de zenderlijst:</translation>
     </message>
+    <message>
+        <source>Mute (M or %1)</source>
+        <translation>Dempen (M of %1)</translation>
+    </message>
+    <message>
+        <source>Start &amp;recording the tuner&apos;s data…</source>
+        <translation>Tunergegevens l&amp;oggen…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>“%1” added to the channel list</source>
+        <translation>‘%1’ toegevoegd aan de zenderlijst</translation>
+    </message>
+    <message>
+        <source>Stop &amp;recording the tuner&apos;s data</source>
+        <translation>L&amp;oggen van tunergegevens stoppen</translation>
+    </message>
+    <message>
+        <source>The next DAB service of the list</source>
+        <translation>De volgende DAB-zender uit de lijst</translation>
+    </message>
+    <message>
+        <source>The previous DAB service of the list</source>
+        <translation>De vorige DAB-zender uit de lijst</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Niets ontvangen</translation>
+    </message>
 </context>
 <context>
     <name>scanwindow</name>
     <message>
         <source>Radio Channels</source>
         <translation>Zenderlijst</translation>
-    </message>
-    <message>
-        <source>Find a station (Ctrl+F)</source>
-        <translation>Vinden (Ctrl+F)</translation>
     </message>
     <message>
         <source>Order of the stations</source>
@@ -1553,6 +1700,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 van %3)</translation>
+    </message>
+    <message>
+        <source>Find a station (%1)</source>
+        <translation>Vinden (%1)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”</source>
+        <translation>‘%1’ verwijderd</translation>
+    </message>
+    <message>
+        <source>Deleted “%1” — %2 brings it back</source>
+        <translation>‘%1’ verwijderd — %2 zet het terug</translation>
     </message>
 </context>
 </TS>

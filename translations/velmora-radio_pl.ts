@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>%1 holds more than %2 MB: too large for a capture</source>
-        <translation>%1 ma ponad %2 MB: za dużo jak na nagranie</translation>
+        <translation>%1 ma ponad %2 MB: za dużo jak na zapis danych tunera</translation>
     </message>
     <message>
         <source>%1: the compressed data ends early (the file is cut short)</source>
@@ -83,15 +83,15 @@
     </message>
     <message>
         <source>the capture holds more than %1 MB: too large</source>
-        <translation>nagranie ma ponad %1 MB: za duże</translation>
+        <translation>zapis danych tunera ma ponad %1 MB: za duży</translation>
     </message>
     <message>
         <source>capture line %1: %2</source>
-        <translation>nagranie, wiersz %1: %2</translation>
+        <translation>zapis danych tunera, wiersz %1: %2</translation>
     </message>
     <message>
         <source>the capture is empty (it needs the line naming its format)</source>
-        <translation>nagranie jest puste (brak wiersza z nazwą formatu)</translation>
+        <translation>zapis danych tunera jest pusty (brak wiersza z nazwą formatu)</translation>
     </message>
     <message>
         <source>longer than %1 bytes</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>the line is cut short (the capture ends before its end of line)</source>
-        <translation>wiersz jest ucięty (nagranie kończy się przed końcem wiersza)</translation>
+        <translation>wiersz jest ucięty (zapis danych tunera kończy się przed końcem wiersza)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
@@ -475,6 +475,137 @@
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Rozmowy</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>Classic Rock</source>
+        <translation>Klasyczny rock</translation>
+    </message>
+    <message>
+        <source>Adult Hits</source>
+        <translation>Przeboje dla dorosłych</translation>
+    </message>
+    <message>
+        <source>Soft Rock</source>
+        <translation>Soft rock</translation>
+    </message>
+    <message>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Oldies</source>
+        <translation>Dawne przeboje</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Łagodna muzyka</translation>
+    </message>
+    <message>
+        <source>Nostalgia</source>
+        <translation>Nostalgia</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation>Muzyka klasyczna</translation>
+    </message>
+    <message>
+        <source>Rhythm and Blues</source>
+        <translation>Rhythm and blues</translation>
+    </message>
+    <message>
+        <source>Soft Rhythm and Blues</source>
+        <translation>Łagodny rhythm and blues</translation>
+    </message>
+    <message>
+        <source>Foreign Language</source>
+        <translation>Obcojęzyczne</translation>
+    </message>
+    <message>
+        <source>Religious Music</source>
+        <translation>Muzyka religijna</translation>
+    </message>
+    <message>
+        <source>Religious Talk</source>
+        <translation>Audycje religijne</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Osobowości</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation>Radio publiczne</translation>
+    </message>
+    <message>
+        <source>College</source>
+        <translation>Radio akademickie</translation>
+    </message>
+    <message>
+        <source>Spanish Talk</source>
+        <translation>Rozmowy po hiszpańsku</translation>
+    </message>
+    <message>
+        <source>Spanish Music</source>
+        <translation>Muzyka hiszpańska</translation>
+    </message>
+    <message>
+        <source>Hip Hop</source>
+        <translation>Hip-hop</translation>
+    </message>
+    <message>
+        <source>Emergency Test</source>
+        <translation>Test alarmowy</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Sytuacja awaryjna</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeTypeMenu</name>
+    <message>
+        <source>Programme t&amp;ypes</source>
+        <translation>Typy progra&amp;mów</translation>
+    </message>
+    <message>
+        <source>Which names the programme types of FM stations go by</source>
+        <translation>Pod jakimi nazwami pokazywane są typy programów stacji FM</translation>
+    </message>
+    <message>
+        <source>&amp;Europe</source>
+        <translation>&amp;Europa</translation>
+    </message>
+    <message>
+        <source>The programme types of RDS, as stations in Europe send them</source>
+        <translation>Typy programów RDS, tak jak nadają je stacje w Europie</translation>
+    </message>
+    <message>
+        <source>&amp;North America</source>
+        <translation>Ameryka &amp;Północna</translation>
+    </message>
+    <message>
+        <source>The programme types of RBDS, as stations in the USA and Canada send them</source>
+        <translation>Typy programów RBDS, tak jak nadają je stacje w USA i Kanadzie</translation>
+    </message>
 </context>
 <context>
     <name>RadioSession</name>
@@ -508,19 +639,23 @@
     </message>
     <message>
         <source>Could not record a capture to %1: this radio cannot record</source>
-        <translation>Nie można nagrać danych tunera do %1: to radio nie potrafi nagrywać</translation>
+        <translation>Nie można zapisać danych tunera do %1: to radio nie potrafi ich zapisywać</translation>
     </message>
     <message>
         <source>Could not record a capture to %1: %2</source>
-        <translation>Nie można nagrać danych tunera do %1: %2</translation>
+        <translation>Nie można zapisać danych tunera do %1: %2</translation>
     </message>
     <message>
         <source>Capture saved to %1 (%2)</source>
-        <translation>Nagranie danych tunera zapisano w %1 (%2)</translation>
+        <translation>Zapis danych tunera zachowano w %1 (%2)</translation>
     </message>
     <message>
         <source>The capture %1 could not be written whole: %2</source>
-        <translation>Nie można zapisać w całości nagrania %1: %2</translation>
+        <translation>Nie można zapisać w całości danych tunera %1: %2</translation>
+    </message>
+    <message>
+        <source>Seek stopped</source>
+        <translation>Wyszukiwanie zatrzymane</translation>
     </message>
 </context>
 <context>
@@ -1163,16 +1298,8 @@ p, li { white-space: pre-wrap; }
         <translation>W&amp;yciszenie</translation>
     </message>
     <message>
-        <source>Mute (M)</source>
-        <translation>Wycisz (M)</translation>
-    </message>
-    <message>
         <source>Mute or unmute the tuner</source>
         <translation>Wycisz lub przywróć dźwięk tunera</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
     </message>
     <message>
         <source>&amp;Channel list</source>
@@ -1339,10 +1466,6 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Ulubiona</translation>
     </message>
     <message>
-        <source>&amp;Record a capture…</source>
-        <translation>Nagraj dane &amp;tunera…</translation>
-    </message>
-    <message>
         <source>Record what the tuner delivers into a file, for a bug report</source>
         <translation>Nagraj do pliku to, co dostarcza tuner, na potrzeby zgłoszenia błędu</translation>
     </message>
@@ -1352,19 +1475,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Record a capture</source>
-        <translation>Nagraj dane tunera</translation>
+        <translation>Zapisz dane tunera</translation>
     </message>
     <message>
         <source>Captures (*.jsonl.gz *.jsonl);;All files (*)</source>
-        <translation>Nagrania danych tunera (*.jsonl.gz *.jsonl);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>Stop &amp;recording the capture</source>
-        <translation>Zatrzymaj nagrywanie danych &amp;tunera</translation>
+        <translation>Zapisy danych tunera (*.jsonl.gz *.jsonl);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Recording a capture: %1</source>
-        <translation>Nagrywanie danych tunera: %1</translation>
+        <translation>Zapisywanie danych tunera: %1</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -1450,16 +1569,44 @@ p, li { white-space: pre-wrap; }
         <source>The ensemble on this channel and its services go into the channel list:</source>
         <translation>Multipleks z tego kanału i jego stacje trafią na listę stacji:</translation>
     </message>
+    <message>
+        <source>Mute (M or %1)</source>
+        <translation>Wycisz (M lub %1)</translation>
+    </message>
+    <message>
+        <source>Start &amp;recording the tuner&apos;s data…</source>
+        <translation>Zapisuj dane &amp;tunera…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>“%1” added to the channel list</source>
+        <translation>Dodano „%1” do listy stacji</translation>
+    </message>
+    <message>
+        <source>Stop &amp;recording the tuner&apos;s data</source>
+        <translation>Zatrzymaj zapis danych &amp;tunera</translation>
+    </message>
+    <message>
+        <source>The next DAB service of the list</source>
+        <translation>Następna stacja DAB z listy</translation>
+    </message>
+    <message>
+        <source>The previous DAB service of the list</source>
+        <translation>Poprzednia stacja DAB z listy</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Brak odbioru</translation>
+    </message>
 </context>
 <context>
     <name>scanwindow</name>
     <message>
         <source>Radio Channels</source>
         <translation>Lista stacji</translation>
-    </message>
-    <message>
-        <source>Find a station (Ctrl+F)</source>
-        <translation>Znajdź (Ctrl+F)</translation>
     </message>
     <message>
         <source>Order of the stations</source>
@@ -1556,6 +1703,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 z %3)</translation>
+    </message>
+    <message>
+        <source>Find a station (%1)</source>
+        <translation>Znajdź (%1)</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”</source>
+        <translation>Usunięto „%1”</translation>
+    </message>
+    <message>
+        <source>Deleted “%1” — %2 brings it back</source>
+        <translation>Usunięto „%1” — %2 przywraca</translation>
     </message>
 </context>
 </TS>
