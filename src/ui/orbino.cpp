@@ -57,6 +57,8 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // Slideshow pictures are a few hundred thousand pixels; a file that declares more than
@@ -132,17 +134,20 @@ QPixmap loadSlide(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
-// The width a one-line field needs to show `text` whole, as the style draws its frame.
+// The width a one-line field needs to show `text` whole: the room the style's frame takes,
+// the field's text margins and the two pixels a line edit leaves on either side of its text,
+// around the text's width rounded up (the field elides a text wider by a fraction of a pixel).
 int fieldWidthFor(const QLineEdit* field, const QString& text)
 {
     QStyleOptionFrame option;
     option.initFrom(field);
+    option.rect = QRect(0, 0, 1000, field->sizeHint().height());
     option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
     const QMargins margins = field->textMargins();
-    const int cursorRoom = 4;  // the field's own margin on either side of its text
-    const QSize content(field->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + cursorRoom,
-                        field->fontMetrics().height());
-    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, content, field).width();
+    constexpr int lineEditMargin = 2;
+    const int around = option.rect.width() - contents.width() + margins.left() + margins.right() + 2 * lineEditMargin;
+    return int(std::ceil(QFontMetricsF(field->font()).horizontalAdvance(text))) + around;
 }
 
 QString dabTimeText(const DabTime& time)

@@ -220,19 +220,21 @@ QStringList clippedIn(QWidget* window)
             text = box->currentText();
             needed = box->minimumSizeHint();
         } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
-            // An empty field shows its hint: the style's frame around the hint's width.
+            // An empty field shows its hint, elided as the field draws it: in the style's
+            // contents rectangle less its text margins and two pixels on either side.
             text = field->placeholderText();
             if (!field->text().isEmpty() || text.isEmpty())
                 continue;
             QStyleOptionFrame option;
             option.initFrom(field);
             option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-            const QMargins margins = field->textMargins();
-            needed = field->style()->sizeFromContents(
-                QStyle::CT_LineEdit, &option,
-                QSize(field->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4,
-                      field->fontMetrics().height()),
-                field);
+            const QRect contents = field->style()
+                                       ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                       .marginsRemoved(field->textMargins());
+            if (field->fontMetrics().elidedText(text, Qt::ElideRight, contents.width() - 4) != text)
+                needed = QSize(field->width() + 1, field->height());  // cut, by whatever it lacks
+            else
+                needed = field->size();
         } else {
             continue;
         }
