@@ -3,15 +3,14 @@
 #include "app/radiosession.h"
 #include "common/logging.h"
 #include "stations/stationvalues.h"
+#include "ui/closeshortcuts.h"
 #include "ui/signalplot.h"
 
-#include <QAction>
 #include <QByteArray>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHideEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -140,11 +139,7 @@ SignalWindow::SignalWindow(RadioSession* session, QWidget* parent)
     layout->addWidget(contents, 1);
     setValueFonts();
 
-    auto* closeAction = new QAction(tr("Close"), this);
-    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeAction);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addCloseShortcuts(this);
 
     // While the values stand still no sample comes; the plot's "now" moves on all the same.
     clockTick.setInterval(TickMs);

@@ -1,6 +1,7 @@
 #include "ui/stationinfo.h"
 
 #include "app/radiosession.h"
+#include "ui/closeshortcuts.h"
 #include "ui/language.h"
 
 #include <QFormLayout>
@@ -19,6 +20,7 @@ StationInfoWindow::StationInfoWindow(RadioSession* session, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(nothing);
     layout->addStretch();
+    addCloseShortcuts(this);
     connect(session, &RadioSession::tunerChanged, this, &StationInfoWindow::refresh);
     connect(session, &RadioSession::nowPlayingChanged, this, &StationInfoWindow::refresh);
     refresh();
