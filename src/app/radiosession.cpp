@@ -73,7 +73,6 @@ RadioSession::~RadioSession()
 
 void RadioSession::start()
 {
-    sinceStart.start();
     typeTable = ProgrammeTypeChoice::saved();
     model = new RadioViewModel(this);
     connect(model->stations(), &StationList::notice, this, [this](const QString& text) { emit notice(text, 0); });
@@ -193,10 +192,17 @@ void RadioSession::takeStatus(const TunerStatus& next)
         else if (chosen.isValid())
             tuneChosen();
     }
-    if (chosen.isValid() && next.tuned == chosen && next.reception != Reception::Tuning
-        && next.reception != Reception::None) {
-        signal.add(next, sinceStart.elapsed());
-        emit signalSampled();
+    // The chosen station's signal while it is received; the time it is not (no tuner, tuned
+    // again, a scan) is a gap in its history.
+    if (chosen.isValid()) {
+        const bool received = next.tuned == chosen && next.reception != Reception::Tuning
+            && next.reception != Reception::None;
+        if (received) {
+            signal.add(next, worker->clockMs());
+            emit signalSampled();
+        } else if (signal.station() == chosen && signal.addGap(worker->clockMs())) {
+            emit signalSampled();
+        }
     }
     emit tunerChanged();
     updateOutputs();
@@ -337,7 +343,7 @@ void RadioSession::choose(const TunedStation& station, const StationKey& key, bo
         return;
     }
     decoded = NowPlaying();
-    signal.restart(chosen.band);
+    signal.follow(chosen);
     emit signalSampled();
     emit nowPlayingChanged();
     emit tunerChanged();
@@ -425,7 +431,10 @@ void RadioSession::addChosenToList()
 void RadioSession::tuneChosen()
 {
     decoded = NowPlaying();
-    signal.restart(chosen.band);
+    // The same station again (tuned again, or back after a tuner was plugged in) goes on
+    // with its signal history; another one starts its own.
+    signal.follow(chosen);
+    signal.addGap(worker->clockMs());
     emit signalSampled();
     worker->tune(chosen);
     emit nowPlayingChanged();

@@ -14,7 +14,6 @@
 #include "stations/stationvalues.h"
 #include "worker/tunerstatus.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -212,8 +211,7 @@ private:
     quint32 listingChannel = 0;  // the DAB channel (kHz) being listed; 0: none
     MediaInfo mediaInfo;
     QString waiting;
-    SignalHistory signal;
-    QElapsedTimer sinceStart;  // the signal history's clock
+    SignalHistory signal;  // timed by the worker's clock
     QStringList startNoticeList;
     ProgrammeTypeTable typeTable = ProgrammeTypeTable::Rds;
 

@@ -3,22 +3,42 @@
 #include <algorithm>
 #include <limits>
 
-void SignalHistory::restart(Band band)
+namespace {
+
+// Samples come in time order: the old ones are at the front. The tuner tells a value when it
+// changes, so the newest sample before the span still held at its start: it stays, moved to
+// the start, and the span's lowest and highest count it (a gap that began before the span
+// goes on from its start).
+void keepSpan(QVector<SignalSample>& list, qint64 nowMs)
 {
-    sampledBand = band;
+    const qint64 spanStart = nowMs - SignalHistory::SpanMs;
+    auto firstKept = std::find_if(list.begin(), list.end(),
+                                  [spanStart](const SignalSample& s) { return s.atMs >= spanStart; });
+    if (firstKept != list.begin() && (firstKept == list.end() || firstKept->atMs > spanStart)) {
+        --firstKept;
+        firstKept->atMs = spanStart;
+    }
+    list.erase(list.begin(), firstKept);
+}
+
+} // namespace
+
+void SignalHistory::follow(const TunedStation& station)
+{
+    if (station == followed)
+        return;
+    followed = station;
     list.clear();
 }
 
 void SignalHistory::add(const TunerStatus& status, qint64 nowMs)
 {
-    const Band band = status.tuned.band;
-    if (band == Band::None)
+    if (!status.tuned.isValid())
         return;
-    if (band != sampledBand)
-        restart(band);
+    follow(status.tuned);
     SignalSample sample;
     sample.atMs = nowMs;
-    if (band == Band::Dab) {
+    if (status.tuned.band == Band::Dab) {
         sample.locked = status.locked;
         sample.first = status.ficQuality;
     } else {
@@ -26,17 +46,19 @@ void SignalHistory::add(const TunerStatus& status, qint64 nowMs)
         sample.second = status.snr;
     }
     list.append(sample);
-    // Samples come in time order: the old ones are at the front. The tuner tells a value when
-    // it changes, so the newest sample before the span still held at its start: it stays,
-    // moved to the start, and the span's lowest and highest count it.
-    const qint64 spanStart = nowMs - SpanMs;
-    auto firstKept = std::find_if(list.begin(), list.end(),
-                                  [spanStart](const SignalSample& s) { return s.atMs >= spanStart; });
-    if (firstKept != list.begin() && firstKept->atMs > spanStart) {
-        --firstKept;
-        firstKept->atMs = spanStart;
-    }
-    list.erase(list.begin(), firstKept);
+    keepSpan(list, nowMs);
+}
+
+bool SignalHistory::addGap(qint64 nowMs)
+{
+    if (list.isEmpty() || !list.constLast().received)
+        return false;
+    SignalSample gap;
+    gap.atMs = nowMs;
+    gap.received = false;
+    list.append(gap);
+    keepSpan(list, nowMs);
+    return true;
 }
 
 namespace {
@@ -44,12 +66,15 @@ namespace {
 template <typename Field>
 int extreme(const QVector<SignalSample>& samples, Field field, bool largest)
 {
-    if (samples.isEmpty())
-        return 0;
     int value = largest ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    for (const SignalSample& sample : samples)
+    bool any = false;
+    for (const SignalSample& sample : samples) {
+        if (!sample.received)
+            continue;
+        any = true;
         value = largest ? std::max(value, sample.*field) : std::min(value, sample.*field);
-    return value;
+    }
+    return any ? value : 0;
 }
 
 } // namespace
@@ -72,4 +97,25 @@ int SignalHistory::minimumSecond() const
 int SignalHistory::maximumSecond() const
 {
     return extreme(list, &SignalSample::second, true);
+}
+
+// A sample holds until the next one; the newest until `nowMs`.
+template <typename Test>
+qint64 SignalHistory::timeWhere(Test test, qint64 nowMs) const
+{
+    qint64 total = 0;
+    for (int i = 0; i < list.size(); ++i)
+        if (test(list.at(i)))
+            total += (i + 1 < list.size() ? list.at(i + 1).atMs : qMax(nowMs, list.at(i).atMs)) - list.at(i).atMs;
+    return total;
+}
+
+qint64 SignalHistory::withoutLockMs(qint64 nowMs) const
+{
+    return timeWhere([](const SignalSample& sample) { return !sample.locked; }, nowMs);
+}
+
+qint64 SignalHistory::notReceivedMs(qint64 nowMs) const
+{
+    return timeWhere([](const SignalSample& sample) { return !sample.received; }, nowMs);
 }

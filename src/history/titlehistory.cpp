@@ -20,12 +20,17 @@ const QString KeyBand = QStringLiteral("band");
 const QString KeyArtist = QStringLiteral("artist");
 const QString KeyTitle = QStringLiteral("title");
 const QString KeyText = QStringLiteral("text");
+// Written only for an entry played more than once: a file without it has single plays.
+const QString KeyPlays = QStringLiteral("plays");
 
 QJsonObject toJson(const HistoryEntry& entry)
 {
-    return QJsonObject{{KeyTime, entry.time.toString(Qt::ISODateWithMs)}, {KeyStation, entry.station},
+    QJsonObject object{{KeyTime, entry.time.toString(Qt::ISODateWithMs)}, {KeyStation, entry.station},
                        {KeyBand, entry.band}, {KeyArtist, entry.artist},
                        {KeyTitle, entry.title}, {KeyText, entry.text}};
+    if (entry.plays > 1)
+        object.insert(KeyPlays, entry.plays);
+    return object;
 }
 
 HistoryEntry fromJson(const QJsonObject& object)
@@ -37,6 +42,7 @@ HistoryEntry fromJson(const QJsonObject& object)
     entry.artist = object.value(KeyArtist).toString();
     entry.title = object.value(KeyTitle).toString();
     entry.text = object.value(KeyText).toString();
+    entry.plays = qMax(1, object.value(KeyPlays).toInt(1));
     return entry;
 }
 
@@ -121,13 +127,18 @@ void TitleHistory::observe(const QDateTime& now, const QString& station, const Q
         save();
         return;
     }
-    // A repeat of the item that just played is not added again.
-    if (!list.isEmpty()) {
-        const HistoryEntry& newest = list.first();
-        if (newest.station == onAir.station && newest.band == onAir.band && newest.text == onAir.text)
-            return;
-    }
-    insertNewest(onAir);
+    // The station's latest item seen again is that item going on (after a short other text,
+    // a tune away and back, a tuner plugged in again): not added again.
+    const int latest = newestOfStation(onAir, false);
+    if (latest >= 0 && list.at(latest).text == onAir.text)
+        return;
+    // Played again soon after: the entry counts it, so that a station that repeats two songs
+    // does not fill the history.
+    const int earlier = newestOfStation(onAir, true);
+    if (earlier >= 0 && list.at(earlier).time.msecsTo(onAir.time) <= RepeatWindowMs)
+        playedAgain(earlier, onAir.time);
+    else
+        insertNewest(onAir);
     save();
 }
 
@@ -149,6 +160,30 @@ bool TitleHistory::refinesNewest(const HistoryEntry& entry) const
     if (newest.artist.isEmpty() == newest.title.isEmpty())
         return false;  // not tagged, or tagged whole
     return newest.artist.isEmpty() ? newest.title == entry.title : newest.artist == entry.artist;
+}
+
+int TitleHistory::newestOfStation(const HistoryEntry& entry, bool sameText) const
+{
+    for (int row = 0; row < list.size(); ++row) {
+        const HistoryEntry& candidate = list.at(row);
+        if (candidate.station == entry.station && candidate.band == entry.band
+            && (!sameText || candidate.text == entry.text))
+            return row;
+    }
+    return -1;
+}
+
+void TitleHistory::playedAgain(int row, const QDateTime& time)
+{
+    if (row > 0) {
+        emit aboutToMoveToNewest(row);
+        list.move(row, 0);
+        emit movedToNewest();
+    }
+    HistoryEntry& entry = list.first();
+    entry.time = time;
+    ++entry.plays;
+    emit newestChanged();
 }
 
 void TitleHistory::insertNewest(const HistoryEntry& entry)
@@ -209,10 +244,10 @@ bool TitleHistory::save() const
 
 QString TitleHistory::toCsv() const
 {
-    QString csv = QStringLiteral("Time,Station,Band,Artist,Title,Item\r\n");
+    QString csv = QStringLiteral("Time,Station,Band,Artist,Title,Item,Plays\r\n");
     for (const HistoryEntry& entry : list) {
         const QStringList fields = {entry.time.toString(Qt::ISODate), entry.station, entry.band,
-                                    entry.artist, entry.title, entry.text};
+                                    entry.artist, entry.title, entry.text, QString::number(entry.plays)};
         QStringList quoted;
         for (const QString& field : fields)
             quoted.append(csvField(field));

@@ -1,6 +1,8 @@
 // The titles that played: every new item of the station being played (artist and title
 // where the station tags them, otherwise its label or radio text once it has stood a few
-// seconds), newest first, kept in a file of the user's and exported as CSV.
+// seconds), newest first, kept in a file of the user's and exported as CSV. An item the
+// station plays again within half an hour of its last time is one entry that counts its
+// plays, not a new one each time.
 #pragma once
 
 #include "decoders/itemtags.h"
@@ -19,12 +21,15 @@ struct HistoryEntry {
     QString artist;   // when tagged
     QString title;    // when tagged
     QString text;     // what played: "artist – title", or the label or radio text
+    // How often the station played it, each time within RepeatWindowMs of the time before;
+    // `time` is the latest.
+    int plays = 1;
 
     bool operator==(const HistoryEntry& other) const
     {
         return time == other.time && time.offsetFromUtc() == other.time.offsetFromUtc()
             && station == other.station && band == other.band && artist == other.artist
-            && title == other.title && text == other.text;
+            && title == other.title && text == other.text && plays == other.plays;
     }
 };
 
@@ -35,6 +40,8 @@ class TitleHistory : public QObject
 public:
     static constexpr int MaximumEntries = 1000;
     static constexpr qint64 DefaultSettleMs = 5000;
+    // An item of the same station again within this time of its entry counts as played again.
+    static constexpr qint64 RepeatWindowMs = 30 * 60 * 1000;
 
     // The history kept in `filePath`; nothing is read until load(). An empty path keeps it
     // in memory only.
@@ -66,7 +73,7 @@ public:
     // Writes the whole file anew, atomically: the old file stays whole until the new one is.
     bool save() const;
 
-    // Every entry, newest first, as CSV with a header line. A cell that a spreadsheet would
+    // Every entry, newest first, as CSV with a header line (the plays last). A cell that a spreadsheet would
     // read as a formula (=, +, -, @, tab, carriage return first) starts with an apostrophe:
     // station names and texts come from the air.
     QString toCsv() const;
@@ -76,6 +83,9 @@ signals:
     void aboutToInsertNewest();
     void newestInserted();
     void newestChanged();
+    // The entry at `row` was played again: it becomes the newest (then newestChanged()).
+    void aboutToMoveToNewest(int row);
+    void movedToNewest();
     void aboutToRemoveOldest(int first, int last);
     void oldestRemoved();
     void aboutToReset();
@@ -83,7 +93,10 @@ signals:
 
 private:
     void insertNewest(const HistoryEntry& entry);
+    void playedAgain(int row, const QDateTime& time);
     bool refinesNewest(const HistoryEntry& entry) const;
+    // The newest entry of the station of `entry` (with that text, when `sameText`); -1: none.
+    int newestOfStation(const HistoryEntry& entry, bool sameText) const;
 
     QString path;
     QString movedAside;

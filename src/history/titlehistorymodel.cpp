@@ -9,6 +9,9 @@ TitleHistoryModel::TitleHistoryModel(TitleHistory* history, QObject* parent)
     connect(history, &TitleHistory::newestInserted, this, [this] { endInsertRows(); });
     connect(history, &TitleHistory::newestChanged, this,
             [this] { emit dataChanged(index(0, 0), index(0, ColumnCount - 1)); });
+    connect(history, &TitleHistory::aboutToMoveToNewest, this,
+            [this](int row) { beginMoveRows(QModelIndex(), row, row, QModelIndex(), 0); });
+    connect(history, &TitleHistory::movedToNewest, this, [this] { endMoveRows(); });
     connect(history, &TitleHistory::aboutToRemoveOldest, this,
             [this](int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
     connect(history, &TitleHistory::oldestRemoved, this, [this] { endRemoveRows(); });
@@ -44,15 +47,22 @@ QVariant TitleHistoryModel::data(const QModelIndex& index, int role) const
             return entry.band == QLatin1String("DAB") ? tr("DAB", "the band") : entry.band;
         case TitleColumn:
             return entry.text;
+        case PlaysColumn:
+            return entry.plays;
         }
     } else if (role == Qt::ToolTipRole && index.column() == TimeColumn) {
         return entry.time.toString(Qt::ISODate);
+    } else if (role == Qt::TextAlignmentRole && index.column() == PlaysColumn) {
+        return int(Qt::AlignRight | Qt::AlignVCenter);
     }
     return QVariant();
 }
 
 QVariant TitleHistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == PlaysColumn)
+        return tr("How often the station played it, each time within half an hour of the time before; "
+                  "the time is the latest");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
@@ -64,6 +74,8 @@ QVariant TitleHistoryModel::headerData(int section, Qt::Orientation orientation,
         return tr("Band");
     case TitleColumn:
         return tr("Title");
+    case PlaysColumn:
+        return tr("Plays");
     }
     return QVariant();
 }

@@ -1,5 +1,5 @@
 // A table over the title history for a history window: one row per entry, newest first,
-// with the time, the station, the band and what played.
+// with the time, the station, the band, what played and how often.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -11,7 +11,7 @@ class TitleHistoryModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { TimeColumn, StationColumn, BandColumn, TitleColumn, ColumnCount };
+    enum Column { TimeColumn, StationColumn, BandColumn, TitleColumn, PlaysColumn, ColumnCount };
 
     // The history is not owned and must outlive the model.
     explicit TitleHistoryModel(TitleHistory* history, QObject* parent = nullptr);

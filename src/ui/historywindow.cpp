@@ -4,6 +4,7 @@
 
 #include "history/titlehistory.h"
 #include "history/titlehistorymodel.h"
+#include "ui/closeshortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,8 @@ HistoryWindow::HistoryWindow(TitleHistory* history, QWidget* parent)
     header->setSectionResizeMode(TitleHistoryModel::TimeColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TitleHistoryModel::StationColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TitleHistoryModel::BandColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TitleHistoryModel::TitleColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(TitleHistoryModel::PlaysColumn, QHeaderView::ResizeToContents);
     // One line of text per row, with a little air: a long history stays easy to scan.
     ui->historyView->verticalHeader()->setDefaultSectionSize(ui->historyView->fontMetrics().height() * 3 / 2);
 
@@ -37,6 +40,7 @@ HistoryWindow::HistoryWindow(TitleHistory* history, QWidget* parent)
     connect(ui->copyButton, &QPushButton::clicked, this, &HistoryWindow::copySelection);
     connect(ui->exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    addCloseShortcuts(this);
 
     connect(model, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showContents);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &HistoryWindow::showContents);

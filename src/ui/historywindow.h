@@ -1,5 +1,6 @@
-// The History window: what played, newest first, from the title history. The selected
-// lines can be copied as text and the whole history exported as CSV.
+// The History window: what played, newest first, from the title history, with how often the
+// station played it within half an hour. The selected lines can be copied as text and the
+// whole history exported as CSV. Escape and Ctrl+W close it.
 #pragma once
 
 #include <QString>
@@ -21,8 +22,8 @@ public:
     explicit HistoryWindow(TitleHistory* history, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
-    // The selected lines, one per entry in the order shown: time, station, band and what
-    // played, separated by tabs.
+    // The selected lines, one per entry in the order shown: time, station, band, what played
+    // and how often, separated by tabs.
     QString selectedText() const;
     // Where an export is offered first: a file in the user's documents folder.
     static QString defaultExportPath();

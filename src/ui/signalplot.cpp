@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 #include <QPalette>
 
 #include <cmath>
@@ -212,7 +213,7 @@ void SignalPlot::paintEvent(QPaintEvent*)
     const qint64 now = nowMs();
 
     painter.fillRect(area, colours.color(QPalette::Base));
-    if (drawn && !fm)
+    if (drawn)
         drawNoLock(painter, area, now);
     const Axis first = firstAxis();
     drawValueAxis(painter, area, first, true, true);
@@ -242,19 +243,22 @@ void SignalPlot::drawLegend(QPainter& painter, const QRect& row) const
     };
     const QPalette& colours = palette();
     const bool fm = history && history->band() == Band::Fm;
-    Entry entries[2];
+    QVector<Entry> entries;
     if (fm) {
-        entries[0] = {tr("RSSI (dBµV)"), firstColour(colours), false};
-        entries[1] = {tr("SNR (dB)"), secondColour(colours), false};
+        entries.append({tr("RSSI (dBµV)"), firstColour(colours), false});
+        entries.append({tr("SNR (dB)"), secondColour(colours), false});
+        // Named only while such a time lies in the plot.
+        if (history->notReceivedMs(nowMs()) > 0)
+            entries.append({tr("Not received"), noLockColour(colours), true});
     } else {
-        entries[0] = {tr("FIC quality (%)"), firstColour(colours), false};
-        entries[1] = {tr("No lock"), noLockColour(colours), true};
+        entries.append({tr("FIC quality (%)"), firstColour(colours), false});
+        entries.append({tr("No lock"), noLockColour(colours), true});
     }
     const QFontMetrics metrics = fontMetrics();
     const int swatch = metrics.height() * 3 / 2;
     const qreal middle = row.top() + row.height() / 2.0;
     int x = row.left();
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : qAsConst(entries)) {
         if (entry.hatched) {
             const qreal height = metrics.height() * 0.8;
             hatch(painter, QRectF(x, middle - height / 2, swatch, height), entry.colour);
@@ -325,20 +329,22 @@ void SignalPlot::drawTimeAxis(QPainter& painter, const QRect& area) const
     }
 }
 
-// A sample without lock marks the time until the next sample (or now).
+// A sample without lock (DAB) or a gap marks the time until the next sample (or now).
 void SignalPlot::drawNoLock(QPainter& painter, const QRect& area, qint64 now) const
 {
     const QVector<SignalSample>& samples = history->samples();
+    const bool fm = history->band() == Band::Fm;
+    auto marked = [fm](const SignalSample& sample) { return fm ? !sample.received : !sample.locked; };
     const QRectF areaF(area);
     const QColor colour = noLockColour(palette());
     int i = 0;
     while (i < samples.size()) {
-        if (samples.at(i).locked) {
+        if (!marked(samples.at(i))) {
             ++i;
             continue;
         }
         const qint64 from = samples.at(i).atMs;
-        while (i < samples.size() && !samples.at(i).locked)
+        while (i < samples.size() && marked(samples.at(i)))
             ++i;
         const qint64 to = i < samples.size() ? samples.at(i).atMs : now;
         const qreal left = qMax(areaF.left(), xOf(areaF, from, now));
@@ -356,22 +362,32 @@ void SignalPlot::drawSeries(QPainter& painter, const QRect& area, const Axis& ax
     auto yOf = [&](int value) {
         return areaF.top() + areaF.height() * qreal(axis.high - value) / qreal(axis.high - axis.low);
     };
-    // The newest value holds until now; a single sample is a short stroke, not nothing.
+    // The newest value holds until now; a single sample is a short stroke, not nothing. A gap
+    // ends the line; the next sample starts it again.
     const qreal end = xOf(areaF, now, now);
     QPainterPath line;
     qreal y = 0;
-    for (int i = 0; i < samples.size(); ++i) {
-        const qreal x = xOf(areaF, samples.at(i).atMs, now);
-        const qreal next = yOf(valueOf(samples.at(i), second));
-        if (i == 0) {
+    bool drawing = false;
+    for (const SignalSample& sample : samples) {
+        const qreal x = xOf(areaF, sample.atMs, now);
+        if (!sample.received) {
+            if (drawing)
+                line.lineTo(x, y);
+            drawing = false;
+            continue;
+        }
+        const qreal next = yOf(valueOf(sample, second));
+        if (!drawing) {
             line.moveTo(qMin(x, end - 4.0), next);
         } else {
             line.lineTo(x, y);
             line.lineTo(x, next);
         }
+        drawing = true;
         y = next;
     }
-    line.lineTo(end, y);
+    if (drawing)
+        line.lineTo(end, y);
     painter.setPen(QPen(colour, LineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);

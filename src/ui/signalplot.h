@@ -1,9 +1,10 @@
 // The signal of the station playing over the last five minutes, drawn with QPainter in the
 // widget's own logical coordinates, so that it is sharp at any device pixel ratio. DAB: the
 // FIC quality (0 to 100 %), with the stretches without lock hatched; FM: the RSSI (dBµV,
-// left axis) and the SNR (dB, right axis) in two colours, with a legend. The time axis runs
-// from five minutes ago to now. A sample holds its value until the next one (the tuner tells
-// a value when it changes), and the newest holds it until now.
+// left axis) and the SNR (dB, right axis) in two colours, with a legend. The time the station
+// was not received (no tuner, tuned again) is hatched as well, and the lines pause there. The
+// time axis runs from five minutes ago to now. A sample holds its value until the next one
+// (the tuner tells a value when it changes), and the newest holds it until now.
 #pragma once
 
 #include <QColor>
@@ -65,6 +66,7 @@ private:
     void drawLegend(QPainter& painter, const QRect& area) const;
     void drawTimeAxis(QPainter& painter, const QRect& area) const;
     void drawValueAxis(QPainter& painter, const QRect& area, const Axis& axis, bool left, bool grid) const;
+    // DAB: the stretches without lock; FM: those without reception.
     void drawNoLock(QPainter& painter, const QRect& area, qint64 now) const;
     // The FIC quality or the RSSI (first), or the SNR (second), as a line that steps where
     // the value changed.

@@ -3,15 +3,14 @@
 #include "app/radiosession.h"
 #include "common/logging.h"
 #include "stations/stationvalues.h"
+#include "ui/closeshortcuts.h"
 #include "ui/signalplot.h"
 
-#include <QAction>
 #include <QByteArray>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHideEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -67,18 +66,6 @@ QLabel* newLabel(const char* name, QWidget* parent, Qt::Alignment alignment = Qt
     label->setObjectName(QLatin1String(name));
     label->setAlignment(alignment);
     return label;
-}
-
-// How long the station was without lock within the samples, up to `nowMs`.
-qint64 withoutLockMs(const SignalHistory& history, qint64 nowMs)
-{
-    const QVector<SignalSample>& samples = history.samples();
-    qint64 total = 0;
-    for (int i = 0; i < samples.size(); ++i)
-        if (!samples.at(i).locked)
-            total += (i + 1 < samples.size() ? samples.at(i + 1).atMs : qMax(nowMs, samples.at(i).atMs))
-                - samples.at(i).atMs;
-    return total;
 }
 
 QString durationText(qint64 ms)
@@ -152,11 +139,7 @@ SignalWindow::SignalWindow(RadioSession* session, QWidget* parent)
     layout->addWidget(contents, 1);
     setValueFonts();
 
-    auto* closeAction = new QAction(tr("Close"), this);
-    closeAction->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeAction);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addCloseShortcuts(this);
 
     // While the values stand still no sample comes; the plot's "now" moves on all the same.
     clockTick.setInterval(TickMs);
@@ -252,7 +235,7 @@ void SignalWindow::showState()
     const SignalHistory& history = session->signalHistory();
     const TunedStation& chosen = session->chosenStation();
     const bool live = (activity == Activity::Playing || activity == Activity::NoSignal) && !history.isEmpty()
-        && history.band() == chosen.band;
+        && history.station() == chosen;
 
     QString message;
     QString hint;
@@ -332,13 +315,17 @@ void SignalWindow::showSamples()
         const QString snrRange = tr("%1 to %2 dB").arg(history.minimumSecond()).arg(history.maximumSecond());
         describe(firstValue, tr("RSSI: %1").arg(rssi), tr("Over five minutes: %1").arg(rssiRange));
         describe(secondValue, tr("SNR: %1").arg(snr), tr("Over five minutes: %1").arg(snrRange));
-        plotText = tr("RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4").arg(rssi, snr, rssiRange, snrRange);
+        const qint64 notReceived = history.notReceivedMs(plot->nowMs());
+        plotText = notReceived > 0
+            ? tr("RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5")
+                  .arg(rssi, snr, rssiRange, snrRange, durationText(notReceived))
+            : tr("RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4").arg(rssi, snr, rssiRange, snrRange);
     } else {
         const QString quality = tr("%1 %").arg(latest.first);
         const QString lock = latest.locked ? tr("Locked") : tr("No lock");
         const bool everUnlocked = std::any_of(history.samples().cbegin(), history.samples().cend(),
                                               [](const SignalSample& sample) { return !sample.locked; });
-        const QString unlocked = durationText(withoutLockMs(history, plot->nowMs()));
+        const QString unlocked = durationText(history.withoutLockMs(plot->nowMs()));
         const QString qualityRange = tr("%1 to %2 %").arg(history.minimumFirst()).arg(history.maximumFirst());
         // In a sentence: "locked throughout", "no lock for 12 s".
         const QString lockSpan = everUnlocked ? tr("no lock for %1").arg(unlocked) : tr("locked throughout");

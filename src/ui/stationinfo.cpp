@@ -2,6 +2,7 @@
 
 #include "app/radiosession.h"
 #include "ui/growtofit.h"
+#include "ui/closeshortcuts.h"
 #include "ui/language.h"
 
 #include <QFormLayout>
@@ -36,6 +37,7 @@ StationInfoWindow::StationInfoWindow(RadioSession* session, QWidget* parent)
     layout->addWidget(nothing);
     layout->addStretch();
     new GrowToFit(this);
+    addCloseShortcuts(this);
     connect(session, &RadioSession::tunerChanged, this, &StationInfoWindow::refresh);
     connect(session, &RadioSession::nowPlayingChanged, this, &StationInfoWindow::refresh);
     connect(session, &RadioSession::programmeTypeTableChanged, this, &StationInfoWindow::refresh);

@@ -87,6 +87,10 @@ public:
     void stopDabScan();
     void stopFmScan();
 
+    // The time on the worker's monotonic clock (milliseconds), from any thread: what the
+    // session times the signal it is told with.
+    qint64 clockMs() const { return clock->nowMs(); }
+
     // The published values, from any thread.
     TunerStatus status() const;
     NowPlaying nowPlaying() const;

@@ -1,5 +1,6 @@
 // The signal history the Signal window plots: what it keeps of the statuses the session adds
-// (five minutes of them, one band, DAB's lock), and the lowest and highest values of the span.
+// (five minutes of them, one station, DAB's lock, the gaps where the station was not
+// received), and the lowest and highest values and the times without lock of the span.
 #include "app/signalhistory.h"
 
 #include <QStringList>
@@ -7,43 +8,48 @@
 
 namespace {
 
-// One thing done to the history: a status added at a time, or a restart.
+// One thing done to the history: a status added at a time, a station followed, or a gap.
 struct Step {
-    bool restart = false;
-    Band band = Band::None;
+    enum Kind { Add, Follow, Gap } kind = Add;
+    TunedStation station;
     qint64 atMs = 0;
     int first = 0;    // DAB: FIC quality; FM: RSSI
     int second = 0;   // FM: SNR
     bool locked = false;
 };
 
-Step fm(qint64 atMs, int rssi, int snr)
+constexpr quint32 Lumen = 88800;
+constexpr quint32 Quiet = 99500;
+
+Step fm(qint64 atMs, int rssi, int snr, quint32 frequency = Lumen)
 {
-    return {false, Band::Fm, atMs, rssi, snr, false};
+    return {Step::Add, TunedStation::fm(frequency), atMs, rssi, snr, false};
 }
 
 Step dab(qint64 atMs, int quality, bool locked)
 {
-    return {false, Band::Dab, atMs, quality, 0, locked};
+    return {Step::Add, TunedStation::dab(178352, 0xD301), atMs, quality, 0, locked};
 }
 
 Step untuned(qint64 atMs)
 {
-    return {false, Band::None, atMs, 99, 99, true};
+    return {Step::Add, TunedStation(), atMs, 99, 99, true};
 }
 
-Step restart(Band band)
+Step follow(const TunedStation& station)
 {
-    return {true, band, 0, 0, 0, false};
+    return {Step::Follow, station, 0, 0, 0, false};
+}
+
+Step gap(qint64 atMs)
+{
+    return {Step::Gap, TunedStation(), atMs, 0, 0, false};
 }
 
 TunerStatus statusOf(const Step& step)
 {
     TunerStatus status;
-    if (step.band == Band::Fm)
-        status.tuned = TunedStation::fm(88800);
-    else if (step.band == Band::Dab)
-        status.tuned = TunedStation::dab(178352, 0xD301);
+    status.tuned = step.station;
     status.rssi = qint8(step.first);
     status.snr = qint8(step.second);
     status.ficQuality = quint8(step.first);
@@ -51,9 +57,24 @@ TunerStatus statusOf(const Step& step)
     return status;
 }
 
-// A sample as "time first second", with "unlocked" for a DAB sample without lock.
+void apply(SignalHistory& history, const QVector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        if (step.kind == Step::Follow)
+            history.follow(step.station);
+        else if (step.kind == Step::Gap)
+            history.addGap(step.atMs);
+        else
+            history.add(statusOf(step), step.atMs);
+    }
+}
+
+// A sample as "time first second", with "unlocked" for a DAB sample without lock; a gap as
+// "time gap".
 QString text(const SignalSample& sample, Band band)
 {
+    if (!sample.received)
+        return QStringLiteral("%1 gap").arg(sample.atMs);
     QString line = QStringLiteral("%1 %2 %3").arg(sample.atMs).arg(sample.first).arg(sample.second);
     if (band == Band::Dab && !sample.locked)
         line += QStringLiteral(" unlocked");
@@ -73,6 +94,7 @@ class TestSignalHistory : public QObject
 private slots:
     void keepsTheSpan_data();
     void keepsTheSpan();
+    void timeWithoutLockAndWithoutTheStation();
 };
 
 void TestSignalHistory::keepsTheSpan_data()
@@ -109,11 +131,29 @@ void TestSignalHistory::keepsTheSpan_data()
         << QVector<Step>{fm(0, 40, 10), untuned(1000), fm(2000, 42, 12)} << Band::Fm
         << QStringList{"0 40 10", "2000 42 12"} << QVector<int>{40, 42, 10, 12};
     QTest::newRow("another station starts over")
-        << QVector<Step>{fm(0, 40, 10), restart(Band::Fm), fm(1000, 42, 12)} << Band::Fm
+        << QVector<Step>{fm(0, 40, 10), follow(TunedStation::fm(Quiet)), fm(1000, 42, 12, Quiet)} << Band::Fm
         << QStringList{"1000 42 12"} << QVector<int>{42, 42, 12, 12};
-    QTest::newRow("a restart names the band before a sample")
-        << QVector<Step>{dab(0, 70, true), restart(Band::Fm)} << Band::Fm << QStringList{}
+    QTest::newRow("a status of another station of the band starts over")
+        << QVector<Step>{fm(0, 40, 10), fm(1000, 42, 12, Quiet)} << Band::Fm
+        << QStringList{"1000 42 12"} << QVector<int>{42, 42, 12, 12};
+    QTest::newRow("following a station names the band before a sample")
+        << QVector<Step>{dab(0, 70, true), follow(TunedStation::fm(Lumen))} << Band::Fm << QStringList{}
         << QVector<int>{0, 0, 0, 0};
+    QTest::newRow("the same station followed again goes on")
+        << QVector<Step>{fm(0, 40, 10), follow(TunedStation::fm(Lumen)), fm(1000, 42, 12)} << Band::Fm
+        << QStringList{"0 40 10", "1000 42 12"} << QVector<int>{40, 42, 10, 12};
+    QTest::newRow("a gap until the next sample, its values counted nowhere")
+        << QVector<Step>{dab(0, 85, true), gap(10000), dab(20000, 80, true)} << Band::Dab
+        << QStringList{"0 85 0", "10000 gap", "20000 80 0"} << QVector<int>{80, 85, 0, 0};
+    QTest::newRow("a gap that runs already goes on")
+        << QVector<Step>{fm(0, 40, 10), gap(1000), gap(5000), fm(9000, 41, 11)} << Band::Fm
+        << QStringList{"0 40 10", "1000 gap", "9000 41 11"} << QVector<int>{40, 41, 10, 11};
+    QTest::newRow("no gap before the first sample")
+        << QVector<Step>{gap(0), fm(1000, 40, 10)} << Band::Fm << QStringList{"1000 40 10"}
+        << QVector<int>{40, 40, 10, 10};
+    QTest::newRow("a gap longer than the span holds from its start")
+        << QVector<Step>{fm(0, 20, 5), gap(1000), fm(10 * Minute, 42, 12)} << Band::Fm
+        << QStringList{"300000 gap", "600000 42 12"} << QVector<int>{42, 42, 12, 12};
 }
 
 void TestSignalHistory::keepsTheSpan()
@@ -124,12 +164,7 @@ void TestSignalHistory::keepsTheSpan()
     QFETCH(QVector<int>, extremes);
 
     SignalHistory history;
-    for (const Step& step : qAsConst(steps)) {
-        if (step.restart)
-            history.restart(step.band);
-        else
-            history.add(statusOf(step), step.atMs);
-    }
+    apply(history, steps);
 
     QCOMPARE(history.band(), band);
     QStringList kept;
@@ -142,6 +177,23 @@ void TestSignalHistory::keepsTheSpan()
     QCOMPARE((QVector<int>{history.minimumFirst(), history.maximumFirst(), history.minimumSecond(),
                            history.maximumSecond()}),
              extremes);
+}
+
+// DAB: the time without lock counts the gaps too (no tuner, no lock); the time not received
+// only the gaps. The newest sample holds until now, and only the span counts.
+void TestSignalHistory::timeWithoutLockAndWithoutTheStation()
+{
+    SignalHistory history;
+    apply(history, {dab(0, 85, true), dab(20000, 30, false), dab(25000, 80, true), gap(40000), dab(52000, 82, true),
+                    gap(60000)});
+    QCOMPARE(history.withoutLockMs(52000), qint64(5000 + 12000));
+    QCOMPARE(history.notReceivedMs(52000), qint64(12000));
+    QCOMPARE(history.withoutLockMs(70000), qint64(5000 + 12000 + 10000));
+    QCOMPARE(history.notReceivedMs(70000), qint64(12000 + 10000));
+
+    apply(history, {dab(6 * Minute, 90, true)});
+    QCOMPARE(history.withoutLockMs(6 * Minute), qint64(6 * Minute - 60000));
+    QCOMPARE(history.notReceivedMs(6 * Minute), qint64(6 * Minute - 60000));
 }
 
 QTEST_GUILESS_MAIN(TestSignalHistory)

@@ -1,5 +1,5 @@
 // The title history: which items go in (tagged at once, plain texts once they stood), the
-// repeat rule, the cap, the file written atomically and read back, the CSV export, and the
+// repeat rules (an item that goes on, an item played again within half an hour), the cap, the file written atomically and read back, the CSV export, and the
 // table model over it.
 #include "history/titlehistory.h"
 #include "history/titlehistorymodel.h"
@@ -57,13 +57,16 @@ void observe(TitleHistory& history, const Observation& o)
     history.observe(Start.addMSecs(o.atMs), o.station, o.band, tags, o.plain);
 }
 
+// The entries' texts, newest first, with "×n" after an item played n times.
 QStringList texts(const TitleHistory& history)
 {
     QStringList result;
     for (const HistoryEntry& entry : history.entries())
-        result.append(entry.text);
+        result.append(entry.plays > 1 ? QStringLiteral("%1 ×%2").arg(entry.text).arg(entry.plays) : entry.text);
     return result;
 }
+
+constexpr qint64 Minute = 60 * 1000;
 
 } // namespace
 
@@ -77,6 +80,7 @@ private slots:
     void whatGoesIn();
     void entryFields();
     void newestThousandKept();
+    void playedAgainIsOneEntry();
     void fileIsReplacedAtomically();
     void fileRoundTrip();
     void unreadableFiles();
@@ -127,13 +131,30 @@ void TitleHistoryTest::whatGoesIn_data()
     QTest::newRow("label A, short B, A again")
         << Observations{plain(0, "A"), plain(5000, "A"), plain(6000, "B"), plain(7000, "A"), plain(12000, "A")}
         << QStringList{"A"};
-    QTest::newRow("an item played again after another")
+    QTest::newRow("an item played again after another, within 30 minutes: counted")
         << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "ABBA", "Waterloo"),
-                        tagged(2000, "Queen", "Bohemian Rhapsody")}
+                        tagged(30 * Minute, "Queen", "Bohemian Rhapsody")}
+        << QStringList{queen + " ×2", abba};
+    QTest::newRow("an item played again after 30 minutes: an entry of its own")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "ABBA", "Waterloo"),
+                        tagged(31 * Minute, "Queen", "Bohemian Rhapsody")}
         << QStringList{queen, abba, queen};
+    QTest::newRow("within 30 minutes of the play before")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(20 * Minute, "ABBA", "Waterloo"),
+                        tagged(25 * Minute, "Queen", "Bohemian Rhapsody"), tagged(45 * Minute, "ABBA", "Waterloo"),
+                        tagged(54 * Minute, "Queen", "Bohemian Rhapsody")}
+        << QStringList{queen + " ×3", abba + " ×2"};
+    QTest::newRow("two labels alternating")
+        << Observations{plain(0, "A"), plain(5000, "A"), plain(8000, "B"), plain(13000, "B"), plain(16000, "A"),
+                        plain(21000, "A"), plain(24000, "B"), plain(29000, "B"), plain(32000, "A"), plain(37000, "A")}
+        << QStringList{"A ×3", "B ×2"};
     QTest::newRow("the same item on another station")
         << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "Queen", "Bohemian Rhapsody", "Quellstadt 1")}
         << QStringList{queen, queen};
+    QTest::newRow("another station's item between is no play of this one")
+        << Observations{tagged(0, "Queen", "Bohemian Rhapsody"), tagged(1000, "ABBA", "Waterloo", "Quellstadt 1"),
+                        tagged(2000, "Queen", "Bohemian Rhapsody")}
+        << QStringList{abba, queen};
     QTest::newRow("tags completed one after the other")
         << Observations{tagged(0, "", "Bohemian Rhapsody"), tagged(500, "Queen", "Bohemian Rhapsody")}
         << QStringList{queen};
@@ -219,7 +240,7 @@ void TitleHistoryTest::newestThousandKept()
     QCOMPARE(history.entries().at(5).artist, QStringLiteral("Artist 1002"));
     QCOMPARE(history.entries().last().artist, QStringLiteral("Artist 8"));
     QCOMPARE(model.rowCount(), 1000);
-    QCOMPARE(model.columnCount(), 4);
+    QCOMPARE(model.columnCount(), 5);
     QCOMPARE(model.index(0, TitleHistoryModel::TitleColumn).data().toString(), QStringLiteral("New 4 \u2013 Song 4"));
     QCOMPARE(model.index(0, TitleHistoryModel::TimeColumn).data().toString(), QStringLiteral("2024-06-01 12:30"));
     QCOMPARE(model.index(999, TitleHistoryModel::TitleColumn).data().toString(),
@@ -244,6 +265,43 @@ void TitleHistoryTest::newestThousandKept()
     QCOMPARE(model.rowCount(), 1000);
     QCOMPARE(model.index(0, TitleHistoryModel::TitleColumn).data().toString(),
              QStringLiteral("Someone \u2013 Only a title"));
+}
+
+// An item played again: its entry takes the new time and comes first, in the table too (the
+// row moves), with its count; the file keeps the count in a key of its own, and a file
+// written before counts were kept reads as single plays.
+void TitleHistoryTest::playedAgainIsOneEntry()
+{
+    writeHistoryFile(historyPath(), 3);  // Artist 2 (a minute ago), Artist 1, Artist 0
+    TitleHistory history(historyPath());
+    TitleHistoryModel model(&history);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(history.load());
+    for (const HistoryEntry& entry : history.entries())
+        QCOMPARE(entry.plays, 1);
+
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    observe(history, tagged(5 * Minute, "Artist 0", "Title 0"));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(texts(history), (QStringList{"Artist 0 \u2013 Title 0 ×2", "Artist 2 \u2013 Title 2",
+                                          "Artist 1 \u2013 Title 1"}));
+    QCOMPARE(history.entries().first().time, Start.addMSecs(5 * Minute));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(0, TitleHistoryModel::TimeColumn).data().toString(), QStringLiteral("2024-06-01 12:35"));
+    QCOMPARE(model.index(0, TitleHistoryModel::PlaysColumn).data().toInt(), 2);
+    QCOMPARE(model.index(1, TitleHistoryModel::PlaysColumn).data().toInt(), 1);
+    QCOMPARE(model.headerData(TitleHistoryModel::PlaysColumn, Qt::Horizontal).toString(), QStringLiteral("Plays"));
+
+    TitleHistory loaded(historyPath());
+    QVERIFY(loaded.load());
+    QCOMPARE(loaded.entries(), history.entries());
+    QFile file(historyPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0).toObject().value("plays").toInt(), 2);
+    QCOMPARE(entries.at(0).toObject().value("text").toString(), QStringLiteral("Artist 0 \u2013 Title 0"));
+    QVERIFY(!entries.at(1).toObject().contains("plays"));
 }
 
 // The file is replaced, never rewritten in place: a reader holding the old file still reads
@@ -352,6 +410,9 @@ void TitleHistoryTest::csvExport()
 {
     TitleHistory history{QString()};
     observe(history, tagged(0, "Queen", "Bohemian Rhapsody"));
+    observe(history, tagged(500, "Earth, Wind & Fire", "September"));
+    // Both played again: a line each, with its count.
+    observe(history, tagged(700, "Queen", "Bohemian Rhapsody"));
     observe(history, tagged(1000, "Earth, Wind & Fire", "September"));
     observe(history, tagged(2000, "Mari\u00e9", "Say \"Hi\""));
     observe(history, tagged(2500, "Line\nBreak", "X"));
@@ -361,12 +422,12 @@ void TitleHistoryTest::csvExport()
     observe(history, spaced);
 
     const QString expected = QStringLiteral(
-        "Time,Station,Band,Artist,Title,Item\r\n"
-        "2024-06-01T12:30:03+02:00,\" Radio, Mille\",DAB,,,Heute Abend\r\n"
-        "2024-06-01T12:30:02+02:00,Radio Mille,DAB,\"Line\nBreak\",X,\"Line\nBreak \u2013 X\"\r\n"
-        "2024-06-01T12:30:02+02:00,Radio Mille,DAB,Mari\u00e9,\"Say \"\"Hi\"\"\",\"Mari\u00e9 \u2013 Say \"\"Hi\"\"\"\r\n"
-        "2024-06-01T12:30:01+02:00,Radio Mille,DAB,\"Earth, Wind & Fire\",September,\"Earth, Wind & Fire \u2013 September\"\r\n"
-        "2024-06-01T12:30:00+02:00,Radio Mille,DAB,Queen,Bohemian Rhapsody,Queen \u2013 Bohemian Rhapsody\r\n");
+        "Time,Station,Band,Artist,Title,Item,Plays\r\n"
+        "2024-06-01T12:30:03+02:00,\" Radio, Mille\",DAB,,,Heute Abend,1\r\n"
+        "2024-06-01T12:30:02+02:00,Radio Mille,DAB,\"Line\nBreak\",X,\"Line\nBreak \u2013 X\",1\r\n"
+        "2024-06-01T12:30:02+02:00,Radio Mille,DAB,Mari\u00e9,\"Say \"\"Hi\"\"\",\"Mari\u00e9 \u2013 Say \"\"Hi\"\"\",1\r\n"
+        "2024-06-01T12:30:01+02:00,Radio Mille,DAB,\"Earth, Wind & Fire\",September,\"Earth, Wind & Fire \u2013 September\",2\r\n"
+        "2024-06-01T12:30:00+02:00,Radio Mille,DAB,Queen,Bohemian Rhapsody,Queen \u2013 Bohemian Rhapsody,2\r\n");
     QCOMPARE(history.toCsv(), expected);
 
     const QString csvPath = directory->filePath(QStringLiteral("export.csv"));
@@ -402,8 +463,8 @@ void TitleHistoryTest::csvFormulaGuard()
     QFETCH(QString, csvLine);
     TitleHistory history{QString()};
     observe(history, tagged(0, artist, QStringLiteral("T"), station));
-    QCOMPARE(history.toCsv(), QStringLiteral("Time,Station,Band,Artist,Title,Item\r\n2024-06-01T12:30:00+02:00,")
-                                  + csvLine + QStringLiteral("\r\n"));
+    QCOMPARE(history.toCsv(), QStringLiteral("Time,Station,Band,Artist,Title,Item,Plays\r\n2024-06-01T12:30:00+02:00,")
+                                  + csvLine + QStringLiteral(",1\r\n"));
 }
 
 // When the plain text on air is due to go in: the settle time after it first came, and

@@ -1,10 +1,12 @@
 // The title history as the session feeds it while a station plays (tagged items at once, a
-// plain text once it has stood, no repeats, nothing while nothing plays), and the History
-// window with its copy and CSV export.
+// plain text once it has stood, no repeats, a count for an item played again, nothing while
+// nothing plays), and the History window with its copy and CSV export; Escape and Ctrl+W
+// close it, the Signal and the Station information window.
 #include "uitestsupport.h"
 
 #include "history/historyrecorder.h"
 #include "history/titlehistory.h"
+#include "history/titlehistorymodel.h"
 #include "ui/historywindow.h"
 #include "ui/language.h"
 
@@ -75,6 +77,9 @@ private slots:
     void sessionFeedsTheHistory();
     void nothingIsTakenWhileNothingPlays();
     void ctrlHOpensTheHistory();
+    void playedAgainCountsInItsRow();
+    void escapeAndCtrlWClose_data();
+    void escapeAndCtrlWClose();
 
     void emptyHistorySaysSo();
     void copySelectedLines();
@@ -215,6 +220,76 @@ void TestHistory::ctrlHOpensTheHistory()
     QCOMPARE(history->geometry(), where);
 }
 
+// Two songs the station plays by turns: two rows, each with its count, in the window and after
+// the radio is started again.
+void TestHistory::playedAgainCountsInItsRow()
+{
+    auto rig = std::make_unique<HistoryRig>();
+    rig->playDab();
+    for (int turn = 0; turn < 3; ++turn) {
+        rig->decode(sending(QString(), "Vega", "Blue"));
+        rig->decode(sending(QString(), "Kerstin Ahl", "Nordlicht"));
+    }
+    rig->decode(sending(QString(), "Vega", "Blue"));
+    rig->action("actionHistory")->trigger();
+    auto* view = rig->window.findChild<HistoryWindow*>()->findChild<QTableView*>("historyView");
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->model()->rowCount(), 2);
+    auto cell = [view](int row, int column) { return view->model()->index(row, column).data().toString(); };
+    QCOMPARE((QStringList{cell(0, TitleHistoryModel::TitleColumn), cell(0, TitleHistoryModel::PlaysColumn),
+                          cell(1, TitleHistoryModel::TitleColumn), cell(1, TitleHistoryModel::PlaysColumn)}),
+             (QStringList{"Vega – Blue", "4", "Kerstin Ahl – Nordlicht", "3"}));
+    QCOMPARE(view->model()->headerData(TitleHistoryModel::PlaysColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Plays"));
+    QVERIFY(!view->isColumnHidden(TitleHistoryModel::PlaysColumn));
+
+    const std::shared_ptr<PrivateHome> home = rig->radio.home;
+    const QVector<HistoryEntry> shown = rig->history()->entries();
+    rig.reset();
+    SessionRig restarted(SessionRig::Plugged, home);
+    QCOMPARE(restarted.session->history()->entries(), shown);
+    QCOMPARE(restarted.session->history()->entries().first().plays, 4);
+}
+
+void TestHistory::escapeAndCtrlWClose_data()
+{
+    QTest::addColumn<QString>("action");  // the main window's action that opens the window
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("History, Escape") << "actionHistory" << "HistoryWindow" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("History, Ctrl+W") << "actionHistory" << "HistoryWindow" << int(Qt::Key_W) << ctrl;
+    QTest::newRow("Station information, Escape") << "actionStationInfo" << "stationInfoWindow" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Station information, Ctrl+W") << "actionStationInfo" << "stationInfoWindow" << int(Qt::Key_W) << ctrl;
+    QTest::newRow("Signal, Escape") << "actionSignalGraph" << "signalWindow" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Signal, Ctrl+W") << "actionSignalGraph" << "signalWindow" << int(Qt::Key_W) << ctrl;
+}
+
+// The windows beside the main window close as a dialog does; the main window stays.
+void TestHistory::escapeAndCtrlWClose()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    HistoryRig rig;
+    rig.playDab();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    rig.action(qPrintable(action))->trigger();
+    auto* opened = rig.window.findChild<QWidget*>(window);
+    QVERIFY(opened && opened->isWindow());
+    // The window opens active: the keys go to it.
+    QTRY_COMPARE(QApplication::activeWindow(), opened);
+
+    QWidget* focus = opened->focusWidget() ? opened->focusWidget() : opened;
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!opened->isVisible());
+    QVERIFY(rig.window.isVisible());
+}
+
 namespace {
 
 // A history in memory with three entries, newest first: Café Süd, then Nordwelle, then Halcyon Hits.
@@ -274,8 +349,8 @@ void TestHistory::copySelectedLines()
     QCOMPARE(view->selectionModel()->selectedRows().size(), 2);
     QVERIFY(window.findChild<QPushButton*>("copyButton")->isEnabled());
 
-    const QString expected = QStringLiteral("2026-12-17 08:24\tCafé Süd\tDAB\tKerstin Ahl – Sommar\n"
-                                            "2026-12-17 08:15\tHalcyon Hits\tDAB\tVega – Blue\n");
+    const QString expected = QStringLiteral("2026-12-17 08:24\tCafé Süd\tDAB\tKerstin Ahl – Sommar\t1\n"
+                                            "2026-12-17 08:15\tHalcyon Hits\tDAB\tVega – Blue\t1\n");
     QApplication::clipboard()->clear();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), expected);

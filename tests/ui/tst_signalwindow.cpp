@@ -1,6 +1,7 @@
 // The Signal window on a session whose worker runs on the scripted tuner: the values it shows
 // large with their range over five minutes and as accessible text, what it says while nothing
-// plays, that the tuner tells every read of the signal only while the window is shown, and the
+// plays, that the tuner tells every read of the signal only while the window is shown, that
+// the history goes on for the station through a re-tune and an unplugged tuner, and the
 // plot drawn at a device pixel ratio of 2 (the whole test runs on a 2x screen) and on a dark
 // palette.
 #include "support/sessionrig.h"
@@ -139,18 +140,23 @@ QImage partOf(const QImage& shot, QWidget* window, QWidget* widget, QRect area =
 }
 
 // Five minutes of a sample a second: FM with the RSSI and SNR moving slowly; DAB with the
-// quality moving and no lock from the third minute to the fourth.
-SignalHistory fiveMinutes(Band band)
+// quality moving and no lock from the third minute to the fourth. With `gap`, the station is
+// not received from the third minute to the fourth instead.
+SignalHistory fiveMinutes(Band band, bool gap = false)
 {
     SignalHistory history;
     for (int second = 0; second <= 300; ++second) {
+        if (gap && second >= 120 && second < 180) {
+            history.addGap(second * 1000);
+            continue;
+        }
         TunerStatus status;
         status.tuned = band == Band::Fm ? TunedStation::fm(SessionRig::Jazz)
                                         : TunedStation::dab(SessionRig::Ensemble, SessionRig::Kiosk);
         status.rssi = qint8(30 + (second / 10) % 20);
         status.snr = qint8(10 + (second / 15) % 10);
         status.ficQuality = quint8(50 + (second / 10) % 50);
-        status.locked = second < 120 || second >= 180;
+        status.locked = gap || second < 120 || second >= 180;
         history.add(status, second * 1000);
     }
     return history;
@@ -169,12 +175,15 @@ QPalette darkPalette()
 }
 
 enum class Then { NeverShown, Shown, Hidden, Closed, Destroyed };
+// What happens to the station playing before the tuner reads other values.
+enum class Meanwhile { Unplugged, TunedAgain, AnotherStation };
 enum class Situation { NoTuner, NothingChosen, Tuning, Scanning, Unplugged };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Then)
 Q_DECLARE_METATYPE(Situation)
+Q_DECLARE_METATYPE(Meanwhile)
 
 class TestSignalWindow : public QObject
 {
@@ -188,6 +197,8 @@ private slots:
     void watchesTheSignalOnlyWhileShown_data();
     void watchesTheSignalOnlyWhileShown();
     void catchesUpWhenShownAgain();
+    void theHistoryBelongsToTheStation_data();
+    void theHistoryBelongsToTheStation();
     void saysWhyNothingIsShown_data();
     void saysWhyNothingIsShown();
     void aWindowOfItsOwnThatKeepsItsPlace();
@@ -334,6 +345,76 @@ void TestSignalWindow::catchesUpWhenShownAgain()
     QCOMPARE(rig.text("firstRange"), QStringLiteral("Min 42 dBµV · Max 50 dBµV"));
 }
 
+void TestSignalWindow::theHistoryBelongsToTheStation_data()
+{
+    QTest::addColumn<bool>("fm");
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<QString>("firstRange");
+    QTest::addColumn<QString>("secondRange");      // a pattern
+    QTest::addColumn<QString>("plotDescription");  // a pattern
+
+    // Ten seconds without a tuner, the time it takes to tune and lock again besides.
+    QTest::newRow("DAB, unplugged for 10 s and plugged in again")
+        << false << Meanwhile::Unplugged << QStringLiteral("Min 60 % · Max 90 %") << QStringLiteral("No lock for 1\\d s")
+        << QStringLiteral("FIC quality 90 %, locked; over five minutes 60 to 90 %, no lock for 1\\d s");
+    QTest::newRow("FM, unplugged for 10 s and plugged in again")
+        << true << Meanwhile::Unplugged << QStringLiteral("Min 38 dBµV · Max 45 dBµV")
+        << QStringLiteral("Min 12 dB · Max 19 dB")
+        << QStringLiteral("RSSI 45 dBµV, SNR 19 dB; over five minutes RSSI 38 to 45 dBµV, SNR 12 to 19 dB, "
+                          "not received for 1\\d s");
+    QTest::newRow("DAB, tuned again") << false << Meanwhile::TunedAgain << QStringLiteral("Min 60 % · Max 90 %")
+                                      << QStringLiteral("No lock for \\d s")
+                                      << QStringLiteral("FIC quality 90 %, locked; over five minutes 60 to 90 %, "
+                                                        "no lock for \\d s");
+    QTest::newRow("DAB, another station starts over")
+        << false << Meanwhile::AnotherStation << QStringLiteral("Min 90 % · Max 90 %")
+        << QStringLiteral("Locked throughout")
+        << QStringLiteral("FIC quality 90 %, locked; over five minutes 90 to 90 %, locked throughout");
+}
+
+// The history goes on for the station through a re-tune and a tuner unplugged and plugged in
+// again, with the time it was not received counted as without lock; another station has its own.
+void TestSignalWindow::theHistoryBelongsToTheStation()
+{
+    QFETCH(bool, fm);
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(QString, firstRange);
+    QFETCH(QString, secondRange);
+    QFETCH(QString, plotDescription);
+
+    SignalRig rig;
+    QVERIFY(rig.open());
+    if (fm)
+        rig.radio.playFm(SessionRig::Jazz, 38, 12);
+    else
+        rig.radio.playDab(SessionRig::Kiosk, 60);
+    rig.radio.run(5000);
+    QCOMPARE(rig.page(), QStringLiteral("livePage"));
+
+    rig.reads(fm, fm ? 45 : 90, fm ? 19 : 1);
+    switch (meanwhile) {
+    case Meanwhile::Unplugged:
+        rig.radio.unplug();
+        QCOMPARE(rig.text("messageLabel"), QStringLiteral("No tuner"));
+        rig.radio.tuner.clock.advance(10000);
+        rig.radio.plug();
+        break;
+    case Meanwhile::TunedAgain:
+        rig.radio.session->tune(SessionRig::dab(SessionRig::Kiosk));
+        break;
+    case Meanwhile::AnotherStation:
+        rig.radio.session->tune(SessionRig::dab(SessionRig::Halcyon));
+        break;
+    }
+    rig.radio.run(3000);
+
+    QCOMPARE(rig.page(), QStringLiteral("livePage"));
+    QCOMPARE(rig.text("firstRange"), firstRange);
+    QVERIFY2(matches(secondRange, rig.text("secondRange")), qPrintable(rig.text("secondRange")));
+    QVERIFY2(matches(plotDescription, rig.plot()->accessibleDescription()),
+             qPrintable(rig.plot()->accessibleDescription()));
+}
+
 void TestSignalWindow::saysWhyNothingIsShown_data()
 {
     QTest::addColumn<Situation>("situation");
@@ -407,14 +488,18 @@ void TestSignalWindow::aWindowOfItsOwnThatKeepsItsPlace()
 void TestSignalWindow::plotDrawnAtTwiceThePixels_data()
 {
     QTest::addColumn<Band>("band");
-    QTest::newRow("FM") << Band::Fm;
-    QTest::newRow("DAB") << Band::Dab;
+    QTest::addColumn<bool>("gap");
+    QTest::newRow("FM") << Band::Fm << false;
+    QTest::newRow("DAB") << Band::Dab << false;
+    QTest::newRow("FM, not received for a minute") << Band::Fm << true;
+    QTest::newRow("DAB, not received for a minute") << Band::Dab << true;
 }
 
 void TestSignalWindow::plotDrawnAtTwiceThePixels()
 {
     QFETCH(Band, band);
-    const SignalHistory history = fiveMinutes(band);
+    QFETCH(bool, gap);
+    const SignalHistory history = fiveMinutes(band, gap);
     SignalPlot plot;
     plot.setHistory(&history);
     plot.resize(640, 320);
@@ -426,8 +511,24 @@ void TestSignalWindow::plotDrawnAtTwiceThePixels()
     QCOMPARE(shot.size(), plot.size() * 2);
     const QImage area = partOf(shot.toImage(), &plot, &plot, plot.plotArea().adjusted(2, 2, -2, -2));
 
-    // The lines run across the whole time axis, five minutes ago to now.
     const QColor first = SignalPlot::firstColour(plot.palette());
+    if (gap) {
+        // The time without the station from the third minute to the fourth: marked there, and
+        // nowhere else, and the line pauses there.
+        const QColor noLock = SignalPlot::noLockColour(plot.palette());
+        const QColor second = SignalPlot::secondColour(plot.palette());
+        auto marked = [&](QRgb pixel) { return near(pixel, noLock); };
+        // A line of either value (FM's lines lie on each other where their values meet).
+        auto line = [&](QRgb pixel) { return near(pixel, first) || (band == Band::Fm && near(pixel, second)); };
+        QCOMPARE(columnsWith(area, 0.42, 0.58, marked), 1.0);
+        QCOMPARE(columnsWith(area, 0.02, 0.38, marked), 0.0);
+        QCOMPARE(columnsWith(area, 0.62, 0.98, marked), 0.0);
+        QCOMPARE(columnsWith(area, 0.42, 0.58, line), 0.0);
+        QVERIFY(columnsWith(area, 0, 0.38, line) > 0.9);
+        QVERIFY(columnsWith(area, 0.62, 1, line) > 0.9);
+        return;
+    }
+    // The lines run across the whole time axis, five minutes ago to now.
     QVERIFY(columnsWith(area, 0, 1, [&](QRgb pixel) { return near(pixel, first); }) > 0.9);
     if (band == Band::Fm) {
         const QColor second = SignalPlot::secondColour(plot.palette());
