@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>CloseShortcuts</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>DabService</name>
     <message>
         <source>DAB Data</source>
@@ -737,6 +744,10 @@
         <source>No lock</source>
         <translation>Non synchronisé</translation>
     </message>
+    <message>
+        <source>Not received</source>
+        <translation>Non reçu</translation>
+    </message>
 </context>
 <context>
     <name>SignalWindow</name>
@@ -755,10 +766,6 @@
     <message>
         <source>Signal over the last five minutes</source>
         <translation>Signal des cinq dernières minutes</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -907,6 +914,10 @@
     <message>
         <source>no lock</source>
         <translation>non synchronisé</translation>
+    </message>
+    <message>
+        <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
+        <translation>RSSI %1, SNR %2 ; sur cinq minutes RSSI %3, SNR %4, non reçu pendant %5</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1117,14 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
+    </message>
+    <message>
+        <source>How often the station played it, each time within half an hour of the time before; the time is the latest</source>
+        <translation>Combien de fois la station l’a diffusé, chaque fois dans la demi-heure suivant la précédente ; l’heure est la plus récente</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Diffusions</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>CloseShortcuts</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>DabService</name>
     <message>
         <source>DAB Data</source>
@@ -737,6 +744,10 @@
         <source>No lock</source>
         <translation>Non agganciato</translation>
     </message>
+    <message>
+        <source>Not received</source>
+        <translation>Non ricevuto</translation>
+    </message>
 </context>
 <context>
     <name>SignalWindow</name>
@@ -755,10 +766,6 @@
     <message>
         <source>Signal over the last five minutes</source>
         <translation>Segnale degli ultimi cinque minuti</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -907,6 +914,10 @@
     <message>
         <source>no lock</source>
         <translation>non agganciato</translation>
+    </message>
+    <message>
+        <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
+        <translation>RSSI %1, SNR %2; negli ultimi cinque minuti RSSI %3, SNR %4, non ricevuto per %5</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1117,14 @@
     <message>
         <source>Title</source>
         <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>How often the station played it, each time within half an hour of the time before; the time is the latest</source>
+        <translation>Quante volte l’emittente l’ha trasmesso, ogni volta entro mezz’ora dalla precedente; l’ora è quella più recente</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Passaggi</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>CloseShortcuts</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>DabService</name>
     <message>
         <source>DAB Data</source>
@@ -737,6 +744,10 @@
         <source>No lock</source>
         <translation>Geen synchronisatie</translation>
     </message>
+    <message>
+        <source>Not received</source>
+        <translation>Geen ontvangst</translation>
+    </message>
 </context>
 <context>
     <name>SignalWindow</name>
@@ -755,10 +766,6 @@
     <message>
         <source>Signal over the last five minutes</source>
         <translation>Signaal van de laatste vijf minuten</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -907,6 +914,10 @@
     <message>
         <source>no lock</source>
         <translation>geen synchronisatie</translation>
+    </message>
+    <message>
+        <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
+        <translation>RSSI %1, SNR %2; afgelopen vijf minuten RSSI %3, SNR %4, %5 geen ontvangst</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1117,14 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
+    </message>
+    <message>
+        <source>How often the station played it, each time within half an hour of the time before; the time is the latest</source>
+        <translation>Hoe vaak de zender het speelde, telkens binnen een halfuur na de vorige keer; de tijd is de laatste</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Gespeeld</translation>
     </message>
 </context>
 <context>

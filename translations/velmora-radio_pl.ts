@@ -130,6 +130,13 @@
     </message>
 </context>
 <context>
+    <name>CloseShortcuts</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>DabService</name>
     <message>
         <source>DAB Data</source>
@@ -739,6 +746,10 @@
         <source>No lock</source>
         <translation>Brak synchronizacji</translation>
     </message>
+    <message>
+        <source>Not received</source>
+        <translation>Brak odbioru</translation>
+    </message>
 </context>
 <context>
     <name>SignalWindow</name>
@@ -757,10 +768,6 @@
     <message>
         <source>Signal over the last five minutes</source>
         <translation>Sygnał z ostatnich pięciu minut</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
     </message>
     <message>
         <source>%1 dBµV</source>
@@ -909,6 +916,10 @@
     <message>
         <source>no lock</source>
         <translation>brak synchronizacji</translation>
+    </message>
+    <message>
+        <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
+        <translation>RSSI %1, SNR %2; w ciągu pięciu minut RSSI %3, SNR %4, brak odbioru przez %5</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1120,14 @@
     <message>
         <source>Title</source>
         <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>How often the station played it, each time within half an hour of the time before; the time is the latest</source>
+        <translation>Ile razy stacja to nadała, za każdym razem w ciągu pół godziny od poprzedniego razu; czas to ostatnie nadanie</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Odtworzenia</translation>
     </message>
 </context>
 <context>
