@@ -1,8 +1,10 @@
 // The RDS decoder: the programme service name and the radio text as received, the last
 // complete radio text, programme type, traffic flags, alternate frequencies, clock time and
 // RadioText Plus, from composed groups, captured groups and the stand-in's encoder; and the
-// rules every group leaves standing. (The captures hold no 0A group, so the alternate
-// frequency lists are composed, or the stand-in's.)
+// rules every group leaves standing; and RDS as a Linux radio device reads it out, block by
+// block: the groups assembled from the blocks, and blocks flagged as errors or corrected.
+// (The captures hold no 0A group, so the alternate frequency lists are composed, or the
+// stand-in's.)
 #include "broadcast.h"
 #include "support/rdsblocks.h"
 #include "support/rdscaptures.h"
@@ -151,27 +153,6 @@ QVector<BlockStep> blockScript(const char* script)
     }
     return steps;
 }
-
-// What the radio shows of a station (its whole name and text) through the way a radio device
-// hands RDS on: blocks into groups, each group read once, into the decoder.
-struct BlockReceiver {
-    RdsGroupAssembler assembler;
-    RdsDecoder decoder;
-    QByteArray lastGroup;
-
-    // Returns whether the block completed a group that the decoder took.
-    bool add(const rdsblock::Record& block)
-    {
-        if (!assembler.add(block))
-            return false;
-        const QByteArray group(reinterpret_cast<const char*>(assembler.group()), 8);
-        if (group == lastGroup)
-            return false;
-        lastGroup = group;
-        decoder.handleGroup(assembler.group());
-        return true;
-    }
-};
 
 QDateTime localTime(const char* iso)
 {

@@ -5,6 +5,7 @@
 
 #include "broadcast.h"
 #include "rdsgroups.h"
+#include "decoders/rdsdecoder.h"
 #include "decoders/rdsgroupassembler.h"
 
 #include <QRandomGenerator>
@@ -64,6 +65,28 @@ inline Groups withoutRepeats(const Groups& groups)
             result.append(group);
     return result;
 }
+
+// What the radio decodes of a station through the way a radio device hands RDS on: blocks
+// into groups, each group read once (the worker reads a group again until the next comes and
+// takes it once), into the decoder.
+struct BlockReceiver {
+    RdsGroupAssembler assembler;
+    RdsDecoder decoder;
+    QByteArray lastGroup;
+
+    // Returns whether the block completed a group that the decoder took.
+    bool add(const rdsblock::Record& block)
+    {
+        if (!assembler.add(block))
+            return false;
+        const QByteArray group(reinterpret_cast<const char*>(assembler.group()), 8);
+        if (group == lastGroup)
+            return false;
+        lastGroup = group;
+        decoder.handleGroup(assembler.group());
+        return true;
+    }
+};
 
 // The stand-in's station from the moment it was tuned, `index` groups after its start: `count`
 // groups, the clock starting at 2024-06-01 10:30 UTC and the station's local time two hours
