@@ -1,7 +1,8 @@
 // The stations the tests of RDS from a radio device's blocks send, with the names and texts
 // each really sends: every shipped off-air capture, the composed KVÄLL FM and the stand-in's
 // station (name, two texts, alternate frequencies, traffic flags and the clock over three
-// minutes). Each station's groups are sent in a loop, as the driver service plays them.
+// minutes), in version A groups and in version B. Each station's groups are sent in a loop,
+// as the driver service plays them.
 #pragma once
 
 #include "broadcast.h"
@@ -39,9 +40,16 @@ inline broadcast::RdsProgramme standInProgramme()
 inline QVector<SentStation> sentStations()
 {
     const broadcast::RdsProgramme standIn = standInProgramme();
-    QStringList standInTexts;
-    for (const std::string& text : standIn.radioTexts)
-        standInTexts.append(QString::fromStdString(text));
+    const auto textsOf = [](const broadcast::RdsProgramme& programme) {
+        QStringList texts;
+        for (const std::string& text : programme.radioTexts)
+            texts.append(QString::fromStdString(text));
+        return texts;
+    };
+    // In version B groups (0B, 2B: block C' repeats the PI), texts of up to 32 characters.
+    broadcast::RdsProgramme versionB = standIn;
+    versionB.versionB = true;
+    versionB.radioTexts = {"Lumen Radio: Sommerhits", "Verkehr und Wetter"};
     const int threeMinutes = int(3 * 60 * 1000000 / broadcast::RdsGroupMicroseconds);
     return {
         {"Radio Gioconda", capturedGroups("radio-gioconda.txt"), {}, {QStringLiteral("FIORELLA MANNOIA - GLI AMANTI")}},
@@ -54,7 +62,9 @@ inline QVector<SentStation> sentStations()
         {"Vikerraadio", capturedGroups("vikerraadio.txt"), {}, {}},
         {"KVALL FM, composed", withoutRepeats(groups(kvallfm::FirstText) + groups(kvallfm::SecondText)),
          {kvallfm::Name}, {kvallfm::FirstTextDecoded, kvallfm::SecondTextDecoded}},
-        {"the stand-in's station", standInStation(standIn, 0, threeMinutes), {QStringLiteral("LUMEN   ")}, standInTexts},
+        {"the stand-in's station", standInStation(standIn, 0, threeMinutes), {QStringLiteral("LUMEN   ")}, textsOf(standIn)},
+        {"the stand-in's station, version B", standInStation(versionB, 0, threeMinutes), {QStringLiteral("LUMEN   ")},
+         textsOf(versionB)},
     };
 }
 
