@@ -26,6 +26,9 @@ packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-t
 packages+=(qttools5-dev-tools qttools5-dev qttranslations5-l10n)
 # librsvg2-bin (rsvg-convert) renders the application icon in the hicolor sizes.
 packages+=(librsvg2-bin)
+# libv4l-dev (libv4l2rds) decodes RDS blocks in a test beside our decoder, which must agree
+# with it; only that test links it, the radio does not.
+packages+=(libv4l-dev)
 # VELMORA_QT=6 builds with Debian's Qt 6 instead (scripts/test-qt6.sh).
 if [[ ${VELMORA_QT:-5} == 6 ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev)

@@ -1,17 +1,22 @@
 // The RDS decoder: the programme service name and the radio text as received, the last
 // complete radio text, programme type, traffic flags, alternate frequencies, clock time and
 // RadioText Plus, from composed groups, captured groups and the stand-in's encoder; and the
-// rules every group leaves standing. (The captures hold no 0A group, so the alternate
-// frequency lists are composed, or the stand-in's.)
+// rules every group leaves standing; and RDS as a Linux radio device reads it out, block by
+// block: the groups assembled from the blocks, and blocks flagged as errors or corrected.
+// (The captures hold no 0A group, so the alternate frequency lists are composed, or the
+// stand-in's.)
 #include "broadcast.h"
+#include "support/rdsblocks.h"
 #include "support/rdscaptures.h"
 #include "support/rdsfixture.h"
 #include "support/rdsgroups.h"
 #include "support/rdsrules.h"
+#include "support/rdsstations.h"
 #include "support/rdstextcases.h"
 #include "decoders/nowplaying.h"
 #include "decoders/programmetypes.h"
 #include "decoders/rdsdecoder.h"
+#include "decoders/rdsgroupassembler.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -45,24 +50,6 @@ const Groups GruenWeiss = capturedGroups("radio-gruen-weiss.txt");
 const Groups Amp = capturedGroups("amp.txt");
 // Stations of the USA and Canada: programme types of the RBDS table.
 const Groups Kufx = capturedGroups("kufx-98-5.txt");
-
-// The stand-in's station from the moment it was tuned, `index` groups after its start.
-Groups standInStation(const broadcast::RdsProgramme& programme, quint64 index, int count)
-{
-    Groups result;
-    const qint64 start = 1717237800;  // 2024-06-01 10:30 UTC
-    for (int i = 0; i < count; ++i, ++index) {
-        const qint64 now = start + qint64(index) * broadcast::RdsGroupMicroseconds / 1000000;
-        const broadcast::RdsGroup group = broadcast::rdsGroupAt(programme, index, now, 4);
-        QByteArray blocks(8, '\0');
-        for (int b = 0; b < 4; ++b) {
-            blocks[2 * b] = char(group.blocks[b] >> 8);
-            blocks[2 * b + 1] = char(group.blocks[b] & 0xFF);
-        }
-        result.append(blocks);
-    }
-    return result;
-}
 
 broadcast::RdsProgramme lumenRadio()
 {
@@ -127,6 +114,46 @@ Groups woven(const Groups& groups, const Groups& between)
     return result;
 }
 
+// Two groups for the tests of assembling blocks: a 3A group and a 2B group.
+const char* const FirstGroup = "53C5 3558 0000 4BD7";
+const char* const SecondGroup = "6209 2D40 6209 5261";
+
+// Blocks written as "1A 1B 1C 1D": a block of the first or second group by its id (c: C', a
+// digit: an id no block has, with the bytes of block C), "!" flagging it as an error with
+// garbage bytes, "+" as corrected; "|" resets the assembler.
+struct BlockStep {
+    bool reset = false;
+    rdsblock::Record record{};
+};
+
+QVector<BlockStep> blockScript(const char* script)
+{
+    QVector<BlockStep> steps;
+    for (const QByteArray& token : QByteArray(script).split(' ')) {
+        BlockStep step;
+        if (token == "|") {
+            step.reset = true;
+            steps.append(step);
+            continue;
+        }
+        const QByteArray group = rds::group(token.at(0) == '1' ? FirstGroup : SecondGroup);
+        const char id = token.at(1);
+        const int position = id == 'A' ? 0 : id == 'B' ? 1 : id == 'D' ? 3 : 2;
+        quint8 block = id == 'A' ? rdsblock::IdA : id == 'B' ? rdsblock::IdB : id == 'C' ? rdsblock::IdC
+            : id == 'c' ? rdsblock::IdCPrime : id == 'D' ? rdsblock::IdD : quint8(id - '0');
+        quint16 word = pair(group, 2 * position);
+        if (token.endsWith('!')) {
+            block |= rdsblock::Error;
+            word = 0xDEAD;
+        } else if (token.endsWith('+')) {
+            block |= rdsblock::Corrected;
+        }
+        step.record = record(word, block);
+        steps.append(step);
+    }
+    return steps;
+}
+
 QDateTime localTime(const char* iso)
 {
     return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
@@ -168,6 +195,10 @@ private slots:
     void radioTextPlusFromTheStandIn();
     void garbageGroupsChangeNothing();
     void resetForgetsTheStation();
+    void groupsFromBlocks_data();
+    void groupsFromBlocks();
+    void flaggedBlocksShowNoWrongCharacter_data();
+    void flaggedBlocksShowNoWrongCharacter();
 };
 
 void RdsDecoderTest::programmeServiceName_data()
@@ -858,6 +889,108 @@ void RdsDecoderTest::resetForgetsTheStation()
     decoder.reset();
     feed(decoder, afGroups({{228, 96}, {120, 130}}));
     QCOMPARE(decoder.alternateFrequencies(), (Frequencies{97100, 99500, 100500}));
+}
+
+// Blocks into groups: only the four blocks of a group in order make one, C' standing for C; an
+// error block, a gap or an id out of place drops the group being assembled, and the next A
+// starts anew.
+void RdsDecoderTest::groupsFromBlocks_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<Groups>("expected");
+
+    const QByteArray first = group(FirstGroup);
+    const QByteArray second = group(SecondGroup);
+    QTest::newRow("in order") << QByteArray("1A 1B 1C 1D") << Groups{first};
+    QTest::newRow("two groups back to back") << QByteArray("1A 1B 1C 1D 2A 2B 2c 2D") << Groups{first, second};
+    QTest::newRow("C' instead of C") << QByteArray("2A 2B 2c 2D") << Groups{second};
+    // Si470x tuners report C for the C' of version B groups.
+    QTest::newRow("C and C' whatever the version") << QByteArray("1A 1B 1c 1D 2A 2B 2C 2D") << Groups{first, second};
+    QTest::newRow("corrected blocks are good") << QByteArray("1A+ 1B 1C+ 1D+") << Groups{first};
+    QTest::newRow("a missing block") << QByteArray("1A 1B 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("a missing A") << QByteArray("1B 1C 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("a missing D") << QByteArray("1A 1B 1C 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("an error block A") << QByteArray("1A! 1B 1C 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("an error block C") << QByteArray("1A 1B 1C! 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("an error block D") << QByteArray("1A 1B 1C 1D! 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("errors between groups") << QByteArray("1A 1B 1C 1D 1A! 1B! 2A 2B 2c 2D") << Groups{first, second};
+    QTest::newRow("the invalid id") << QByteArray("1A 1B 17 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("an id no block has") << QByteArray("1A 1B 15 1D 1A 1B 16 1D") << Groups{};
+    QTest::newRow("a block id out of order") << QByteArray("1A 1C 1B 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("a block twice") << QByteArray("1A 1B 1B 1C 1D") << Groups{};
+    QTest::newRow("an A out of order starts the next group") << QByteArray("1A 1B 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("a stray D") << QByteArray("1D 1A 1B 1C 1D 2D 2A 2B 2c 2D") << Groups{first, second};
+    QTest::newRow("a reset drops the group begun") << QByteArray("1A 1B | 1C 1D 2A 2B 2c 2D") << Groups{second};
+}
+
+void RdsDecoderTest::groupsFromBlocks()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(Groups, expected);
+
+    RdsGroupAssembler assembler;
+    Groups handedOn;
+    for (const BlockStep& step : blockScript(script.constData())) {
+        if (step.reset)
+            assembler.reset();
+        else if (assembler.add(step.record))
+            handedOn.append(QByteArray(reinterpret_cast<const char*>(assembler.group()), 8));
+    }
+    QCOMPARE(handedOn, expected);
+}
+
+// A tenth of the blocks flagged as errors with garbage bytes: nothing but a whole name and
+// text the station sent, or none, is ever shown, and each station's name and text are whole
+// in the end. A tenth flagged as corrected: as if none were.
+void RdsDecoderTest::flaggedBlocksShowNoWrongCharacter_data()
+{
+    QTest::addColumn<Groups>("groups");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("flag");
+
+    for (const SentStation& station : sentStations()) {
+        QTest::addRow("%s, errors", station.title) << station.groups << station.names << station.texts << int(rdsblock::Error);
+        QTest::addRow("%s, corrected", station.title) << station.groups << station.names << station.texts
+                                                       << int(rdsblock::Corrected);
+    }
+}
+
+void RdsDecoderTest::flaggedBlocksShowNoWrongCharacter()
+{
+    QFETCH(Groups, groups);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, texts);
+    QFETCH(int, flag);
+
+    // Short captures in a loop; the stand-in's three minutes are long enough once.
+    Groups sent;
+    while (sent.size() < 1000)
+        sent += groups;
+    const Blocks clean = blocksOf(sent);
+    BlockReceiver receiver;
+    BlockReceiver cleanReceiver;
+    for (const rdsblock::Record& block : flagged(clean, 10, quint8(flag), 2025)) {
+        if (!receiver.add(block))
+            continue;
+        const QString name = receiver.decoder.completeProgrammeServiceName();
+        const QString text = receiver.decoder.completeRadioText();
+        QVERIFY2(name.isEmpty() || names.contains(name), qPrintable(QStringLiteral("name \"%1\"").arg(name)));
+        QVERIFY2(text.isEmpty() || texts.contains(text), qPrintable(QStringLiteral("text \"%1\"").arg(text)));
+    }
+    if (!names.isEmpty())
+        QVERIFY(names.contains(receiver.decoder.completeProgrammeServiceName()));
+    if (!texts.isEmpty())
+        QVERIFY(texts.contains(receiver.decoder.completeRadioText()));
+    if (flag == rdsblock::Corrected) {
+        for (const rdsblock::Record& block : clean)
+            cleanReceiver.add(block);
+        NowPlaying withCorrected;
+        NowPlaying withoutFlags;
+        receiver.decoder.writeTo(withCorrected);
+        cleanReceiver.decoder.writeTo(withoutFlags);
+        QCOMPARE(withCorrected, withoutFlags);
+    }
 }
 
 QTEST_GUILESS_MAIN(RdsDecoderTest)
