@@ -10,6 +10,7 @@ build_dir=${VELMORA_BUILD_DIR:-$here/build}
 
 passed=0
 failed=0
+skipped=0
 status=0
 # Runs ctest in $1 and adds its counts to the totals.
 run_ctest() {
@@ -18,10 +19,15 @@ run_ctest() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"
     ((PIPESTATUS[0] == 0)) || status=1
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+    # A test that could not run (a missing device or library) says why and is counted apart,
+    # never as passed.
+    local not_run
+    not_run=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$log")
     rm -f "$log"
     if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
         failed=$((failed + BASH_REMATCH[1]))
-        passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+        skipped=$((skipped + not_run))
+        passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1] - not_run))
     else
         echo "no test ran in $1"
         failed=$((failed + 1))
@@ -30,5 +36,5 @@ run_ctest() {
 }
 
 run_ctest "$build_dir"
-echo "tests: $passed passed, $failed failed"
+echo "tests: $passed passed, $failed failed, $skipped skipped"
 exit "$status"
