@@ -10,7 +10,8 @@ struct MediaInfo {
     QString station;
     QString artist;   // when the station tags its item
     QString title;    // the tagged title, else the label or radio text
-    QString picture;  // a local file; empty: none
+    QString picture;  // a local file, written whole; empty: none
+    quint64 pictureNumber = 0;  // grows with every picture, also one sent again under its name
     State state = State::Stopped;
     bool canGoNext = false;
     bool canGoPrevious = false;
@@ -18,7 +19,7 @@ struct MediaInfo {
     bool operator==(const MediaInfo& other) const
     {
         return station == other.station && artist == other.artist && title == other.title
-            && picture == other.picture && state == other.state && canGoNext == other.canGoNext
+            && picture == other.picture && pictureNumber == other.pictureNumber && state == other.state && canGoNext == other.canGoNext
             && canGoPrevious == other.canGoPrevious;
     }
     bool operator!=(const MediaInfo& other) const { return !(*this == other); }

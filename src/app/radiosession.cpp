@@ -708,8 +708,10 @@ void RadioSession::updateMedia()
         } else {
             next.title = dab ? decoded.dynamicLabel : decoded.completeRadioText;
         }
-        if (dab)
+        if (dab) {
             next.picture = decoded.slidePath;
+            next.pictureNumber = decoded.slideNumber;
+        }
         next.state = muted ? MediaInfo::State::Paused : MediaInfo::State::Playing;
     }
     next.canGoNext = next.canGoPrevious = canStep();

@@ -5,6 +5,7 @@
 
 #include "decoders/itemtags.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -27,8 +28,14 @@ struct NowPlaying {
 
     // DAB.
     QString dynamicLabel;
-    QString slidePath;          // the file of the last complete slideshow picture; empty: none
-    QString slideName;          // its name as broadcast (ContentName)
+    // The last complete slideshow picture: its bytes as broadcast (empty: none), shared by
+    // every copy of this value; its number, which grows with every picture completed, so that
+    // a picture sent again under a name used before is news; its name as broadcast
+    // (ContentName); and the private file it was written to whole, for those that need a file.
+    QByteArray slide;
+    quint64 slideNumber = 0;
+    QString slideName;
+    QString slidePath;
 
     // Both: the tagged item.
     ItemTags item;
@@ -44,8 +51,9 @@ struct NowPlaying {
             && trafficAnnouncement == other.trafficAnnouncement
             && alternateFrequencies == other.alternateFrequencies && clockTime == other.clockTime
             && clockTime.offsetFromUtc() == other.clockTime.offsetFromUtc()
-            && dynamicLabel == other.dynamicLabel && slidePath == other.slidePath
-            && slideName == other.slideName && item == other.item;
+            && dynamicLabel == other.dynamicLabel && slideNumber == other.slideNumber
+            && slide == other.slide && slideName == other.slideName && slidePath == other.slidePath
+            && item == other.item;
     }
     bool operator!=(const NowPlaying& other) const { return !(*this == other); }
 };

@@ -12,7 +12,7 @@ void show(const MediaInfo& media, MprisService* service)
 {
     service->setStation(media.station);
     service->setTrack(media.artist, media.title);
-    service->setPicture(media.picture);
+    service->setPicture(media.picture, media.pictureNumber);
     using Playback = MprisService::Playback;
     service->setPlayback(media.state == MediaInfo::State::Playing  ? Playback::Playing
                          : media.state == MediaInfo::State::Paused ? Playback::Paused

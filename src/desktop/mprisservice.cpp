@@ -72,11 +72,12 @@ void MprisService::setStation(const QString& newStation)
     metadataChanged();
 }
 
-void MprisService::setPicture(const QString& path)
+void MprisService::setPicture(const QString& path, quint64 number)
 {
-    if (path == picture)
+    if (path == picture && number == pictureNumber)
         return;
     picture = path;
+    pictureNumber = number;
     metadataChanged();
 }
 

@@ -30,8 +30,9 @@ public:
     // What plays. Each setter sends PropertiesChanged when the value really changes.
     void setTrack(const QString& artist, const QString& title);
     void setStation(const QString& station);
-    // The picture shown for what plays (a local file); empty: none.
-    void setPicture(const QString& path);
+    // The picture shown for what plays (a local file); empty: none. Each picture has a number
+    // of its own: one written again under the same path is told as new.
+    void setPicture(const QString& path, quint64 number);
     void setPlayback(Playback playback);
     void setCanGoNext(bool can);
     void setCanGoPrevious(bool can);
@@ -68,6 +69,7 @@ private:
     QString title;
     QString station;
     QString picture;
+    quint64 pictureNumber = 0;
     Playback playback = Playback::Stopped;
     bool nextPossible = false;
     bool previousPossible = false;

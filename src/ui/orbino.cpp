@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
@@ -118,9 +119,13 @@ void setFrequencyText(QLabel* label, const QString& text, int pointSize)
     label->setText(text);
 }
 
-QPixmap loadSlide(const QString& path)
+// The picture from the bytes the station sent (`path` names them in the log).
+QPixmap loadSlide(const QByteArray& bytes, const QString& path)
 {
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid()) {
@@ -665,13 +670,18 @@ void orbino::showFmPage()
     receptionLabel->setFocusPolicy(receptionLabel->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
 }
 
+// Each picture the station completes has a number of its own: one sent again under a name
+// used before is shown too. The picture is shown from the bytes received, never read back
+// from a file.
 void orbino::showPicture()
 {
-    const QString path = session->nowPlaying().slidePath;
-    if (path == slidePath)
+    const NowPlaying& decoded = session->nowPlaying();
+    const quint64 number = decoded.slide.isEmpty() ? 0 : decoded.slideNumber;
+    if (number == shownSlideNumber)
         return;
-    slidePath = path;
-    if (path.isEmpty()) {
+    shownSlideNumber = number;
+    const QString& path = decoded.slidePath;
+    if (number == 0) {
         ui->dabView->setScene(nullptr);
         delete slideScene;
         slideScene = nullptr;
@@ -679,7 +689,7 @@ void orbino::showPicture()
     }
     qCDebug(lcUi) << "loading picture: " << path;
     auto* scene = new QGraphicsScene;
-    scene->addPixmap(loadSlide(path));
+    scene->addPixmap(loadSlide(decoded.slide, path));
     ui->dabView->setScene(scene);
     ui->dabView->show();
     // The view does not own its scenes: the one it showed before goes now.
@@ -746,7 +756,7 @@ void orbino::clearDabValues()
         delete slideScene;
         slideScene = nullptr;
     }
-    slidePath.clear();
+    shownSlideNumber = 0;
 }
 
 void orbino::clearFmValues()

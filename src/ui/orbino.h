@@ -116,7 +116,7 @@ private:
     QDockWidget* channelDock;
     SlidingStackedWidget* slidingWidget = nullptr;
     QGraphicsScene* slideScene = nullptr;   // the scene dabView shows; released on the next
-    QString slidePath;                      // the picture dabView shows
+    quint64 shownSlideNumber = 0;           // the number of the picture dabView shows; 0: none
     QString waitingShown;                   // the status bar's "Waiting for the tuner…"
     QLabel* tunerStatus = nullptr;          // the status bar's lasting field: the tuner
     bool channelListPlaced = false;         // placed once; then where the user leaves it

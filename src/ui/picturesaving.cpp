@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -46,7 +45,7 @@ PictureSaving::PictureSaving(RadioSession* session, QGraphicsView* view, QMenu* 
 // A picture is shown while the DAB page plays and the station has sent one.
 void PictureSaving::follow()
 {
-    save->setEnabled(session->pageIsLive(Band::Dab) && !session->nowPlaying().slidePath.isEmpty());
+    save->setEnabled(session->pageIsLive(Band::Dab) && !session->nowPlaying().slide.isEmpty());
 }
 
 void PictureSaving::saveAs()
@@ -54,15 +53,9 @@ void PictureSaving::saveAs()
     follow();
     if (!save->isEnabled())
         return;
-    // The bytes are read now: the slideshow moves on while the dialog is open, and the
-    // picture's file goes with the pictures after it.
+    // The bytes shown now, as received: the slideshow moves on while the dialog is open.
     const NowPlaying& shown = session->nowPlaying();
-    QFile received(shown.slidePath);
-    if (!received.open(QIODevice::ReadOnly)) {
-        window->statusBar()->showMessage(tr("The picture could not be saved: %1").arg(received.errorString()), 0);
-        return;
-    }
-    const QByteArray bytes = received.readAll();
+    const QByteArray bytes = shown.slide;
     const QString broadcastName = shown.slideName.isEmpty() ? QFileInfo(shown.slidePath).fileName() : shown.slideName;
     const QString name = PictureFile::fileName(broadcastName, bytes);
 

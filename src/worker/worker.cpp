@@ -235,6 +235,8 @@ bool Worker::publishNowPlaying()
         rdsDecoder.writeTo(next);
         labelDecoder.writeTo(next);
     }
+    next.slide = decoded.slide;
+    next.slideNumber = decoded.slideNumber;
     next.slidePath = decoded.slidePath;
     next.slideName = decoded.slideName;
     decoded = next;

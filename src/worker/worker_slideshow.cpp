@@ -1,6 +1,7 @@
-// The slideshow's pictures on disk: each picture the MOT assembler completes is written whole
-// into the private picture folder of this run, under the part of its ContentName after the
-// last '/'; only the last few are kept.
+// The slideshow's pictures: each picture the MOT assembler completes is published with its
+// bytes and a number of its own, and written whole into the private picture folder of this
+// run, under the part of its ContentName after the last '/', for what needs a file (the
+// desktop's media controls show it by its path); only the last few files are kept.
 #include "common/logging.h"
 #include "decoders/ebulatin.h"
 #include "decoders/utf8cut.h"
@@ -8,9 +9,10 @@
 #include "worker/worker.h"
 
 #include <QDebug>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -42,26 +44,22 @@ QByteArray picturePath(const QByteArray& folder, const QByteArray& contentName)
     return folder + '/' + fileName;
 }
 
-// Writes the whole file; false when it could not. No symbolic link is followed: a link planted
-// under a picture's name makes the open fail.
+// Writes the whole file; false when it could not. The file is replaced at once (QSaveFile
+// writes a file beside it and renames it over the old one), so whoever reads it, or holds it
+// open, sees one whole picture, never half of one. No symbolic link is followed: a link
+// planted under a picture's name makes the write fail (QSaveFile would write to its target).
+// Only the user may enter the folder, so nobody else can plant one meanwhile.
 bool writeWhole(const QByteArray& path, const QByteArray& bytes)
 {
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file < 0)
+    const QString name = QFile::decodeName(path);
+    if (QFileInfo(name).isSymLink())
         return false;
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file, data, size_t(left));
-        if (written <= 0)
-            break;
-        data += written;
-        left -= written;
-    }
-    ::close(file);
-    if (left > 0)
-        ::unlink(path.constData());  // half a picture is none
-    return left == 0;
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Only the user may read it, whatever the umask.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.write(bytes) == bytes.size() && file.commit();  // half a picture is none
 }
 
 } // namespace
@@ -86,6 +84,8 @@ bool Worker::parse_msc(const unsigned char* data, int length)
     if (!writeWhole(path, picture.body))
         return false;
     keepPicture(path);
+    decoded.slide = picture.body;
+    ++decoded.slideNumber;
     decoded.slidePath = QString::fromUtf8(path);
     decoded.slideName = nameText(picture.name, picture.characterSet);
     decodedChanged = true;
@@ -102,11 +102,13 @@ void Worker::keepPicture(const QByteArray& path)
 }
 
 
-// A new service starts with nothing of the old one's slideshow.
+// A new service starts with nothing of the old one's slideshow. The picture number goes on
+// growing: the next picture is news whatever it is called.
 void Worker::reset_msc()
 {
     slideshow.reset();
-    if (!decoded.slidePath.isEmpty() || !decoded.slideName.isEmpty()) {
+    if (!decoded.slide.isEmpty() || !decoded.slidePath.isEmpty() || !decoded.slideName.isEmpty()) {
+        decoded.slide.clear();
         decoded.slidePath.clear();
         decoded.slideName.clear();
         decodedChanged = true;

@@ -434,6 +434,16 @@ void SessionTest::scanAddsWhatItFound()
     QVERIFY(rig.stations().indexOf(StationKey::fmStation(104650)).isValid());
 }
 
+namespace {
+
+QByteArray pictureFile(const MediaInfo& media)
+{
+    QFile file(media.picture);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 void SessionTest::mediaControls()
 {
     SessionRig rig;
@@ -448,7 +458,20 @@ void SessionTest::mediaControls()
     QCOMPARE(media.title, QStringLiteral("Morning show"));
     QVERIFY(media.artist.isEmpty());
     QVERIFY(media.picture.endsWith(QStringLiteral("/morning.png")));
+    QCOMPARE(pictureFile(media), QByteArray("picture bytes"));
     QCOMPARE(media.state, MediaInfo::State::Playing);
+
+    // The same name with another picture: the desktop is told, and the file holds the new
+    // picture whole.
+    QSignalSpy mediaChanged(rig.session.get(), &RadioSession::mediaChanged);
+    rig.dabData.addPicture(8, QStringLiteral("slides/morning.png"), QByteArray("other bytes, more of them"));
+    rig.run(2000);
+    QVERIFY(!mediaChanged.isEmpty());
+    const MediaInfo again = rig.radio().media();
+    QCOMPARE(again.picture, media.picture);
+    QVERIFY(again.pictureNumber > media.pictureNumber);
+    QCOMPARE(pictureFile(again), QByteArray("other bytes, more of them"));
+    QCOMPARE(pictureFile(again), rig.radio().nowPlaying().slide);
 
     rig.unplug();
     QCOMPARE(rig.radio().media().state, MediaInfo::State::Stopped);

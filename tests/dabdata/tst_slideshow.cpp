@@ -1,8 +1,8 @@
 // The slideshow on the worker: a worker in DAB with lock, its request 119 handing out the MSC
-// data groups of MOT objects, writes each picture the moment it is complete, whole, into the
-// private picture folder of the run, under a file name that cannot lead outside the folder,
-// announces it (NowPlaying, finished()), keeps only the last few, and forgets the picture
-// when another service is tuned or the tuner goes.
+// data groups of MOT objects, publishes each picture the moment it is complete (its bytes and
+// a number in NowPlaying, finished()), writes it whole into the private picture folder of the
+// run, under a file name that cannot lead outside the folder, keeps only the last few files,
+// and forgets the picture when another service is tuned or the tuner goes.
 #include "dabdatafixture.h"
 #include "support/logcapture.h"
 
@@ -73,6 +73,7 @@ private slots:
         QCOMPARE(finished.count(), 0);
         QVERIFY(picturesInFolder().isEmpty());
         QVERIFY(f.worker().nowPlaying().slidePath.isEmpty());
+        QVERIFY(f.worker().nowPlaying().slide.isEmpty());
         QCOMPARE(f.worker().getDLS(), QStringLiteral("Lumen Radio - Morgenmusik"));
 
         f.pending = round.mid(last);
@@ -83,10 +84,13 @@ private slots:
         QCOMPARE(picturesInFolder(), QStringList{QFileInfo(path).fileName()});
         QVERIFY(fileContents(path) == jpeg);
         const NowPlaying now = f.worker().nowPlaying();
+        QVERIFY(now.slide == jpeg);
         QCOMPARE(now.slidePath, path);
         QCOMPARE(now.slideName, QString::fromUtf8(scratchName("lumen.jpg")));
         QVERIFY(!changed.isEmpty());
-        QCOMPARE(changed.last().at(0).value<NowPlaying>().slidePath, path);
+        const NowPlaying told = changed.last().at(0).value<NowPlaying>();
+        QVERIFY(told.slide == jpeg);
+        QCOMPARE(told.slidePath, path);
 
         // The carousel's next round announces nothing new.
         f.pending = round;
@@ -169,8 +173,39 @@ private slots:
         QVERIFY(f.deliver());
         const NowPlaying now = f.worker().nowPlaying();
         QCOMPARE(now.slideName, slideName);
+        QCOMPARE(now.slide, QByteArray("picture"));
         QCOMPARE(now.slidePath, path);
         QCOMPARE(fileContents(path), QByteArray("picture"));
+    }
+
+    // A station sends a picture under a name it used before (its "now.jpg" changes with each
+    // title): the new picture is news, told with a greater number, and its file holds it. A
+    // reader that opened the file before reads the earlier picture whole: the file is
+    // replaced, never written over in place.
+    void pictureSentAgainUnderItsName()
+    {
+        const QByteArray earlier(5000, 'A');
+        DabDataRig f;
+        QSignalSpy changed(&f.worker(), &Worker::nowPlayingChanged);
+        f.addGroups(picture(7, scratchName("now.jpg"), earlier).all());
+        QVERIFY(f.deliver());
+        QCOMPARE(changed.count(), 1);
+        const NowPlaying first = changed.last().at(0).value<NowPlaying>();
+        QCOMPARE(first.slide, earlier);
+        QFile reader(first.slidePath);
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+
+        f.addGroups(picture(8, scratchName("now.jpg"), "BBB").all());
+        QVERIFY(f.deliver());
+        QCOMPARE(changed.count(), 2);
+        const NowPlaying second = changed.last().at(0).value<NowPlaying>();
+        QCOMPARE(second.slide, QByteArray("BBB"));
+        QVERIFY(second.slideNumber > first.slideNumber);
+        QCOMPARE(second.slidePath, first.slidePath);
+        QCOMPARE(second.slideName, first.slideName);
+        QCOMPARE(f.worker().nowPlaying(), second);
+        QCOMPARE(fileContents(second.slidePath), second.slide);
+        QCOMPARE(reader.readAll(), earlier);
     }
 
     // A link planted under a picture's name makes the open fail; nothing is written through

@@ -280,6 +280,7 @@ private slots:
 
     void slideshowPicture_data();
     void slideshowPicture();
+    void pictureSentAgainUnderItsName();
     void previousPictureIsReleased();
     void otherNewsKeepsThePicture();
 
@@ -773,8 +774,8 @@ void TestOrbino::deviceText()
 
 void TestOrbino::slideshowPicture_data()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("content");  // empty: no such file
+    QTest::addColumn<QString>("name");        // as broadcast
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QSize>("shownSize");     // invalid: nothing shown
 
     QTest::newRow("jpeg slide") << "slide1.jpg" << encoded(colourSlide(320, 240), "JPEG")
@@ -785,28 +786,27 @@ void TestOrbino::slideshowPicture_data()
                                     << QSize(200, 100);
     QTest::newRow("declares 20 megapixels") << "huge.png" << monochromePng(5000, 4000) << QSize();
     QTest::newRow("not a picture") << "notes.jpg" << QByteArray("not a picture at all") << QSize();
-    QTest::newRow("missing file") << "missing.jpg" << QByteArray() << QSize();
+    QTest::newRow("cut short") << "cut.png" << encoded(colourSlide(320, 240), "PNG").left(20) << QSize();
 }
 
 void TestOrbino::slideshowPicture()
 {
-    QFETCH(QString, fileName);
+    QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QSize, shownSize);
 
-    const QString path = files.filePath(fileName);
-    QFile::remove(path);
-    if (!content.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+    if (name == "huge.png") {  // a sound picture; only its size is refused
+        QBuffer buffer(&content);
+        QCOMPARE(QImageReader(&buffer).size(), QSize(5000, 4000));
     }
-    if (fileName == "huge.png")  // the file is a sound picture; only its size is refused
-        QCOMPARE(QImageReader(path).size(), QSize(5000, 4000));
 
     WindowRig rig;
     rig.playDab();
-    rig.showPicture(path);
+    rig.publish([&](NowPlaying& decoded) {
+        decoded.slideName = name;
+        decoded.slidePath = files.filePath(name);  // no such file: the picture comes from memory
+    });
+    rig.showPicture(content);
 
     QVERIFY(slideScene(rig));
     QCOMPARE(slideScene(rig)->items().size(), 1);
@@ -816,20 +816,37 @@ void TestOrbino::slideshowPicture()
         QCOMPARE(shown.toImage().pixelColor(5, 5), QColor(30, 90, 160));
 }
 
-void TestOrbino::previousPictureIsReleased()
+// Every picture the station completes is shown, also one sent again under a name it used
+// before (the station's "now.jpg" changes with each title).
+void TestOrbino::pictureSentAgainUnderItsName()
 {
-    const QString first = files.filePath("first.png");
-    const QString second = files.filePath("second.png");
-    QVERIFY(colourSlide(320, 240).save(first));
-    QVERIFY(colourSlide(160, 120).save(second));
-
     WindowRig rig;
     rig.playDab();
-    rig.showPicture(first);
+    QImage first(320, 240, QImage::Format_RGB32);
+    first.fill(QColor(200, 40, 40));
+    QImage second(160, 120, QImage::Format_RGB32);
+    second.fill(QColor(40, 160, 60));
+
+    rig.radio.dabData.addPicture(7, QStringLiteral("slides/now.png"), encoded(first, "PNG"));
+    rig.radio.run(2000);
+    QCOMPARE(shownSlide(rig).toImage().pixelColor(5, 5), QColor(200, 40, 40));
+
+    rig.radio.dabData.addPicture(8, QStringLiteral("slides/now.png"), encoded(second, "PNG"));
+    rig.radio.run(2000);
+    const QPixmap shown = shownSlide(rig);
+    QCOMPARE(shown.size(), QSize(160, 120));
+    QCOMPARE(shown.toImage().pixelColor(5, 5), QColor(40, 160, 60));
+}
+
+void TestOrbino::previousPictureIsReleased()
+{
+    WindowRig rig;
+    rig.playDab();
+    rig.showPicture(encoded(colourSlide(320, 240), "PNG"));
     QPointer<QGraphicsScene> firstScene = slideScene(rig);
     QVERIFY(firstScene);
 
-    rig.showPicture(second);
+    rig.showPicture(encoded(colourSlide(160, 120), "PNG"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(firstScene.isNull());
     QCOMPARE(shownSlide(rig).size(), QSize(160, 120));
@@ -838,12 +855,9 @@ void TestOrbino::previousPictureIsReleased()
 // A new label or tag does not load the picture again.
 void TestOrbino::otherNewsKeepsThePicture()
 {
-    const QString path = files.filePath("kept.png");
-    QVERIFY(colourSlide(320, 240).save(path));
-
     WindowRig rig;
     rig.playDab();
-    rig.showPicture(path);
+    rig.showPicture(encoded(colourSlide(320, 240), "PNG"));
     QGraphicsScene* shown = slideScene(rig);
     rig.showLabel(QStringLiteral("Next: the news"));
     QCOMPARE(slideScene(rig), shown);
@@ -972,7 +986,7 @@ DabPageShown dabPage(WindowRig& rig)
 }
 
 // Puts a playing DAB service with label, picture, signal and time on the DAB page.
-void fillDabPage(WindowRig& rig, const QString& picture)
+void fillDabPage(WindowRig& rig, const QByteArray& picture)
 {
     rig.radio.tuner.setDabTime(2019, 5, 7, 14, 3);
     rig.playDab();
@@ -996,8 +1010,7 @@ QVector<quint32> dabTunes(const WindowRig& rig)
 
 void TestOrbino::unplugAndReplug()
 {
-    const QString picture = files.filePath("unplug.png");
-    QVERIFY(colourSlide(320, 240).save(picture));
+    const QByteArray picture = encoded(colourSlide(320, 240), "PNG");
     WindowRig rig;
     fillDabPage(rig, picture);
     rig.radio.tuner.forget();
@@ -1030,8 +1043,7 @@ void TestOrbino::scanSetsTheStationAside_data()
 void TestOrbino::scanSetsTheStationAside()
 {
     QFETCH(bool, dabPlays);
-    const QString picture = files.filePath("scan.png");
-    QVERIFY(colourSlide(320, 240).save(picture));
+    const QByteArray picture = encoded(colourSlide(320, 240), "PNG");
 
     WindowRig rig;
     if (dabPlays) {
@@ -1069,8 +1081,7 @@ void TestOrbino::scanSetsTheStationAside()
 
 void TestOrbino::serviceChangeDropsPicture()
 {
-    const QString picture = files.filePath("service.png");
-    QVERIFY(colourSlide(320, 240).save(picture));
+    const QByteArray picture = encoded(colourSlide(320, 240), "PNG");
     WindowRig rig;
     fillDabPage(rig, picture);
 

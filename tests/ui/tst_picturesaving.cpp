@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMenu>
@@ -16,10 +18,10 @@
 
 namespace {
 
-QByteArray encoded(const char* format)
+QByteArray encoded(const char* format, const QColor& colour = Qt::darkYellow)
 {
     QImage image(32, 24, QImage::Format_RGB32);
-    image.fill(Qt::darkYellow);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -29,12 +31,13 @@ QByteArray encoded(const char* format)
 
 struct PictureRig {
     WindowRig ui;
-    QTemporaryDir received;  // where the worker keeps the pictures as they came
+    QTemporaryDir received;  // where the worker writes the pictures as they came
 
     QAction* save() { return ui.action("actionSavePicture"); }
     QString statusMessage() { return ui.widget<QStatusBar>("statusBar")->currentMessage(); }
 
-    // The DAB station playing sends a picture named `name`.
+    // The DAB station playing sends a picture named `name`; the worker publishes it and
+    // writes it to a file (whose path this returns).
     QString sendPicture(const QByteArray& bytes, const QString& name)
     {
         const QString path = received.filePath(QStringLiteral("slide-%1").arg(++count));
@@ -43,6 +46,8 @@ struct PictureRig {
         file.write(bytes);
         file.close();
         ui.publish([&](NowPlaying& decoded) {
+            decoded.slide = bytes;
+            ++decoded.slideNumber;
             decoded.slidePath = path;
             decoded.slideName = name;
         });
@@ -71,6 +76,7 @@ private slots:
     void savedAsReceived_data();
     void savedAsReceived();
     void failedSaveIsTold();
+    void savesTheBytesShown();
 };
 
 void TestPictureSaving::cleanup()
@@ -161,12 +167,45 @@ void TestPictureSaving::failedSaveIsTold()
     QVERIFY2(rig.statusMessage().contains(QLatin1String("could not be saved")), qPrintable(rig.statusMessage()));
     dialog->reject();
 
-    // The picture's file went (the worker keeps only the last few): saying so, no dialog.
-    const QString gone = rig.sendPicture(encoded("PNG"), QStringLiteral("Gone"));
-    QVERIFY(QFile::remove(gone));
-    rig.ui.window.statusBar()->clearMessage();
-    QVERIFY(!rig.saveAs());
-    QVERIFY(rig.statusMessage().contains(QLatin1String("could not be saved")));
+}
+
+// What is saved is the picture shown, from the bytes received: its file may be gone (the
+// worker keeps only the last few), or written over by a picture sent again under its name.
+void TestPictureSaving::savesTheBytesShown()
+{
+    PictureRig rig;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir().mkpath(pictures));
+    rig.ui.window.show();
+    rig.ui.playDab();
+    const QByteArray gone = encoded("PNG");
+    QVERIFY(QFile::remove(rig.sendPicture(gone, QStringLiteral("Gone"))));
+    QFileDialog* dialog = rig.saveAs();
+    QVERIFY(dialog);
+    emit dialog->fileSelected(QDir(pictures).filePath(QStringLiteral("Gone.png")));
+    dialog->reject();
+    QFile saved(QDir(pictures).filePath(QStringLiteral("Gone.png")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), gone);
+
+    // Through the worker: the station sends "now.png" twice, with another picture each time.
+    const QByteArray secondBytes = encoded("PNG", QColor(40, 160, 60));
+    rig.ui.radio.dabData.addPicture(7, QStringLiteral("now.png"), encoded("PNG", QColor(200, 40, 40)));
+    rig.ui.radio.run(2000);
+    rig.ui.radio.dabData.addPicture(8, QStringLiteral("now.png"), secondBytes);
+    rig.ui.radio.run(2000);
+
+    auto* view = rig.ui.widget<QGraphicsView>("dabView");
+    QVERIFY(view->scene() && view->scene()->items().size() == 1);
+    const QImage shown = qgraphicsitem_cast<QGraphicsPixmapItem*>(view->scene()->items().first())->pixmap().toImage();
+    QCOMPARE(shown.pixelColor(5, 5), QColor(40, 160, 60));
+    dialog = rig.saveAs();
+    QVERIFY(dialog);
+    emit dialog->fileSelected(QDir(pictures).filePath(QStringLiteral("now.png")));
+    dialog->reject();
+    QFile savedAgain(QDir(pictures).filePath(QStringLiteral("now.png")));
+    QVERIFY(savedAgain.open(QIODevice::ReadOnly));
+    QCOMPARE(savedAgain.readAll(), secondBytes);
 }
 
 QTEST_MAIN(TestPictureSaving)

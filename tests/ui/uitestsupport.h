@@ -69,9 +69,13 @@ struct WindowRig {
     {
         publish([&text](NowPlaying& decoded) { decoded.dynamicLabel = text; });
     }
-    void showPicture(const QString& path)
+    // A slideshow picture completes, as the worker numbers it.
+    void showPicture(const QByteArray& bytes)
     {
-        publish([&path](NowPlaying& decoded) { decoded.slidePath = path; });
+        publish([&bytes](NowPlaying& decoded) {
+            decoded.slide = bytes;
+            ++decoded.slideNumber;
+        });
     }
 
     // The part of the rendered label that the label shows now.
