@@ -26,6 +26,9 @@ packages=(build-essential cmake ninja-build pkg-config qtbase5-dev qtbase5-dev-t
 packages+=(qttools5-dev-tools qttools5-dev qttranslations5-l10n)
 # librsvg2-bin (rsvg-convert) renders the application icon in the hicolor sizes.
 packages+=(librsvg2-bin)
+# libfuse3-dev builds the tests' fake Linux radio device (a FUSE file); fuse3 brings
+# fusermount3, which mounts it for a user who is not root.
+packages+=(libfuse3-dev fuse3)
 # VELMORA_QT=6 builds with Debian's Qt 6 instead (scripts/test-qt6.sh).
 if [[ ${VELMORA_QT:-5} == 6 ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev)
