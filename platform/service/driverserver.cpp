@@ -1,5 +1,6 @@
 #include "driverserver.h"
 #include "replaydevice.h"
+#include "v4l2device.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,8 @@ DriverServer::DriverServer(const Scenario& scenario, int listeningFd)
     // A replay's clock starts with the service.
     for (const ScenarioReplay& replay : scenario.replays)
         devices.push_back(std::make_unique<ReplayDevice>(replay, scenario, SimClock::now()));
+    for (const std::string& path : scenario.v4l2Devices)
+        devices.push_back(std::make_unique<V4l2Device>(path, scenario, SimClock::now()));
 }
 
 DriverServer::~DriverServer()
@@ -97,6 +100,16 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
             timeoutMs = timeoutMs < 0 ? dueMs : std::min(timeoutMs, dueMs);
         }
     }
+    // The tuners' own descriptors follow the listening socket, then come the clients.
+    std::vector<SimulatedDevice*> watchedDevices;
+    for (const auto& device : devices) {
+        const int fd = device->watchedDescriptor(before);
+        if (fd >= 0) {
+            watched.push_back({ fd, POLLIN, 0 });
+            watchedDevices.push_back(device.get());
+        }
+    }
+    const size_t firstClient = watched.size();
     for (const auto& [fd, client] : clients) {
         const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
         watched.push_back({ fd, events, 0 });
@@ -115,11 +128,15 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
     }
     if (watched[0].revents)
         return Round::Stopped;
+    for (size_t index = 0; index < watchedDevices.size(); ++index) {
+        if (const short events = watched[2 + index].revents)
+            watchedDevices[index]->descriptorReady(events, SimClock::now());
+    }
     applyTunerChanges(SimClock::now());
     if (watched[1].revents & POLLIN)
         acceptClients();
 
-    for (size_t index = 2; index < watched.size(); ++index) {
+    for (size_t index = firstClient; index < watched.size(); ++index) {
         const auto found = clients.find(watched[index].fd);
         if (found == clients.end())
             continue;
