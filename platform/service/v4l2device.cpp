@@ -63,6 +63,7 @@ V4l2Device::V4l2Device(const std::string& path, const Scenario& scenario, TimePo
 
 V4l2Device::~V4l2Device()
 {
+    scan.stop();
     if (fd >= 0)
         ::close(fd);
 }
@@ -90,7 +91,15 @@ bool V4l2Device::open(std::string& error)
     }
     fd = opened;
     driver.assign(reinterpret_cast<const char*>(capability.driver), strnlen(reinterpret_cast<const char*>(capability.driver), sizeof(capability.driver)));
-    capabilityLow = tuner.capability & V4L2_TUNER_CAP_LOW;
+    band.capabilityLow = tuner.capability & V4L2_TUNER_CAP_LOW;
+    band.canSeek = caps & V4L2_CAP_HW_FREQ_SEEK;
+    band.driver = driver;
+    // The part of the device's range in the FM band the program knows.
+    const auto kilohertz = [this](uint32_t value) {
+        return band.capabilityLow ? uint32_t(uint64_t(value) * 625 / 10000) : uint32_t(uint64_t(value) * 625 / 10);
+    };
+    band.lowKhz = std::max<uint32_t>(87500, kilohertz(tuner.rangelow));
+    band.highKhz = std::min<uint32_t>(108000, kilohertz(tuner.rangehigh));
     ScenarioDevice description;
     description.id.assign(reinterpret_cast<const char*>(capability.bus_info), strnlen(reinterpret_cast<const char*>(capability.bus_info), sizeof(capability.bus_info)));
     description.name.assign(reinterpret_cast<const char*>(capability.card), strnlen(reinterpret_cast<const char*>(capability.card), sizeof(capability.card)));
@@ -112,6 +121,7 @@ bool V4l2Device::open(std::string& error)
 void V4l2Device::attach()
 {
     // Plugged in by tunerctl: the device is opened afresh.
+    scan.stop();
     if (fd >= 0) {
         ::close(fd);
         fd = -1;
@@ -129,6 +139,7 @@ void V4l2Device::attach()
 void V4l2Device::lose(const char* what, int error)
 {
     std::fprintf(stderr, "quandreld: %s: %s: %s; unplugged\n", path.c_str(), what, std::strerror(error));
+    scan.stop();
     ::close(fd);
     fd = -1;
     detach();
@@ -167,6 +178,9 @@ std::vector<SimulatedDevice::HotplugMessage> V4l2Device::changesDue(TimePoint no
 
 int V4l2Device::watchedDescriptor(TimePoint now) const
 {
+    // While a scan has the device, the service waits for its end instead.
+    if (scan.isRunning())
+        return scan.endedDescriptor();
     return isAttached() && now >= restUntil ? fd : -1;
 }
 
@@ -174,6 +188,10 @@ void V4l2Device::descriptorReady(short events, TimePoint now)
 {
     if (fd < 0)
         return;
+    if (scan.isRunning()) {
+        endScan();
+        return;
+    }
     if (events & POLLIN)
         readBlocks(now);
     else if (events & (POLLERR | POLLHUP | POLLNVAL))
@@ -226,8 +244,33 @@ int V4l2Device::receiverRequest(NodeKind node, unsigned long request, std::vecto
     case quandrel::RequestSetFrequency: return tune(record);
     case quandrel::RequestFmStatistics: return statistics(record);
     case quandrel::RequestRdsGroup: return rdsGroup(record);
+    case quandrel::RequestFmScanStart: return startScan();
+    case quandrel::RequestFmScanStatus: return scanStatus(record);
     default: return -1;
     }
+}
+
+int V4l2Device::startScan()
+{
+    if (fd < 0)
+        return -1;
+    scan.start(fd, band);
+    return 0;
+}
+
+int V4l2Device::scanStatus(std::vector<uint8_t>& record)
+{
+    store(record, scan.status());
+    return 0;
+}
+
+void V4l2Device::endScan()
+{
+    const bool gone = scan.finish();
+    assembler.reset();
+    groups.clear();
+    if (gone)
+        lose("scan", ENODEV);
 }
 
 int V4l2Device::tune(std::vector<uint8_t>& record)
@@ -236,8 +279,13 @@ int V4l2Device::tune(std::vector<uint8_t>& record)
     if (frequency.tuner != 0 || frequency.type != V4L2_TUNER_RADIO)
         return -1;
     // The program speaks 62.5 Hz; a device without V4L2_TUNER_CAP_LOW counts 62.5 kHz.
-    if (!capabilityLow)
+    if (!band.capabilityLow)
         frequency.frequency = (frequency.frequency + 500) / 1000;
+    // Tuning ends a scan (once the device has finished its step).
+    if (scan.isRunning())
+        endScan();
+    if (fd < 0)
+        return -1;
     if (deviceIoctl(VIDIOC_S_FREQUENCY, &frequency) != 0)
         return -1;
     // What came before is another station's.
@@ -248,12 +296,18 @@ int V4l2Device::tune(std::vector<uint8_t>& record)
 
 int V4l2Device::statistics(std::vector<uint8_t>& record)
 {
+    quandrel::fm_statistics statistics {};
+    statistics.snr = FmSnrUnknown;
+    if (scan.isRunning()) {
+        // The scan has the device: what it measured last.
+        statistics.rssi = int8_t(std::lround(std::clamp(scan.lastDbuv(), -128.0, 127.0)));
+        store(record, statistics);
+        return 0;
+    }
     v4l2_tuner tuner {};
     if (deviceIoctl(VIDIOC_G_TUNER, &tuner) != 0)
         return -1;
-    quandrel::fm_statistics statistics {};
     statistics.rssi = int8_t(std::lround(std::clamp(signalDbuv(driver, tuner.signal), -128.0, 127.0)));
-    statistics.snr = FmSnrUnknown;
     reinterpret_cast<uint8_t*>(&statistics)[FmStatisticsStereoByte] = (tuner.rxsubchans & V4L2_TUNER_SUB_STEREO) ? 1 : 0;
     store(record, statistics);
     return 0;

@@ -5,13 +5,15 @@
 //    without V4L2_TUNER_CAP_LOW), mute and volume with VIDIOC_S_CTRL;
 //  - the statistics from VIDIOC_G_TUNER: the RSSI in dBµV from `signal`, by the driver's
 //    scale; the SNR, which the device does not measure, as FmSnrUnknown; byte 2 says stereo;
-//  - the RDS groups put together from the blocks read() hands out, waiting with poll().
+//  - the RDS groups put together from the blocks read() hands out, waiting with poll();
+//  - the band scan (V4l2BandScan), during which only the scan touches the device.
 // The device is muted when it is opened (an Si470x starts playing at full volume). A device
 // that fails with ENODEV or EIO is unplugged; while it is gone the service tries to open it
 // again about once a second, and plugs it in when it answers.
 #pragma once
 
 #include "rdsblockassembler.h"
+#include "v4l2bandscan.h"
 #include "simulateddevice.h"
 
 #include <deque>
@@ -55,11 +57,15 @@ private:
     int tune(std::vector<uint8_t>& record);
     int statistics(std::vector<uint8_t>& record);
     int rdsGroup(std::vector<uint8_t>& record);
+    int startScan();
+    int scanStatus(std::vector<uint8_t>& record);
+    // Ends a scan that ran: the device rests where it stopped, its blocks are another station's.
+    void endScan();
 
     std::string path;
     int fd = -1;
     std::string driver;
-    bool capabilityLow = true;
+    V4l2BandScan::Band band;
     // Gone by itself (not by tunerctl): opened again when it answers.
     bool lost = false;
     TimePoint nextOpenAt {};
@@ -68,4 +74,5 @@ private:
     TimePoint restUntil {};
     RdsBlockAssembler assembler;
     std::deque<RdsBlockAssembler::Group> groups;
+    V4l2BandScan scan;
 };

@@ -142,6 +142,8 @@ private slots:
     void rdsGroupsOfTheCaptureReachTheClient_data();
     void rdsGroupsOfTheCaptureReachTheClient();
     void unpluggedAndFoundAgain();
+    void scansTheBand_data();
+    void scansTheBand();
 
 private:
     // Starts the fake with `options` and the service on it; false (the test skipped or failed) when
@@ -390,6 +392,50 @@ void PlatformV4l2Test::unpluggedAndFoundAgain()
     QCOMPARE(tune(again.handle, KufxKhz), 0);
     QCOMPARE(askDevice(radio->path()).frequency, KufxKhz * 16);
     net_close(notifications);
+}
+
+void PlatformV4l2Test::scansTheBand_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("hardware seek") << QStringList {};
+    // The frequency is read back after each seek: the band's edge is no station.
+    QTest::newRow("seek says success at the band's edge") << QStringList { "--seek-edge-success" };
+    QTest::newRow("hardware seek in 62.5 kHz") << QStringList { "--no-cap-low" };
+    QTest::newRow("no seek: a 50 kHz sweep") << QStringList { "--no-seek" };
+}
+
+void PlatformV4l2Test::scansTheBand()
+{
+    QFETCH(QStringList, options);
+    const QList<uint32_t> stations { 87500, 89300, 98500, 104600 };
+    QStringList stationOptions;
+    for (const uint32_t kilohertz : stations)
+        stationOptions << "--station" << QString::number(kilohertz);
+    if (!start(stationOptions + options))
+        return;
+    OpenNode node(radio->path().toLocal8Bit().constData());
+    QVERIFY(node.isOpen());
+    quandrel::fm_scan_start scanStart {};
+    QCOMPARE(call(node.handle, quandrel::RequestFmScanStart, scanStart), 0);
+
+    QList<uint32_t> found;
+    bool finished = false;
+    QVERIFY(waitUntil([&] {
+        quandrel::fm_scan_status status {};
+        if (call(node.handle, quandrel::RequestFmScanStatus, status) != 0)
+            return true;
+        if (status.status == quandrel::ScanLocked)
+            found << status.frequency;
+        finished = status.status == quandrel::ScanFinished;
+        return finished;
+    }, 20000));
+    QVERIFY(finished);
+    QCOMPARE(found, stations);
+    // The service has the device again: statistics come from it.
+    QCOMPARE(tune(node.handle, 98500), 0);
+    quandrel::fm_statistics statistics {};
+    QCOMPARE(call(node.handle, quandrel::RequestFmStatistics, statistics), 0);
+    QCOMPARE(int(statistics.rssi), 40);
 }
 
 QTEST_GUILESS_MAIN(PlatformV4l2Test)

@@ -93,7 +93,7 @@ std::atomic<bool> stopping { false };
 uint32_t toKilohertz(uint32_t units) { return uint32_t(uint64_t(units) * 625 / 10000); }
 uint32_t fromKilohertz(uint32_t kilohertz) { return kilohertz * 16; }
 // The device's own unit: 62.5 Hz with V4L2_TUNER_CAP_LOW, else 62.5 kHz.
-uint32_t deviceUnits(uint32_t units) { return device.options.capLow ? units : units / 1000; }
+uint32_t deviceUnits(uint32_t units) { return device.options.capLow ? units : (units + 500) / 1000; }
 uint32_t fromDeviceUnits(uint32_t value) { return device.options.capLow ? value : value * 1000; }
 
 const Station* stationAt(uint32_t units)
