@@ -48,13 +48,13 @@ double signalDbuv(const std::string& driver, int32_t signal)
     return double(signal) / unitsPerDbuv;
 }
 
-V4l2Device::V4l2Device(const std::string& path, const Scenario& scenario, TimePoint now)
+V4l2Device::V4l2Device(const std::string& path, const Scenario& scenario, TimePoint now, bool lookForIt)
     : SimulatedDevice(ScenarioDevice { path, path, {}, path, false }, scenario), path(path)
 {
     std::string error;
     if (open(error)) {
         SimulatedDevice::attach();
-    } else {
+    } else if (lookForIt) {
         std::fprintf(stderr, "quandreld: %s: %s; looking for it every second\n", path.c_str(), error.c_str());
         lost = true;
         nextOpenAt = now + std::chrono::microseconds(ReopenInterval);
@@ -116,6 +116,18 @@ bool V4l2Device::open(std::string& error)
     std::printf("quandreld: %s is \"%s\" (%s, %s)\n", path.c_str(), description.name.c_str(), driver.c_str(),
                 description.id.c_str());
     return true;
+}
+
+void V4l2Device::nodeAppeared(TimePoint now)
+{
+    if (lost)
+        nextOpenAt = now;
+}
+
+void V4l2Device::nodeRemoved()
+{
+    if (fd >= 0)
+        lose("the node was removed", ENODEV);
 }
 
 void V4l2Device::attach()

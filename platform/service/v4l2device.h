@@ -32,8 +32,16 @@ double signalDbuv(const std::string& driver, int32_t signal);
 class V4l2Device final : public SimulatedDevice
 {
 public:
-    V4l2Device(const std::string& path, const Scenario& scenario, TimePoint now);
+    // A device given by hand (`lookForIt`) that does not answer yet is looked for every second;
+    // one found in /dev that is no radio tuner stays detached, for the caller to drop.
+    V4l2Device(const std::string& path, const Scenario& scenario, TimePoint now, bool lookForIt = true);
     ~V4l2Device() override;
+
+    const std::string& nodePath() const { return path; }
+    // The device's node appeared again (inotify): it is opened at once, if it is gone.
+    void nodeAppeared(TimePoint now);
+    // The node was removed: the device is gone.
+    void nodeRemoved();
 
     void attach() override;
     std::optional<TimePoint> nextChangeAt() const override;

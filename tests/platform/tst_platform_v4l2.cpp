@@ -144,11 +144,12 @@ private slots:
     void unpluggedAndFoundAgain();
     void scansTheBand_data();
     void scansTheBand();
+    void followsRadioDevicesComingAndGoing();
 
 private:
-    // Starts the fake with `options` and the service on it; false (the test skipped or failed) when
-    // either cannot run.
-    bool start(const QStringList& options);
+    // Starts the fake with `options` and the service on it (or with `serviceArguments`); false
+    // (the test skipped or failed) when either cannot run.
+    bool start(const QStringList& options, const QStringList& serviceArguments = {});
 
     std::unique_ptr<FakeRadioProcess> radio;
     std::unique_ptr<DriverService> service;
@@ -198,7 +199,7 @@ void PlatformV4l2Test::assemblesGroupsFromBlocks()
     QCOMPARE(assembled, groups);
 }
 
-bool PlatformV4l2Test::start(const QStringList& options)
+bool PlatformV4l2Test::start(const QStringList& options, const QStringList& serviceArguments)
 {
     const QString reason = FakeRadioProcess::skipReason();
     if (!reason.isEmpty()) {
@@ -210,7 +211,8 @@ bool PlatformV4l2Test::start(const QStringList& options)
         QTest::qFail("the fake radio device did not start", __FILE__, __LINE__);
         return false;
     }
-    service = std::make_unique<DriverService>(QStringList { "--v4l2", radio->path() });
+    service = std::make_unique<DriverService>(serviceArguments.isEmpty() ? QStringList { "--v4l2", radio->path() }
+                                                                         : serviceArguments);
     if (!service->isRunning()) {
         QTest::qFail("quandreld --v4l2 did not start", __FILE__, __LINE__);
         return false;
@@ -436,6 +438,48 @@ void PlatformV4l2Test::scansTheBand()
     quandrel::fm_statistics statistics {};
     QCOMPARE(call(node.handle, quandrel::RequestFmStatistics, statistics), 0);
     QCOMPARE(int(statistics.rssi), 40);
+}
+
+void PlatformV4l2Test::followsRadioDevicesComingAndGoing()
+{
+    const QString reason = FakeRadioProcess::skipReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    // A directory standing in for /dev: radio0 is the fake device (a link to it, which the test
+    // removes and makes again as udev does the node), radio1 a file that is no radio.
+    QTemporaryDir dev;
+    QVERIFY(dev.isValid());
+    QVERIFY(QFile(dev.filePath("radio1")).open(QIODevice::WriteOnly));
+    const QString node = dev.filePath("radio0");
+    radio = std::make_unique<FakeRadioProcess>(QStringList { "--bus-info", "usb-auto-3" });
+    QVERIFY(radio->isReady());
+    QVERIFY(QFile::link(radio->path(), node));
+    service = std::make_unique<DriverService>(QStringList { "--v4l2", "auto=" + dev.path() });
+    QVERIFY(service->isRunning());
+    const int notifications = net_connect(0);
+    QVERIFY(notifications >= 0);
+    const char subscribe = char(quandrel::SubscribeHotplugByte);
+    QCOMPARE(send(notifications, &subscribe, 1, MSG_NOSIGNAL), ssize_t(1));
+    QList<Enumerated> devices = enumerated();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices[0].id, QStringLiteral("usb-auto-3"));
+    QCOMPARE(devices[0].fmNode, node);
+
+    QVERIFY(QFile::remove(node));
+    QByteArray message = receiveMessage(notifications, 5000);
+    QCOMPARE(message.size(), quandrel::HotplugMessageSize);
+    QCOMPARE(int(quint8(message[1])), int(quandrel::HotplugDetached));
+    QVERIFY(enumerated().isEmpty());
+
+    QVERIFY(QFile::link(radio->path(), node));
+    message = receiveMessage(notifications, 5000);
+    QCOMPARE(message.size(), quandrel::HotplugMessageSize);
+    QCOMPARE(int(quint8(message[1])), int(quandrel::HotplugAttached));
+    QCOMPARE(QString::fromUtf8(message.constData() + 6), QStringLiteral("usb-auto-3"));
+    devices = enumerated();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices[0].fmNode, node);
+    net_close(notifications);
 }
 
 QTEST_GUILESS_MAIN(PlatformV4l2Test)
