@@ -145,6 +145,7 @@ private slots:
     void scansTheBand_data();
     void scansTheBand();
     void followsRadioDevicesComingAndGoing();
+    void aDeviceGivenByHandIsAwaited();
 
 private:
     // Starts the fake with `options` and the service on it (or with `serviceArguments`); false
@@ -479,6 +480,37 @@ void PlatformV4l2Test::followsRadioDevicesComingAndGoing()
     devices = enumerated();
     QCOMPARE(devices.size(), 1);
     QCOMPARE(devices[0].fmNode, node);
+    net_close(notifications);
+}
+
+void PlatformV4l2Test::aDeviceGivenByHandIsAwaited()
+{
+    const QString reason = FakeRadioProcess::skipReason();
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    // The path given is not there yet: the service starts without the tuner and looks for it.
+    QTemporaryDir dev;
+    QVERIFY(dev.isValid());
+    const QString node = dev.filePath("radio0");
+    service = std::make_unique<DriverService>(QStringList { "--v4l2", node });
+    QVERIFY(service->isRunning());
+    const int notifications = net_connect(0);
+    QVERIFY(notifications >= 0);
+    const char subscribe = char(quandrel::SubscribeHotplugByte);
+    QCOMPARE(send(notifications, &subscribe, 1, MSG_NOSIGNAL), ssize_t(1));
+    QVERIFY(enumerated().isEmpty());
+
+    radio = std::make_unique<FakeRadioProcess>(QStringList { "--bus-info", "usb-late-1" });
+    QVERIFY(radio->isReady());
+    QVERIFY(QFile::link(radio->path(), node));
+    const QByteArray message = receiveMessage(notifications, 5000);
+    QCOMPARE(message.size(), quandrel::HotplugMessageSize);
+    QCOMPARE(int(quint8(message[1])), int(quandrel::HotplugAttached));
+    QCOMPARE(QString::fromUtf8(message.constData() + 6), QStringLiteral("usb-late-1"));
+    const QList<Enumerated> devices = enumerated();
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices[0].fmNode, node);
+    QCOMPARE(askDevice(node).mute, 1);
     net_close(notifications);
 }
 
