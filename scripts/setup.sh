@@ -29,6 +29,9 @@ packages+=(librsvg2-bin)
 # libv4l-dev (libv4l2rds) decodes RDS blocks in a test beside our decoder, which must agree
 # with it; only that test links it, the radio does not.
 packages+=(libv4l-dev)
+# libfuse3-dev builds the tests' fake Linux radio device (a FUSE file); fuse3 brings
+# fusermount3, which mounts it for a user who is not root.
+packages+=(libfuse3-dev fuse3)
 # VELMORA_QT=6 builds with Debian's Qt 6 instead (scripts/test-qt6.sh).
 if [[ ${VELMORA_QT:-5} == 6 ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev)

@@ -1,5 +1,6 @@
 #include "driverserver.h"
 #include "replaydevice.h"
+#include "v4l2device.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,13 +42,20 @@ int unreadBytes(int fd)
 } // namespace
 
 DriverServer::DriverServer(const Scenario& scenario, int listeningFd)
-    : listeningFd(listeningFd)
+    : scenario(scenario), listeningFd(listeningFd)
 {
     for (const ScenarioDevice& description : scenario.devices)
         devices.push_back(std::make_unique<SimulatedDevice>(description, scenario));
     // A replay's clock starts with the service.
     for (const ScenarioReplay& replay : scenario.replays)
         devices.push_back(std::make_unique<ReplayDevice>(replay, scenario, SimClock::now()));
+    for (const std::string& path : scenario.v4l2Devices)
+        devices.push_back(std::make_unique<V4l2Device>(path, scenario, SimClock::now()));
+    if (!scenario.v4l2AutoDirectory.empty()) {
+        discovery = std::make_unique<V4l2Discovery>(scenario.v4l2AutoDirectory);
+        for (const std::string& path : discovery->present())
+            deviceFound(path, false);
+    }
 }
 
 DriverServer::~DriverServer()
@@ -97,6 +105,20 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
             timeoutMs = timeoutMs < 0 ? dueMs : std::min(timeoutMs, dueMs);
         }
     }
+    // The tuners' own descriptors follow the listening socket, then come the clients.
+    std::vector<SimulatedDevice*> watchedDevices;
+    for (const auto& device : devices) {
+        const int fd = device->watchedDescriptor(before);
+        if (fd >= 0) {
+            watched.push_back({ fd, POLLIN, 0 });
+            watchedDevices.push_back(device.get());
+        }
+    }
+    const size_t discoveryIndex = watched.size();
+    const bool watchingDirectory = discovery && discovery->descriptor() >= 0;
+    if (watchingDirectory)
+        watched.push_back({ discovery->descriptor(), POLLIN, 0 });
+    const size_t firstClient = watched.size();
     for (const auto& [fd, client] : clients) {
         const short events = short(POLLIN | (client->output.empty() ? 0 : POLLOUT));
         watched.push_back({ fd, events, 0 });
@@ -115,11 +137,23 @@ DriverServer::Round DriverServer::serveRound(int stopFd, int timeoutMs)
     }
     if (watched[0].revents)
         return Round::Stopped;
+    for (size_t index = 0; index < watchedDevices.size(); ++index) {
+        if (const short events = watched[2 + index].revents)
+            watchedDevices[index]->descriptorReady(events, SimClock::now());
+    }
+    if (watchingDirectory && watched[discoveryIndex].revents) {
+        for (const V4l2Discovery::Change& change : discovery->changes()) {
+            if (change.appeared)
+                deviceFound(change.path, true);
+            else
+                deviceRemoved(change.path);
+        }
+    }
     applyTunerChanges(SimClock::now());
     if (watched[1].revents & POLLIN)
         acceptClients();
 
-    for (size_t index = 2; index < watched.size(); ++index) {
+    for (size_t index = firstClient; index < watched.size(); ++index) {
         const auto found = clients.find(watched[index].fd);
         if (found == clients.end())
             continue;
@@ -336,6 +370,34 @@ SimulatedDevice* DriverServer::deviceWithId(const std::string& id)
     return nullptr;
 }
 
+void DriverServer::deviceFound(const std::string& path, bool announceIt)
+{
+    const TimePoint now = SimClock::now();
+    for (const auto& device : devices) {
+        if (auto* known = dynamic_cast<V4l2Device*>(device.get()); known && known->nodePath() == path) {
+            known->nodeAppeared(now);
+            return;
+        }
+    }
+    auto device = std::make_unique<V4l2Device>(path, scenario, now, false);
+    // Not a radio tuner, or not readable yet (udev sets the permissions next: it comes again).
+    if (!device->isAttached())
+        return;
+    if (announceIt) {
+        std::printf("quandreld: %s attached\n", device->description().id.c_str());
+        announce(device->hotplugMessage(true));
+    }
+    devices.push_back(std::move(device));
+}
+
+void DriverServer::deviceRemoved(const std::string& path)
+{
+    for (const auto& device : devices) {
+        if (auto* known = dynamic_cast<V4l2Device*>(device.get()); known && known->nodePath() == path)
+            known->nodeRemoved();
+    }
+}
+
 void DriverServer::enumerate(Client& client, uint32_t sequence, const uint8_t* body, size_t length)
 {
     int32_t place[2] = { -1, -1 };  // group, index
@@ -418,6 +480,11 @@ void DriverServer::plug(Client& client, uint32_t sequence, const std::string& de
         device->attach();
     else
         device->detach();
+    if (device->isAttached() != attach) {
+        // A radio device that does not answer: the service keeps looking for it.
+        replyText(client, sequence, -1, deviceId + " does not answer");
+        return;
+    }
     announce(attach ? quandrel::HotplugAttached : quandrel::HotplugDetached, deviceId);
     const std::string what = deviceId + (attach ? " attached" : " detached");
     std::printf("quandreld: %s\n", what.c_str());

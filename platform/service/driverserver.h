@@ -6,6 +6,7 @@
 #pragma once
 
 #include "simulateddevice.h"
+#include "v4l2discovery.h"
 #include "../library/wireprotocol.h"
 
 #include <array>
@@ -35,6 +36,9 @@ public:
     // accepts, reads, answers and writes what is due. `stopFd` may be -1.
     enum class Round { Served, Stopped, Failed };
     Round serveRound(int stopFd, int timeoutMs);
+
+    // The tuners served, plugged in or not.
+    size_t tunerCount() const { return devices.size(); }
 
 private:
     using HotplugMessage = std::array<uint8_t, wire::HotplugLength>;
@@ -78,6 +82,13 @@ private:
     void list(Client& client, uint32_t sequence);
 
     SimulatedDevice* deviceWithId(const std::string& id);
+    // A radio device found in the watched directory: served as a tuner if it is one (and
+    // announced when `announce`); one served before is looked at again.
+    void deviceFound(const std::string& path, bool announceIt);
+    void deviceRemoved(const std::string& path);
+
+    const Scenario& scenario;
+    std::unique_ptr<V4l2Discovery> discovery;
 
     int listeningFd;
     std::vector<std::unique_ptr<SimulatedDevice>> devices;

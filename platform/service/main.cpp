@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,13 +20,17 @@ void printUsage(std::FILE* stream)
     std::fprintf(stream,
                  "usage: quandreld --scenario FILE [--socket PATH]\n"
                  "       quandreld --replay CAPTURE [--speed N] [--loop] [--scenario FILE] [--socket PATH]\n"
+                 "       quandreld --v4l2 DEVICE|auto[=DIR] [--v4l2 ...]... [--scenario FILE] [--socket PATH]\n"
                  "Simulates Velmora tuners as described by the scenario file and serves the\n"
                  "device library libquandrel.so on a Unix-domain socket (default: $QUANDREL_SOCKET,\n"
                  "else $XDG_RUNTIME_DIR/quandrel/driver.sock, else /tmp/quandrel-<uid>/driver.sock).\n"
                  "Plug and unplug the simulated tuners with tunerctl.\n"
                  "With --replay the one tuner is the capture's, answering as it was recorded, N times\n"
                  "as fast (--speed, default 1); at the end it is unplugged, or starts over (--loop).\n"
-                 "The scenario's stations, if one is given, are on the frequencies the capture never tuned.\n");
+                 "The scenario's stations, if one is given, are on the frequencies the capture never tuned.\n"
+                 "With --v4l2 a Linux radio device (/dev/radioN, or any file that answers its requests)\n"
+                 "is an FM tuner beside the scenario's; one that goes away is looked for every second.\n"
+                 "--v4l2 auto serves every radio device of /dev (auto=DIR: of DIR) as it comes and goes.\n");
 }
 
 } // namespace
@@ -36,6 +41,8 @@ int main(int argc, char** argv)
     std::string scenarioPath;
     std::string socketPath = wire::defaultSocketPath();
     ScenarioReplay replay;
+    std::vector<std::string> v4l2Devices;
+    std::string v4l2AutoDirectory;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         if ((argument == "--scenario" || argument == "--socket" || argument == "--replay") && index + 1 < argc) {
@@ -48,6 +55,14 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "quandreld: --speed takes a number above 0, at most 1000, not \"%s\"\n", text.c_str());
                 return 2;
             }
+        } else if (argument == "--v4l2" && index + 1 < argc) {
+            const std::string path = argv[++index];
+            if (path == "auto")
+                v4l2AutoDirectory = "/dev";
+            else if (path.rfind("auto=", 0) == 0)
+                v4l2AutoDirectory = path.substr(5);
+            else
+                v4l2Devices.push_back(path);
         } else if (argument == "--loop") {
             replay.loop = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -59,7 +74,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (scenarioPath.empty() && replay.path.empty()) {
+    if (scenarioPath.empty() && replay.path.empty() && v4l2Devices.empty() && v4l2AutoDirectory.empty()) {
         std::fprintf(stderr, "quandreld: no scenario given\n");
         printUsage(stderr);
         return 2;
@@ -84,6 +99,8 @@ int main(int argc, char** argv)
         scenario.devices.clear();
         scenario.replays = {replay};
     }
+    scenario.v4l2Devices = v4l2Devices;
+    scenario.v4l2AutoDirectory = v4l2AutoDirectory;
 
     std::signal(SIGPIPE, SIG_IGN);
     // Stopping is handled by the server loop; until it runs, a stop request waits.
@@ -99,7 +116,7 @@ int main(int argc, char** argv)
     }
     DriverServer server(scenario, listening.fd());
     std::printf("quandreld: ready on %s (%zu tuners, %zu ensembles, %zu FM stations)\n",
-                listening.path().c_str(), scenario.devices.size() + scenario.replays.size(),
+                listening.path().c_str(), server.tunerCount(),
                 scenario.ensembles.size(), scenario.stations.size());
     for (const ScenarioReplay& playing : scenario.replays)
         std::printf("quandreld: %s plays %s (%.1f s at speed %g%s)\n", playing.script->device().id.c_str(),

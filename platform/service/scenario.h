@@ -68,6 +68,10 @@ struct Scenario {
     std::vector<ScenarioEnsemble> ensembles;
     std::vector<ScenarioStation> stations;
     std::vector<ScenarioReplay> replays;
+    // Paths of Linux radio devices (/dev/radioN) served as tuners of their own.
+    std::vector<std::string> v4l2Devices;
+    // Where every radio device is served as it comes and goes (/dev), empty: nowhere.
+    std::string v4l2AutoDirectory;
 
     const ScenarioEnsemble* ensembleOnChannel(int channelIndex) const;
     const ScenarioStation* stationAt(uint32_t frequency) const;  // within 50 kHz

@@ -46,12 +46,20 @@ public:
     // The message announcing that the tuner was plugged in (or unplugged).
     HotplugMessage hotplugMessage(bool attached) const;
 
+    // A descriptor of the tuner's own that the service waits on besides its clients (-1:
+    // none now), and what to do when poll() reports `events` on it.
+    virtual int watchedDescriptor(TimePoint) const { return -1; }
+    virtual void descriptorReady(short, TimePoint) {}
+
 protected:
     // A request of the DAB or FM receiver (not the audio output).
     virtual int receiverRequest(NodeKind node, unsigned long request, std::vector<uint8_t>& record, TimePoint now);
+    // A request of the audio output: switching it, and the controls (mute).
+    virtual int audioRequest(unsigned long request, std::vector<uint8_t>& record);
+    // A tuner that learns who it is only once it answers names itself anew.
+    void describe(const ScenarioDevice& description) { device = description; }
 
 private:
-    int audioRequest(unsigned long request, std::vector<uint8_t>& record);
 
     ScenarioDevice device;
     const Scenario& scenario;
