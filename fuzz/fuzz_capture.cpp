@@ -3,9 +3,13 @@
 // the line at fault, or hands out events in time order with their line numbers rising and
 // their bytes within bounds; reading the same text from memory gives the same. The replay
 // arrangement of an accepted capture keeps every answer and item in time order, which its
-// look-ups rely on.
+// look-ups rely on. Played as a tuner, it passes on hot-plug messages only (the service's mark
+// first, never a reply's), and nothing of it falls due before the replay began, however far
+// its times reach.
 #include "capturereplay.h"
+#include "replaydevice.h"
 #include "device/capturereader.h"
+#include "../library/wireprotocol.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +93,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const auto& entry : part.answers) {
                 if (!inTimeOrder(entry.second, [](const ReplayAnswer& answer) { return answer.t; }))
                     fail("answers out of time order");
+            }
+        }
+    }
+    if (script) {
+        ScenarioReplay replay;
+        replay.path = path;
+        replay.script = script;
+        const TimePoint start = TimePoint(std::chrono::hours(1));
+        ReplayDevice device(replay, Scenario(), start);
+        // Every change as it falls due; a capture holds a bounded number of them.
+        for (int change = 0; change < 256; ++change) {
+            const std::optional<TimePoint> due = device.nextChangeAt();
+            if (!due)
+                break;
+            if (*due < start)
+                fail("a change due before the replay began");
+            for (const auto& message : device.changesDue(*due)) {
+                if (message[0] != wire::HotplugMarker)
+                    fail("a hot-plug message passed on without the service's mark");
             }
         }
     }

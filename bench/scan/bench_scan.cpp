@@ -160,8 +160,7 @@ int main(int argc, char** argv)
     QString table = QStringLiteral(
         "scan  wall (ms)  sim. (ms)  over (ms)  overhead  CPU (ms)  CPU/wall  found\n");
     for (int run = 0; run < runs; ++run) {
-        // A full band scan whatever the machine's home directories are.
-        Worker worker(&DeviceLibrary::system(), nullptr, QStringLiteral("/nonexistent/velmora-scan-stop"));
+        Worker worker(&DeviceLibrary::system(), nullptr);
         std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
         thread->start();
         if (!waitFor(worker, [&] { return worker.status().devicePresent; })) {

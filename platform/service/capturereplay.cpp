@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -71,6 +72,31 @@ bool ReplayScript::knows(const ReplayKey& key) const
     return part(key) || part(key.withoutService());
 }
 
+// One read on the hot-plug connection: whole messages, several when they came close together.
+// The radio takes a read of another length for no message at all, and so does the replay; a
+// message without the service's mark is never passed on, as a client would take it for a reply.
+void ReplayScript::addHotplugRead(const CaptureEvent& event)
+{
+    const auto size = size_t(event.bytes.size());
+    if (size % sizeof(HotplugBytes) != 0) {
+        skipped.push_back(atLine(event.line, "a read of " + std::to_string(size)
+                                                 + " bytes holds no whole hot-plug messages: skipped"));
+        return;
+    }
+    for (size_t offset = 0; offset < size; offset += sizeof(HotplugBytes)) {
+        HotplugBytes message {};
+        std::memcpy(message.data(), event.bytes.constData() + offset, message.size());
+        if (message[0] != wire::HotplugMarker) {
+            char first[8];
+            std::snprintf(first, sizeof(first), "0x%02x", message[0]);
+            skipped.push_back(atLine(event.line, "hot-plug message " + std::to_string(offset / message.size() + 1)
+                                                     + " starts with " + first + ", not the service's 'H': skipped"));
+            continue;
+        }
+        hotplug.emplace_back(event.t, message);
+    }
+}
+
 std::shared_ptr<const ReplayScript> ReplayScript::load(const std::string& path, std::string& error)
 {
     CaptureReader reader;
@@ -96,13 +122,7 @@ std::shared_ptr<const ReplayScript> ReplayScript::load(const std::string& path, 
             continue;
         }
         if (event.kind == CaptureEvent::Kind::Notify) {
-            if (size_t(event.bytes.size()) != sizeof(HotplugBytes)) {
-                error = atLine(event.line, "a hot-plug message has 81 bytes, this one " + std::to_string(event.bytes.size()));
-                return nullptr;
-            }
-            HotplugBytes message {};
-            std::memcpy(message.data(), event.bytes.constData(), message.size());
-            script->hotplug.emplace_back(event.t, message);
+            script->addHotplugRead(event);
             continue;
         }
         ReplayKey::Band band {};

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+struct CaptureEvent;
+
 struct ReplayKey {
     enum class Band : uint8_t { Dab, Fm };
     enum class What : uint8_t { Untuned, Station, Scan };
@@ -75,6 +77,8 @@ public:
     bool attachedAtStart() const { return attachedFirst; }
     // The hot-plug messages about the tuner, at their times (ms).
     const std::vector<std::pair<int64_t, HotplugBytes>>& notifications() const { return hotplug; }
+    // What of the capture the replay leaves out, each with its line and why.
+    const std::vector<std::string>& warnings() const { return skipped; }
     // The time of the capture's last event (ms).
     int64_t durationMs() const { return duration; }
     const ReplayPart* part(const ReplayKey& key) const;
@@ -86,10 +90,13 @@ public:
     static bool bandOf(unsigned long request, ReplayKey::Band& band);
 
 private:
+    void addHotplugRead(const CaptureEvent& event);
+
     ScenarioDevice tuner;
     std::vector<uint8_t> enumeration;
     bool attachedFirst = true;
     std::vector<std::pair<int64_t, HotplugBytes>> hotplug;
+    std::vector<std::string> skipped;
     int64_t duration = 0;
     std::map<ReplayKey, ReplayPart> parts;
 };

@@ -96,6 +96,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "quandreld: cannot replay %s: %s\n", replay.path.c_str(), error.c_str());
             return 1;
         }
+        for (const std::string& warning : replay.script->warnings())
+            std::fprintf(stderr, "quandreld: warning: %s: %s\n", replay.path.c_str(), warning.c_str());
         scenario.devices.clear();
         scenario.replays = {replay};
     }

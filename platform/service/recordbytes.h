@@ -12,7 +12,9 @@ template <typename Record>
 Record recordFrom(const std::vector<uint8_t>& bytes)
 {
     Record record {};
-    std::memcpy(&record, bytes.data(), std::min(sizeof(record), bytes.size()));
+    // An empty vector's data() may be null, and memcpy from null is undefined even for no bytes.
+    if (!bytes.empty())
+        std::memcpy(&record, bytes.data(), std::min(sizeof(record), bytes.size()));
     return record;
 }
 

@@ -62,9 +62,15 @@ ReplayDevice::Position ReplayDevice::positionAt(TimePoint now) const
     return {ms / period(), ms % period()};
 }
 
+// A capture's times reach 2^53 ms, far past what the clock counts from the start: such a time
+// saturates at the clock's end, never due, rather than overflow into the past.
 TimePoint ReplayDevice::timeOf(int64_t round, int64_t ms) const
 {
-    const double micros = std::ceil(double(round * period() + ms) * 1000 / speed);
+    const double micros = std::ceil((double(round) * double(period()) + double(ms)) * 1000 / speed);
+    // A second short of the end, as the double's rounding there is coarser than a microsecond.
+    const auto reachable = std::chrono::duration_cast<std::chrono::microseconds>(TimePoint::max() - start).count();
+    if (!(micros < double(reachable) - 1e6))
+        return TimePoint::max();
     return start + std::chrono::microseconds(int64_t(micros));
 }
 

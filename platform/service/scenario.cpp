@@ -477,6 +477,8 @@ private:
                 warnings.push_back((leftOut + QString::fromStdString(clash)).toStdString());
                 continue;
             }
+            for (const std::string& warning : replay.script->warnings())
+                warnings.push_back(member(where, "capture").toStdString() + ": " + replay.path + ": " + warning);
             scenario.replays.push_back(std::move(replay));
         }
     }

@@ -24,12 +24,10 @@ bool differsBeyondSignal(TunerStatus a, const TunerStatus& b)
 
 } // namespace
 
-const QString Worker::DefaultScanStopMarker = QStringLiteral("/home/velmora");
+Worker::Worker(QObject* parent) : Worker(&DeviceLibrary::system(), nullptr, parent) {}
 
-Worker::Worker(QObject* parent) : Worker(&DeviceLibrary::system(), nullptr, DefaultScanStopMarker, parent) {}
-
-Worker::Worker(DeviceLibrary* library, WorkerClock* clock, const QString& scanStopMarker, QObject* parent)
-    : QObject(parent), library(library), clock(clock), testMarkerPath(scanStopMarker),
+Worker::Worker(DeviceLibrary* library, WorkerClock* clock, QObject* parent)
+    : QObject(parent), library(library), clock(clock), testMarkerPath(qEnvironmentVariable(TestMarkerVariable)),
       commandWakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     qRegisterMetaType<TunerStatus>();

@@ -43,13 +43,14 @@ class Worker : public QObject
 public:
     // The worker of the program: the linked device library and the real clock.
     explicit Worker(QObject* parent = nullptr);
-    // A worker on another library and clock, neither of them owned. A DAB band scan stops at
-    // channel 6A while `scanStopMarker` exists (the tuner maker's set-up for short scans).
-    Worker(DeviceLibrary* library, WorkerClock* clock, const QString& scanStopMarker = DefaultScanStopMarker,
-           QObject* parent = nullptr);
+    // A worker on another library and clock, neither of them owned.
+    Worker(DeviceLibrary* library, WorkerClock* clock, QObject* parent = nullptr);
     ~Worker() override;
 
-    static const QString DefaultScanStopMarker;  // "/home/velmora"
+    // A DAB band scan stops at channel 6A while the path this variable names exists, as read
+    // when the worker is made (the tuner maker's set-up for short scans). Unset, no path
+    // stops a scan: a listener's own files never cut one short.
+    static constexpr const char* TestMarkerVariable = "VELMORA_TEST_MARKER";
     // Signal numbers are read several times a second and move all the time; shown once a
     // second they can be read, and the window is not woken (and repainted) for every read.
     static constexpr qint64 SignalToldEveryMs = 1000;

@@ -62,7 +62,7 @@ void Worker::startBandScan(Band band)
         quandrel::dab_scan_start start;
         std::memset(&start, 0, sizeof start);
         library->ioctl(radioFD, quandrel::RequestDabScanStart, &start);
-        scan.testStop = QFileInfo::exists(testMarkerPath);
+        scan.testStop = !testMarkerPath.isEmpty() && QFileInfo::exists(testMarkerPath);
     } else {
         std::fputs("SCAN SETUP\n", stdout);
         std::fflush(stdout);

@@ -79,14 +79,17 @@ public:
         statistics.snr = 27;
         request(t, quandrel::RequestFmStatistics, statistics);
     }
-    void hotplug(qint64 t, uint8_t event)
+    static QByteArray hotplugMessage(uint8_t event, uint8_t mark = 'H')
     {
         quandrel::hotplug_message message {};
-        message.reserved0 = 'H';
+        message.reserved0 = mark;
         message.event = event;
         qstrncpy(message.deviceId, TunerId, sizeof(message.deviceId));
-        add(t, "notify", {{"data", hexOf(message)}});
+        return QByteArray(reinterpret_cast<const char*>(&message), sizeof(message));
     }
+    void hotplug(qint64 t, uint8_t event) { notify(t, hotplugMessage(event)); }
+    // One read on the hot-plug connection, as received.
+    void notify(qint64 t, const QByteArray& read) { add(t, "notify", {{"data", QString::fromLatin1(read.toHex())}}); }
 
     QString save(const QTemporaryDir& directory, const QString& name = QStringLiteral("capture.jsonl")) const
     {
@@ -163,7 +166,11 @@ public:
             pollfd entry {connection, POLLIN, 0};
             if (poll(&entry, 1, 20) > 0) {
                 quandrel::hotplug_message message {};
-                if (recv(connection, &message, sizeof(message), MSG_DONTWAIT) == ssize_t(sizeof(message)))
+                if (recv(connection, &message, sizeof(message), MSG_DONTWAIT) != ssize_t(sizeof(message)))
+                    return false;
+                if (message.reserved0 != 'H')
+                    received << QStringLiteral("a frame marked 0x%1").arg(message.reserved0, 2, 16, QLatin1Char('0'));
+                else
                     received << QString::fromLatin1(message.event == quandrel::HotplugAttached ? "attached " : "detached ")
                                     + QString::fromLatin1(message.deviceId);
             }
@@ -197,6 +204,8 @@ private slots:
     void captureBegunWhileAStationPlayed();
     void speedScalesTheCapture();
     void hotplugAtItsTimeAndUnpluggedAtTheEnd();
+    void capturesAtTheEdges_data();
+    void capturesAtTheEdges();
     void loopStartsOver();
     void replaysDabLockAndData();
     void scenarioEntries_data();
@@ -324,6 +333,80 @@ void PlatformReplayTest::hotplugAtItsTimeAndUnpluggedAtTheEnd()
     QCOMPARE(tunerIds(), QStringList());
 }
 
+// What the reader accepts plays: several hot-plug messages of one read pass on one by one, in
+// order; a read the radio took for no message, or a message without the service's mark, is
+// skipped with the line named (no client takes it for a reply); an empty record, and a time
+// as far as 2^53 ms, play as a capture. Each serves the station tuned before it.
+void PlatformReplayTest::capturesAtTheEdges_data()
+{
+    QTest::addColumn<QByteArray>("captureText");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QString>("warning");
+
+    const QString detached = QStringLiteral("detached ") + TunerId;
+    const QString attached = QStringLiteral("attached ") + TunerId;
+    Capture start;
+    start.tuneFm(10, 98500);
+    start.statistics(20, 30);
+
+    Capture twoInOneRead = start;
+    twoInOneRead.notify(1000, Capture::hotplugMessage(quandrel::HotplugDetached)
+                                  + Capture::hotplugMessage(quandrel::HotplugAttached));
+    twoInOneRead.add(2000, "close", {{"handle", 1}});
+    QTest::newRow("two hot-plug messages in one read")
+        << twoInOneRead.text << QStringList{detached, attached, detached} << QString();
+
+    Capture partRead = start;
+    partRead.notify(1000, Capture::hotplugMessage(quandrel::HotplugDetached).left(40));
+    partRead.add(2000, "close", {{"handle", 1}});
+    QTest::newRow("a read of part of a message") << partRead.text << QStringList{detached}
+        << "capture line 7: a read of 40 bytes holds no whole hot-plug messages: skipped";
+
+    Capture markedAsReply = start;
+    markedAsReply.notify(1000, Capture::hotplugMessage(quandrel::HotplugDetached, 0xA5));
+    markedAsReply.add(2000, "close", {{"handle", 1}});
+    QTest::newRow("a message marked as a reply") << markedAsReply.text << QStringList{detached}
+        << "capture line 7: hot-plug message 1 starts with 0xa5, not the service's 'H': skipped";
+
+    Capture emptyRecords = start;
+    for (const unsigned long request : std::initializer_list<unsigned long>{
+             quandrel::RequestDabTune, quandrel::RequestDabData, quandrel::RequestSetFrequency})
+        emptyRecords.add(30, "ioctl", {{"handle", 2}, {"request", double(request)}, {"rc", 0}, {"record", ""}});
+    emptyRecords.add(2000, "close", {{"handle", 1}});
+    QTest::newRow("empty records") << emptyRecords.text << QStringList{detached} << QString();
+
+    // A capture that ends in 285 000 years: nothing of it is due while the test runs.
+    Capture farTime = start;
+    farTime.statistics(9007199254740992LL, 31);
+    QTest::newRow("a time of 2^53 ms") << farTime.text << QStringList() << QString();
+}
+
+void PlatformReplayTest::capturesAtTheEdges()
+{
+    QFETCH(QByteArray, captureText);
+    QFETCH(QStringList, heard);
+    QFETCH(QString, warning);
+    QTemporaryDir directory;
+    QFile file(directory.filePath("capture.jsonl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(captureText);
+    file.close();
+    DriverService service(QStringList{"--replay", file.fileName(), "--speed", "4"});
+    QVERIFY2(service.isRunning(), qPrintable(service.output()));
+    HotplugListener listener;
+    OpenNode node(FmNode);
+    QVERIFY2(node.isOpen(), qPrintable(service.output()));
+    tuneFm(node.handle, 98500);
+    QVERIFY(waitUntil([&] { return rssi(node.handle) == 30; }));
+    if (!heard.isEmpty())
+        QCOMPARE(listener.events(heard.size()), heard);
+    if (warning.isEmpty())
+        QVERIFY2(!service.output().contains("warning"), qPrintable(service.output()));
+    else
+        QVERIFY2(service.output().contains(warning), qPrintable(service.output()));
+    QVERIFY2(service.isRunning(), qPrintable(service.output()));
+}
+
 // With --loop the capture starts over at its end: the tuner stays, and the station's groups
 // come again from the first.
 void PlatformReplayTest::loopStartsOver()
@@ -440,6 +523,10 @@ void PlatformReplayTest::scenarioEntries_data()
     Capture clash = good;
     clash.text.replace(QByteArray(TunerId).toHex(), QByteArray("velmora-0001").toHex());
     QTest::newRow("a tuner of the same id") << clash.text << QStringList{"velmora-0001"} << "has the id of another tuner";
+    Capture unmarked = good;
+    unmarked.notify(20, Capture::hotplugMessage(quandrel::HotplugDetached, 0));
+    QTest::newRow("a hot-plug message skipped") << unmarked.text << QStringList{"velmora-0001", TunerId}
+        << "capture.jsonl: capture line 6: hot-plug message 1 starts with 0x00, not the service's 'H': skipped";
 }
 
 void PlatformReplayTest::scenarioEntries()

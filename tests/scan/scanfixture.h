@@ -6,6 +6,7 @@
 
 #include "support/workerrig.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QVector>
@@ -181,18 +182,49 @@ public:
 
 // A worker whose tuner is plugged in and idle, driven by the manual clock; what each scan
 // found arrives with scanResults.
-struct ScanFixture {
-    static constexpr const char* NoMarker = "/nonexistent/velmora-test-marker";
+// Names the path that stops DAB scans at 6A for the workers made while it lives (the variable
+// is read when a worker is made), and leaves the variable as it found it.
+class TestMarkerVariable
+{
+    static constexpr const char* Name = "VELMORA_TEST_MARKER";
 
+public:
+    // An empty path: the variable unset.
+    explicit TestMarkerVariable(const QString& path)
+        : hadValue(qEnvironmentVariableIsSet(Name)),
+          previous(qgetenv(Name))
+    {
+        if (path.isEmpty())
+            qunsetenv(Name);
+        else
+            qputenv(Name, QFile::encodeName(path));
+    }
+    ~TestMarkerVariable()
+    {
+        if (hadValue)
+            qputenv(Name, previous);
+        else
+            qunsetenv(Name);
+    }
+    TestMarkerVariable(const TestMarkerVariable&) = delete;
+    TestMarkerVariable& operator=(const TestMarkerVariable&) = delete;
+
+private:
+    bool hadValue;
+    QByteArray previous;
+};
+
+struct ScanFixture {
+    // Never stops at 6A because of the machine the tests run on, unless given a marker.
+    TestMarkerVariable markerVariable;
     WorkerRig rig;
     Worker& worker;
     FakeDeviceLibrary& library;
     ManualClock& clock;
     QSignalSpy results{&rig.worker, &Worker::scanResults};
 
-    // Never stops at 6A because of the machine the tests run on, unless given a marker.
-    explicit ScanFixture(const QString& marker = QLatin1String(NoMarker))
-        : rig(marker), worker(rig.worker), library(rig.library), clock(rig.clock)
+    explicit ScanFixture(const QString& marker = QString())
+        : markerVariable(marker), worker(rig.worker), library(rig.library), clock(rig.clock)
     {
         rig.startWithTuner();
         rig.forget();
@@ -238,7 +270,7 @@ struct DabScanFixture : ScanFixture {
     QSignalSpy finished{&worker, &Worker::scanFinished};
 
     explicit DabScanFixture(const QVector<AiredEnsemble>& ensembles = {},
-                            const QString& marker = QLatin1String(NoMarker))
+                            const QString& marker = QString())
         : ScanFixture(marker)
     {
         tuner.ensembles = ensembles;

@@ -151,35 +151,40 @@ private slots:
         QCOMPARE(f.library.requestsOf(quandrel::RequestDabService).size(), 2 * listingsAfterFirst);
     }
 
+    // The scan stops at 6A only while the path that VELMORA_TEST_MARKER names exists; a path
+    // that exists stops nothing while the variable is unset (a listener called velmora has
+    // /home/velmora).
     void testMarker_data()
     {
+        QTest::addColumn<bool>("variableSet");
         QTest::addColumn<bool>("markerPresent");
-        QTest::addColumn<QVector<quint32>>("expectedFrequencies");
-        QTest::newRow("marker") << true << QVector<quint32>{176640, 180064};
-        QTest::newRow("no marker") << false << QVector<quint32>{176640, 180064, 181936, 188928};
+        QTest::addColumn<bool>("stopsAt6A");
+        QTest::newRow("named and there") << true << true << true;
+        QTest::newRow("named, not there") << true << false << false;
+        QTest::newRow("there, not named") << false << true << false;
     }
 
     void testMarker()
     {
+        QFETCH(bool, variableSet);
         QFETCH(bool, markerPresent);
-        QFETCH(QVector<quint32>, expectedFrequencies);
+        QFETCH(bool, stopsAt6A);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString marker = dir.filePath("velmora");
         if (markerPresent)
-            QVERIFY(QDir().mkdir(marker));
+            QVERIFY(QFile(marker).open(QIODevice::WriteOnly));
         // 5B, 5D, 6A and 7A carry ensembles.
-        DabScanFixture f({{1, "B", {}}, {3, "D", {}}, {4, "6A", {}}, {8, "7A", {}}}, marker);
+        DabScanFixture f({{1, "B", {}}, {3, "D", {}}, {4, "6A", {}}, {8, "7A", {}}}, variableSet ? marker : QString());
 
         QVERIFY(f.scan());
 
-        QCOMPARE(frequenciesOf(f.lastResults()), expectedFrequencies);
+        const QVector<quint32> upTo6A{176640, 180064};
+        const QVector<quint32> wholeBand{176640, 180064, 181936, 188928};
+        QCOMPARE(frequenciesOf(f.lastResults()), stopsAt6A ? upTo6A : wholeBand);
         QCOMPARE(f.finished.count(), 1);
         // The first poll on 6A ends the scan: 5A to 5D took 4 busy and 4 locked polls.
-        if (markerPresent)
-            QCOMPARE(f.tuner.polls, 9);
-        else
-            QCOMPARE(f.tuner.polls, f.tuner.steps.size());
+        QCOMPARE(f.tuner.polls, stopsAt6A ? 9 : f.tuner.steps.size());
     }
 
     void channelIndexOutsideTheTable()

@@ -95,9 +95,7 @@ private slots:
     {
         service = std::make_unique<DriverService>(DriverService::scenario("default.json"));
         QVERIFY2(service->isRunning(), qPrintable(service->output()));
-        // A full band scan whatever the machine's home directories are.
-        worker = std::make_unique<Worker>(&DeviceLibrary::system(), nullptr,
-                                          QStringLiteral("/nonexistent/velmora-test-marker"));
+        worker = std::make_unique<Worker>(&DeviceLibrary::system(), nullptr);
         thread.reset(QThread::create([this] { worker->process(); }));
         thread->start();
     }

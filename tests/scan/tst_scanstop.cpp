@@ -249,7 +249,7 @@ private slots:
         FakeDeviceLibrary library;
         ManualClock clock;
         library.enumeration.append(FakeDeviceLibrary::makeDevice("a", "A", "/dev/radio0", "/dev/dab0"));
-        Worker worker(&library, &clock, QLatin1String(ScanFixture::NoMarker));
+        Worker worker(&library, &clock);
         FakeDabTuner dab(library);
         FakeFmTuner fm(library);
         dab.steps = {{174928, 0, quandrel::ScanBusy}};  // busy for ever

@@ -24,9 +24,7 @@ struct WorkerRig {
     // As in the program, the worker's calls go through the capturing library, which only
     // passes them on until a test starts a capture (timed by the manual clock).
     CapturingDeviceLibrary capture{library, [this] { return clock.now; }};
-    // A DAB scan stops early while the marker path exists: none here, unless a test says so.
-    explicit WorkerRig(const QString& scanStopMarker = QStringLiteral("/nonexistent/velmora-scan-stop"))
-        : worker(&capture, &clock, scanStopMarker)
+    WorkerRig() : worker(&capture, &clock)
     {
         QObject::connect(&worker, &Worker::statusChanged,
                          [this](const TunerStatus& status) { told.append({clock.now, status}); });
