@@ -44,6 +44,18 @@ void tune(Worker& worker, Band band)
         worker.tune(TunedStation::fm(88800));
 }
 
+// The library's calls from `first` on, with their times counted from `since` ("+1500 open ...").
+QStringList callsSince(const FakeDeviceLibrary& library, int first, qint64 since)
+{
+    QStringList calls;
+    for (int i = first; i < library.calls.size(); ++i) {
+        const QString& call = library.calls.at(i);
+        const int space = call.indexOf(QLatin1Char(' '));
+        calls << QStringLiteral("+%1%2").arg(call.left(space).toLongLong() - since).arg(call.mid(space));
+    }
+    return calls;
+}
+
 } // namespace
 
 
@@ -61,6 +73,8 @@ private slots:
     void scanWithoutNodeEndsAtOnce();
     void mute_data();
     void mute();
+    void switchKeepsItsRequests_data();
+    void switchKeepsItsRequests();
 };
 
 void WorkerModeTest::switchMode_data()
@@ -267,6 +281,107 @@ void WorkerModeTest::mute()
     // The read request went out cleared.
     QCOMPARE(audio.first().sent, QByteArray(2, '\0'));
     QCOMPARE(rig.status().muted, mute);
+}
+
+void WorkerModeTest::switchKeepsItsRequests_data()
+{
+    QTest::addColumn<Band>("from");
+    QTest::addColumn<QString>("to");  // "DAB", "FM", "DAB scan" or "FM scan"
+    QTest::addColumn<bool>("nodeFails");
+    QTest::addColumn<QStringList>("calls");
+
+    // Mute through the old node (its audio output switched on first), close it 500 ms later.
+    const QStringList leaveOld{"+0 ioctl 1000 16", "+0 ioctl 1000 mute:1", "+0 ioctl 1000 15",
+                               "+0 ioctl 1000 mute:1", "+500 close 1000"};
+    // The tune at `at` and the listener's mute through the new node `node`.
+    auto tuneAndUnmute = [](int at, int node, unsigned long request) {
+        const QString prefix = QStringLiteral("+%1 ioctl %2 ").arg(at).arg(node);
+        const QString failed = node < 0 ? QStringLiteral(" -> -1") : QString();
+        QStringList calls;
+        for (const QString& call : {QString::number(request), QStringLiteral("16"), QStringLiteral("mute:1"),
+                                    QStringLiteral("15"), QStringLiteral("mute:0")})
+            calls << prefix + call + failed;
+        return calls;
+    };
+    const QString fmNode = WorkerRig::fmNodeOf();
+    const QString dabNode = WorkerRig::dabNodeOf();
+
+    QTest::newRow("DAB to FM") << Band::Dab << "FM" << false
+                               << leaveOld + QStringList{"+1500 open " + fmNode + " -> 1001"}
+            + tuneAndUnmute(1500, 1001, quandrel::RequestSetFrequency);
+    QTest::newRow("FM to DAB") << Band::Fm << "DAB" << false
+                               << leaveOld + QStringList{"+1500 open " + dabNode + " -> 1001"}
+            + tuneAndUnmute(1500, 1001, quandrel::RequestDabTune);
+    QTest::newRow("none to DAB") << Band::None << "DAB" << false
+                                 << QStringList{"+1000 open " + dabNode + " -> 1000"}
+            + tuneAndUnmute(1000, 1000, quandrel::RequestDabTune);
+
+    // Ten attempts 500 ms apart, each failed one followed by a look whether the driver service
+    // answers and still lists the tuner; after the last one's pause the tune fails.
+    QStringList tenAttempts;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString at = QStringLiteral("+%1 ").arg(1500 + attempt * 500);
+        tenAttempts << at + "open " + fmNode + " -> -1" << at + "connect" << at + "close connection"
+                    << at + "connect" << at + "enum 0" << at + "enum 1" << at + "enum 0" << at + "close connection";
+    }
+    QTest::newRow("DAB to FM, FM node never opens")
+        << Band::Dab << "FM" << true << leaveOld + tenAttempts + tuneAndUnmute(6500, -1, quandrel::RequestSetFrequency);
+
+    QTest::newRow("FM to DAB scan") << Band::Fm << "DAB scan" << false
+                                    << leaveOld + QStringList{"+1500 open " + dabNode + " -> 1001",
+                                                              "+1500 ioctl 1001 112"};
+    QTest::newRow("DAB to FM scan") << Band::Dab << "FM scan" << false
+                                    << leaveOld + QStringList{"+1500 open " + fmNode + " -> 1001",
+                                                              "+1500 ioctl 1001 122"};
+}
+
+// A switch of node makes its device requests in the same order and at the same times as it
+// always has: mute through the old node, close it, a settle time, open the new node (again
+// every 500 ms while it fails), then the tune or scan and the listener's mute.
+void WorkerModeTest::switchKeepsItsRequests()
+{
+    QFETCH(Band, from);
+    QFETCH(QString, to);
+    QFETCH(bool, nodeFails);
+    QFETCH(QStringList, calls);
+
+    WorkerRig rig;
+    rig.library.timeSource = [&rig] { return rig.clock.now; };
+    rig.startWithTuner();
+    if (from != Band::None) {
+        tune(rig.worker, from);
+        QVERIFY(rig.runUntil([&rig, from] { return rig.status().mode == from; }));
+        rig.runFor(2000);
+    }
+    if (nodeFails)
+        rig.library.failingPaths = {WorkerRig::fmNodeOf()};
+    const int first = rig.library.calls.size();
+    const qint64 since = rig.clock.now;
+
+    // The switch ends with the listener's mute after the tune, or with the start of the scan.
+    QString last;
+    if (to == QLatin1String("DAB")) {
+        rig.worker.tune(TunedStation::dab(229072, 0xD302, true, 0x4002));
+        last = QStringLiteral("mute:0");
+    } else if (to == QLatin1String("FM")) {
+        rig.worker.tune(TunedStation::fm(95300));
+        last = QStringLiteral("mute:0");
+    } else if (to == QLatin1String("DAB scan")) {
+        rig.worker.startScan(Band::Dab);
+        last = QStringLiteral(" %1").arg(quandrel::RequestDabScanStart);
+    } else {
+        rig.worker.startScan(Band::Fm);
+        last = QStringLiteral(" %1").arg(quandrel::RequestFmScanStart);
+    }
+    auto switchEnded = [&] {
+        for (int i = first; i < rig.library.calls.size(); ++i)
+            if (rig.library.calls.at(i).contains(last))
+                return i;
+        return -1;
+    };
+    QVERIFY(rig.runUntil([&] { return switchEnded() >= 0; }, 100));
+    QStringList made = callsSince(rig.library, first, since).mid(0, switchEnded() - first + 1);
+    QCOMPARE(made, calls);
 }
 
 QTEST_GUILESS_MAIN(WorkerModeTest)
