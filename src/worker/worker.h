@@ -1,7 +1,8 @@
 // The worker owns the tuner. It lives in a thread of its own; its loop takes commands queued
 // as values, follows tuners being plugged and unplugged, polls the tuner for status,
-// statistics, RDS and DAB data, runs the band scans a step per pass, and publishes what it
-// knows as two values: the TunerStatus and the NowPlaying of the station it plays.
+// statistics, RDS and DAB data, switches nodes and runs the band scans a step per pass, and
+// publishes what it knows as two values: the TunerStatus and the NowPlaying of the station it
+// plays.
 #pragma once
 
 #include "decoders/dynamiclabel.h"

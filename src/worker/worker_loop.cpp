@@ -1,7 +1,7 @@
-// The worker loop: one command per pass, hot-plug messages from the driver service, one step
-// of a running scan or the status, statistics, RDS and DAB data polls of the current radio
-// mode, then the values that changed are published and the loop waits for what comes first:
-// its next deadline, a command or a hot-plug message.
+// The worker loop: one command per pass, hot-plug messages from the driver service, the step
+// of a switch of node that is due, one step of a running scan or the status, statistics, RDS
+// and DAB data polls of the current radio mode, then the values that changed are published
+// and the loop waits for what comes first: its next deadline, a command or a hot-plug message.
 #include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/syncannotations.h"
@@ -140,9 +140,9 @@ void Worker::runPass()
         return;
     }
 
-    // With the driver service gone a command can only fail, after the pauses of a switch of
-    // node that keep the loop from seeing the service come back; it is dropped. The session
-    // tunes its station again once the service is back.
+    // With the driver service gone a command can only fail (a switch of node for it would
+    // end at its first attempt to open the node); it is dropped. The session tunes its
+    // station again once the service is back.
     if (command && notificationFD < 0 && !driverServiceAnswers()) {
         qCDebug(lcWorker) << "driver service not reachable, dropping the command";
         if (isScan(*command))

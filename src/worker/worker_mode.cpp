@@ -66,6 +66,7 @@ qint64 Worker::modeSwitchStep()
             qCDebug(lcWorker) << "node closed";
             radioFD = -1;
             radioMode = 0;  // a command for the old mode now needs a switch too
+            current.mode = Band::None;
             qCDebug(lcWorker) << "sleeping 1 second";
             modeSwitch.step = ModeSwitch::Step::Open;
             modeSwitch.dueMs = clock->nowMs() + NodeCloseSettleMs;

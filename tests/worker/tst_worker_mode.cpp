@@ -550,10 +550,16 @@ void WorkerModeTest::tuneDuringSwitch()
     const qint64 chosenAt = rig.clock.now;
     QStringList tuned;
     recordTunes(rig, tuned, chosenAt);
-    rig.clock.at(chosenAt + atMs, [&] { rig.worker.tune(stationOf(station)); });
+    // What the worker tells of its mode meanwhile agrees with the node it holds open.
+    bool modeAgreed = false;
+    rig.clock.at(chosenAt + atMs, [&] {
+        modeAgreed = (rig.status().mode != Band::None) == (rig.library.openHandleCount() == 1);
+        rig.worker.tune(stationOf(station));
+    });
 
     rig.worker.tune(TunedStation::fm(95300));
     rig.runFor(8000);
+    QVERIFY(modeAgreed);
     QCOMPARE(opensSince(rig.library, first, chosenAt), opens);
     QCOMPARE(tuned, tunes);
     QCOMPARE(rig.status().tuned, stationOf(station));
