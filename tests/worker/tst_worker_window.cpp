@@ -225,10 +225,13 @@ void WorkerWindowTest::listenersMuteStaysPublished()
 
     if (action == QLatin1String("tune")) {
         QVERIFY(rig.tuneNow(to == Band::Dab ? TunedStation::dab(178352, 0xD301, true, 0x4001) : TunedStation::fm(95000)));
-        // One status for the pass, with the new node and station.
-        QCOMPARE(rig.told.size(), 1);
-        QCOMPARE(rig.told.first().status.mode, to);
-        QVERIFY(rig.told.first().status.tuned.isValid());
+        // Two statuses for the switch: no node once the old one is closed, then the new node
+        // and station.
+        QCOMPARE(rig.told.size(), 2);
+        QCOMPARE(rig.told.first().status.mode, Band::None);
+        QCOMPARE(rig.told.last().status.mode, to);
+        QVERIFY(rig.told.last().status.tuned.isValid());
+        QCOMPARE(rig.told.last().status.tuned.band, to);
     } else {
         scanEndsAfter(rig.library, to, 20);
         QSignalSpy results(&rig.worker, &Worker::scanResults);
