@@ -1,7 +1,8 @@
 // The worker owns the tuner. It lives in a thread of its own; its loop takes commands queued
 // as values, follows tuners being plugged and unplugged, polls the tuner for status,
-// statistics, RDS and DAB data, runs the band scans a step per pass, and publishes what it
-// knows as two values: the TunerStatus and the NowPlaying of the station it plays.
+// statistics, RDS and DAB data, switches nodes and runs the band scans a step per pass, and
+// publishes what it knows as two values: the TunerStatus and the NowPlaying of the station it
+// plays.
 #pragma once
 
 #include "decoders/dynamiclabel.h"
@@ -171,8 +172,15 @@ private:
     bool currentTunerListed();
     void noteServiceReachable(bool reachable);
 
-    // Mode and audio.
-    int setRadioMode(int mode);
+    // Mode and audio: the switch of node as steps of the loop.
+    void needNode(int mode, const workercmd& then);
+    qint64 modeSwitchStep();
+    bool openNodeOnce();
+    void finishModeSwitch();
+    void dropModeSwitch();
+    bool switchingMode() const { return modeSwitch.step != ModeSwitch::Step::None; }
+    // A tune or scan once its node is current (or could not be opened).
+    void carryOut(const workercmd& command);
     // Applies a mute to the tuner. Only the listener's choice is published; the mutes of a
     // switch of node or of a scan are not.
     int set_mute(bool mute);
@@ -204,8 +212,10 @@ private:
     void startBandScan(Band band);
     void startChannelScan(quint32 frequency);
     void startSeek(quint32 frequency, int direction);
-    // Sets the scan up as the listener sees it begin; false when there is no node to scan with.
-    bool beginScan(Band band, ScanKind kind);
+    // Sets the scan up as the listener sees it begin, before its node is switched to.
+    void beginScan(Band band, ScanKind kind);
+    // False when there is no node to scan with: the scan has ended.
+    bool scanHasNode(Band band, ScanKind kind);
     qint64 scanStep();
     qint64 dabScanStep();
     qint64 fmScanStep();
@@ -236,6 +246,17 @@ private:
     // Tuner node.
     int radioFD = -1;
     int radioMode = 0;  // 0 none, 1 DAB, 2 FM
+    // The switch of node under way: its next step, when that is due, the mode it heads for,
+    // the failed attempts to open that mode's node and the command waiting for it.
+    struct ModeSwitch {
+        enum class Step { None, Close, Open };
+        Step step = Step::None;
+        qint64 dueMs = 0;
+        int mode = 0;
+        int attempts = 0;
+        workercmd then;
+    };
+    ModeSwitch modeSwitch;
 
     // DAB.
     PassTimer labelTimer;

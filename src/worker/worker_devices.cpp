@@ -142,6 +142,7 @@ void Worker::removeDevice(const QString& id)
     // it was sending go with it.
     if (scan.band != Band::None)
         endScan(scan.band, scan.kind);
+    modeSwitch = ModeSwitch();  // nothing is opened for a tuner that is gone
     if (radioFD >= 0) {
         library->close(radioFD);
         radioFD = -1;

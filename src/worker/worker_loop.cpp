@@ -1,7 +1,7 @@
-// The worker loop: one command per pass, hot-plug messages from the driver service, one step
-// of a running scan or the status, statistics, RDS and DAB data polls of the current radio
-// mode, then the values that changed are published and the loop waits for what comes first:
-// its next deadline, a command or a hot-plug message.
+// The worker loop: one command per pass, hot-plug messages from the driver service, the step
+// of a switch of node that is due, one step of a running scan or the status, statistics, RDS
+// and DAB data polls of the current radio mode, then the values that changed are published
+// and the loop waits for what comes first: its next deadline, a command or a hot-plug message.
 #include "common/logging.h"
 #include "worker/annotatedmutexlocker.h"
 #include "worker/syncannotations.h"
@@ -140,9 +140,9 @@ void Worker::runPass()
         return;
     }
 
-    // With the driver service gone a command can only fail, after the pauses of a switch of
-    // node that keep the loop from seeing the service come back; it is dropped. The session
-    // tunes its station again once the service is back.
+    // With the driver service gone a command can only fail (a switch of node for it would
+    // end at its first attempt to open the node); it is dropped. The session tunes its
+    // station again once the service is back.
     if (command && notificationFD < 0 && !driverServiceAnswers()) {
         qCDebug(lcWorker) << "driver service not reachable, dropping the command";
         if (isScan(*command))
@@ -152,19 +152,28 @@ void Worker::runPass()
 
     // A running scan ends when it is asked to stop, and when a tune or another scan wants the
     // tuner: a command never waits for a scan.
-    if (scan.band != Band::None
-        && (stopScanRequested.exchange(false) || (command && (isTune(*command) || isScan(*command)))))
-        endScan(scan.band, scan.kind);
+    if (scan.band != Band::None) {
+        const bool stopped = stopScanRequested.exchange(false);
+        if (stopped || (command && (isTune(*command) || isScan(*command))))
+            endScan(scan.band, scan.kind);
+        // A scan stopped while its node was being switched to needs that node no more.
+        if (stopped && switchingMode() && isScan(modeSwitch.then))
+            dropModeSwitch();
+    }
     if (command)
         executeCommand(*command);
 
-    qint64 nextDueMs = -1;  // nothing to do: wait for a command or a message
-    if (scan.band != Band::None)
-        nextDueMs = scanStep();
-    else if (current.tuned.isValid() && radioMode == int(Band::Dab))
-        nextDueMs = pollDab();
-    else if (current.tuned.isValid() && radioMode == int(Band::Fm))
-        nextDueMs = pollFm();
+    // While the node is switched, the tune or scan waits for it and the old node is not polled;
+    // the pass that ends the switch goes on as any other.
+    qint64 nextDueMs = switchingMode() ? modeSwitchStep() : -1;  // -1: wait for a command or a message
+    if (!switchingMode()) {
+        if (scan.band != Band::None)
+            nextDueMs = scanStep();
+        else if (current.tuned.isValid() && radioMode == int(Band::Dab))
+            nextDueMs = pollDab();
+        else if (current.tuned.isValid() && radioMode == int(Band::Fm))
+            nextDueMs = pollFm();
+    }
     if (notificationFD < 0)
         nextDueMs = nextDueMs < 0 ? ReconnectIntervalMs : qMin<qint64>(nextDueMs, ReconnectIntervalMs);
     publish();
@@ -177,7 +186,42 @@ void Worker::waitForWork(qint64 ms)
     clock->waitMs(int(ms), {commandWakeFd, notificationFD});
 }
 
+// A tune or scan needs the node of its band: it is carried out once that node is current,
+// after a switch of node if need be.
 void Worker::executeCommand(const workercmd& command)
+{
+    switch (command.type) {
+    case CommandDabScan:
+    case CommandFmScan:
+    case CommandDabChannel:
+    case CommandFmSeek:
+        beginScan(bandOfScan(command), kindOfScan(command));
+        needNode(int(bandOfScan(command)), command);
+        break;
+    case CommandDabTune:
+        needNode(int(Band::Dab), command);
+        break;
+    case CommandFmTune:
+        needNode(int(Band::Fm), command);
+        break;
+    case CommandDabTime:
+        if (radioMode == int(Band::Dab) && scan.band == Band::None && !switchingMode())
+            readDABTime();
+        break;
+    case CommandMute:
+        // A scan keeps the tuner muted, and so does a switch of node; the choice is applied by
+        // the next tune.
+        if (scan.band != Band::None || switchingMode())
+            current.muted = command.mute;
+        else if (set_mute(command.mute) == 0)
+            current.muted = command.mute;
+        break;
+    default:
+        break;
+    }
+}
+
+void Worker::carryOut(const workercmd& command)
 {
     switch (command.type) {
     case CommandDabScan:
@@ -191,26 +235,13 @@ void Worker::executeCommand(const workercmd& command)
         startSeek(quint32(command.frequency), command.direction);
         break;
     case CommandDabTune:
-        setRadioMode(int(Band::Dab));
         set_dab_channel(command.frequency, command.serviceId, command.serviceIdValid,
                         command.componentId, command.componentIdValid);
         applyListenerMute();
         break;
-    case CommandDabTime:
-        if (radioMode == int(Band::Dab) && scan.band == Band::None)
-            readDABTime();
-        break;
-    case CommandMute:
-        // A scan keeps the tuner muted; the choice is applied by the next tune.
-        if (scan.band != Band::None)
-            current.muted = command.mute;
-        else if (set_mute(command.mute) == 0)
-            current.muted = command.mute;
-        break;
     case CommandFmTune:
         reset_rds();
         rdsPacer.restart();
-        setRadioMode(int(Band::Fm));
         set_radio_channel(command.frequency);
         applyListenerMute();
         break;

@@ -29,7 +29,7 @@ quint32 nextOnRaster(quint32 frequency, int direction)
 
 } // namespace
 
-bool Worker::beginScan(Band band, ScanKind kind)
+void Worker::beginScan(Band band, ScanKind kind)
 {
     // The station that played is set aside: the session tunes it again once the scan ends.
     scan = ScanRun();
@@ -44,9 +44,13 @@ bool Worker::beginScan(Band band, ScanKind kind)
     current.reception = Reception::None;
     current.locked = false;
     publishStatus();  // the listener sees the scan begin before the switch of node
+}
+
+bool Worker::scanHasNode(Band band, ScanKind kind)
+{
     // Without a node (the tuner went while the node was switched) there is nothing to scan
     // with: the scan ends at once.
-    if (setRadioMode(int(band)) != 0) {
+    if (radioMode != int(band)) {
         endScan(band, kind);
         return false;
     }
@@ -56,7 +60,7 @@ bool Worker::beginScan(Band band, ScanKind kind)
 
 void Worker::startBandScan(Band band)
 {
-    if (!beginScan(band, ScanKind::Band))
+    if (!scanHasNode(band, ScanKind::Band))
         return;
     if (band == Band::Dab) {
         quandrel::dab_scan_start start;
@@ -76,7 +80,7 @@ void Worker::startBandScan(Band band)
 // the lock, its services and the ensemble's label.
 void Worker::startChannelScan(quint32 frequency)
 {
-    if (!beginScan(Band::Dab, ScanKind::Channel))
+    if (!scanHasNode(Band::Dab, ScanKind::Channel))
         return;
     const int index = dabChannelAt(frequency);
     current.scan.channelIndex = index;
@@ -93,7 +97,7 @@ void Worker::startChannelScan(quint32 frequency)
 
 void Worker::startSeek(quint32 frequency, int direction)
 {
-    if (!beginScan(Band::Fm, ScanKind::Seek))
+    if (!scanHasNode(Band::Fm, ScanKind::Seek))
         return;
     set_mute(true);  // the steps are not to be heard; the station found plays as the listener wants
     reset_rds();
@@ -182,7 +186,8 @@ void Worker::endScan(Band band, ScanKind kind)
     ScanResults results = std::move(scan.results);
     results.band = band;
     results.kind = kind;
-    const bool seekEnds = scan.kind == ScanKind::Seek && scan.band != Band::None;
+    // A seek that ends before its node was switched to has tuned nothing.
+    const bool seekEnds = scan.kind == ScanKind::Seek && scan.band != Band::None && !switchingMode();
     scan = ScanRun();
     scanFailures.reset();
     current.scan = ScanProgress();

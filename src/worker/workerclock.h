@@ -15,7 +15,8 @@ class WorkerClock
 public:
     virtual ~WorkerClock() = default;
     virtual qint64 nowMs() const = 0;
-    // A fixed pause (mode switches, scans); only interrupt() cuts it short.
+    // A fixed pause; only interrupt() cuts it short. (The loop itself never pauses: its steps
+    // wait for their deadlines with waitMs.)
     virtual void sleepMs(int ms) = 0;
     // Waits until `ms` have passed (no limit when negative), until one of `fds` (those not
     // negative) is readable or reports a hang-up or an error, or until interrupt().
@@ -25,7 +26,7 @@ public:
 };
 
 // The real clock. Its pauses and waits end early once interrupt() was called, so a quitting
-// program never waits out a one-second pause or a mode switch.
+// program never waits out a one-second pause or a step of a mode switch.
 class SystemClock final : public WorkerClock
 {
 public:

@@ -147,16 +147,18 @@ void SessionTest::stepping()
     SessionRig rig;
     for (const StationKey& key : favourites)
         rig.stations().setFavourite(key, true);
+    // Each tune is given the time of a switch of band (1.5 s): one chosen during a switch
+    // would be where that switch ends instead.
     rig.radio().tune(playing);
-    rig.run(500);
+    rig.run(2000);
     QCOMPARE(rig.radio().canStep(), canStep);
     QCOMPARE(rig.radio().media().canGoNext, canStep);
 
     rig.tuner.forget();
     rig.radio().tuneNext();
-    rig.run(500);
+    rig.run(2000);
     rig.radio().tunePrevious();
-    rig.run(500);
+    rig.run(2000);
     QCOMPARE(tunedStations(rig.tuner), nextThenPrevious);
 }
 

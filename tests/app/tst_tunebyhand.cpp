@@ -498,7 +498,9 @@ void TuneByHandTest::scanDabChannel()
     const bool asked = dabChannelAt(channel) >= 0;
     QCOMPARE(rig.radio().channelListed(), asked ? channel : 0u);
     QCOMPARE(rig.radio().canScan(), !asked);
-    rig.run(6000);
+    // Nothing received: two switches of node (1.5 s each) and the channel's 3 s, so the
+    // station before is tuned again 6 s later.
+    rig.run(6500);
     QCOMPARE(rig.radio().channelListed(), 0u);
     QVERIFY(rig.radio().canScan());
     QCOMPARE(scanChanged.count(), asked ? 2 : 0);

@@ -232,7 +232,8 @@ private slots:
             QVERIFY(f.scan(100));
         }
 
-        QCOMPARE(f.tuner.polls, qMax(stopAtPoll, 1));
+        // Stopped while its node was switched to, the scan never polls.
+        QCOMPARE(f.tuner.polls, stopAtPoll);
         QCOMPARE(f.finished.count(), 1);
         QCOMPARE(f.lastResults().ensembles.size(), expectedEnsembles);
         if (expectedEnsembles)
@@ -258,8 +259,8 @@ private slots:
         QVERIFY(f.scan());
 
         QCOMPARE(f.tuner.polls, 26);
-        QCOMPARE(f.clock.sleeps, QVector<int>{1000});  // the DAB node opened for the scan
-        QCOMPARE(f.clock.waits, QVector<int>(25, 10) + QVector<int>{-1});
+        // The DAB node opened for the scan after the settle time of its switch.
+        QCOMPARE(f.clock.waits, QVector<int>{1000} + QVector<int>(25, 10) + QVector<int>{-1});
     }
 
     // The tuner stops answering mid-scan (unplugged, or the driver service went away).

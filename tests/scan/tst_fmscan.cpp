@@ -137,8 +137,8 @@ private slots:
         standardOutputOf([&] { QVERIFY(f.scan()); });
 
         QCOMPARE(f.tuner.polls, 26);
-        QCOMPARE(f.clock.sleeps, QVector<int>{1000});  // the FM node opened for the scan
-        QCOMPARE(f.clock.waits, expectedWaits);
+        // The FM node opened for the scan after the settle time of its switch.
+        QCOMPARE(f.clock.waits, QVector<int>{1000} + expectedWaits);
     }
 
     // The tuner stops answering mid-scan (unplugged, or the driver service went away).

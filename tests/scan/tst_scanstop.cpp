@@ -176,24 +176,29 @@ private slots:
         const ScanResults results = scan.fixture().results.at(0).at(0).value<ScanResults>();
         QCOMPARE(results.band, band);
         QCOMPARE(scan.found(results), 1);
-        const TunerStatus status = rig.status();
         if (command == QLatin1String("stop")) {
             QCOMPARE(scan.polls(), polls);
-            QVERIFY(!status.scan.isRunning());
-        } else if (command.endsWith(QLatin1String("tune"))) {
-            QCOMPARE(scan.polls(), polls);
-            QVERIFY(!status.scan.isRunning());
-            const bool dab = command.startsWith(QLatin1String("dab"));
-            QCOMPARE(rig.library.requestsOf(dab ? quandrel::RequestDabTune : quandrel::RequestSetFrequency).size(), 1);
-            QCOMPARE(status.tuned.band, dab ? Band::Dab : Band::Fm);
-            QCOMPARE(status.mode, dab ? Band::Dab : Band::Fm);
-        } else {
-            const bool dab = command.startsWith(QLatin1String("dab"));
-            QCOMPARE(rig.library.requestsOf(dab ? quandrel::RequestDabScanStart : quandrel::RequestFmScanStart).size(),
-                     1);
-            QCOMPARE(status.scan.band, dab ? Band::Dab : Band::Fm);
-            QCOMPARE(status.mode, dab ? Band::Dab : Band::Fm);
+            QVERIFY(!rig.status().scan.isRunning());
+            return;
         }
+        // The tune or the new scan goes out once its node is current: after a switch of node
+        // when its band is the other one.
+        const bool dab = command.startsWith(QLatin1String("dab"));
+        if (command.endsWith(QLatin1String("tune"))) {
+            QCOMPARE(scan.polls(), polls);
+            QVERIFY(!rig.status().scan.isRunning());
+            const unsigned long tune = dab ? quandrel::RequestDabTune : quandrel::RequestSetFrequency;
+            QVERIFY(rig.runUntil([&] { return !rig.library.requestsOf(tune).isEmpty(); }, 30));
+            QCOMPARE(rig.library.requestsOf(tune).size(), 1);
+            QCOMPARE(scan.polls(), polls);
+            QCOMPARE(rig.status().tuned.band, dab ? Band::Dab : Band::Fm);
+        } else {
+            const unsigned long start = dab ? quandrel::RequestDabScanStart : quandrel::RequestFmScanStart;
+            QVERIFY(rig.runUntil([&] { return !rig.library.requestsOf(start).isEmpty(); }, 30));
+            QCOMPARE(rig.library.requestsOf(start).size(), 1);
+            QCOMPARE(rig.status().scan.band, dab ? Band::Dab : Band::Fm);
+        }
+        QCOMPARE(rig.status().mode, dab ? Band::Dab : Band::Fm);
     }
 
     void unplugEndsTheScanWithItsResults_data()

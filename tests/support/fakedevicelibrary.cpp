@@ -95,21 +95,28 @@ QByteArray FakeDeviceLibrary::bytesFromProgram()
     return all;
 }
 
+void FakeDeviceLibrary::logCall(const QString& call)
+{
+    calls.append(timeSource ? QStringLiteral("%1 %2").arg(timeSource()).arg(call) : call);
+}
+
 int FakeDeviceLibrary::connect(int)
 {
     ++connectCalls;
-    if (!serviceReachable)
-        return -1;
     int pair[2];
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0)
+    if (!serviceReachable || ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) {
+        logCall(QStringLiteral("connect -> -1"));
         return -1;
+    }
     connections[pair[0]] = pair[1];
     newestConnection = pair[0];
+    logCall(QStringLiteral("connect"));
     return pair[0];
 }
 
 void* FakeDeviceLibrary::deviceEnum(int connection, int* group, int index)
 {
+    logCall(QStringLiteral("enum %1").arg(index));
     if (connections.find(connection) == connections.end() || !group)
         return nullptr;
     if (*group != 0 || index < 0 || index >= enumeration.size())
@@ -123,18 +130,25 @@ int FakeDeviceLibrary::open(const char* path, int flags)
 {
     const QString node = QString::fromLocal8Bit(path ? path : "");
     openedPaths.append(node);
-    if (node.isEmpty() || failingPaths.contains(node) || flags != quandrel::OpenReadWrite)
+    if (node.isEmpty() || failingPaths.contains(node) || flags != quandrel::OpenReadWrite) {
+        logCall(QStringLiteral("open %1 -> -1").arg(node));
         return -1;
+    }
     int handle = nextHandle++;
     openHandles[handle] = node;
+    logCall(QStringLiteral("open %1 -> %2").arg(node).arg(handle));
     return handle;
 }
 
 void FakeDeviceLibrary::close(int handle)
 {
     closedHandles.append(handle);
-    if (openHandles.erase(handle))
+    if (openHandles.erase(handle)) {
+        logCall(QStringLiteral("close %1").arg(handle));
         return;
+    }
+    if (connections.find(handle) != connections.end())
+        logCall(QStringLiteral("close connection"));
     auto it = connections.find(handle);
     if (it != connections.end()) {
         ::close(it->first);
@@ -152,8 +166,15 @@ int FakeDeviceLibrary::ioctl(int handle, unsigned long request, void* record)
     RecordedRequest recorded{handle, request, QByteArray(), QByteArray(), -1};
     if (record && size)
         recorded.sent = QByteArray(static_cast<const char*>(record), int(size));
+    QString call = QStringLiteral("ioctl %1 %2").arg(handle).arg(request);
+    if (request == quandrel::RequestSetControl && size >= sizeof(v4l2_control)) {
+        const auto* control = static_cast<const v4l2_control*>(record);
+        if (control->id == V4L2_CID_AUDIO_MUTE)
+            call = QStringLiteral("ioctl %1 mute:%2").arg(handle).arg(control->value);
+    }
     if (failAll || openHandles.find(handle) == openHandles.end() || size == 0) {
         requests.append(recorded);
+        logCall(call + QStringLiteral(" -> -1"));
         return -1;
     }
     QByteArray bytes = recorded.sent;
@@ -167,5 +188,6 @@ int FakeDeviceLibrary::ioctl(int handle, unsigned long request, void* record)
     recorded.returned = bytes;
     recorded.result = result;
     requests.append(recorded);
+    logCall(result == 0 ? call : QStringLiteral("%1 -> %2").arg(call).arg(result));
     return result;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <QStringList>
+
 #include <functional>
 #include <map>
 
@@ -61,6 +63,11 @@ public:
     QVector<int> closedHandles;
     int connectCalls = 0;
     int openHandleCount() const { return int(openHandles.size()); }
+    // Every call in the order made, each as "<time> <call> <arguments>" (the time from
+    // `timeSource`, when set): "connect -> 7", "enum 7 0", "open <path> -> 1000", "close 1000",
+    // "ioctl 1000 <request>" ("ioctl 1000 mute:1" for the mute control) with " -> -1" when it fails.
+    QStringList calls;
+    std::function<qint64()> timeSource;
     // Bytes the program sent on connections (e.g. the subscribe byte), in order.
     QByteArray bytesFromProgram();
 
@@ -72,6 +79,7 @@ public:
     int ioctl(int handle, unsigned long request, void* record) override;
 
 private:
+    void logCall(const QString& call);
     int nextHandle = 1000;
     std::map<int, QString> openHandles;  // node handle -> path
     std::map<int, int> connections;      // program end -> service end

@@ -111,6 +111,25 @@ struct WorkerRig {
 
     TunerStatus status() const { return worker.status(); }
 
+    // Queues the tune and runs passes until it has gone out to the tuner, after the switch of
+    // node its band may need first (then with or without a node); false when it did not.
+    bool tuneNow(const TunedStation& station)
+    {
+        worker.tune(station);
+        return runUntilRequest(station.band == Band::Dab ? quandrel::RequestDabTune : quandrel::RequestSetFrequency, 100);
+    }
+
+    // Queues the band scan and runs passes until the tuner was asked to start it, or until it
+    // ended without a node; false when neither happened.
+    bool scanNow(Band band)
+    {
+        const unsigned long start = band == Band::Dab ? quandrel::RequestDabScanStart : quandrel::RequestFmScanStart;
+        const int before = library.requestsOf(start).size();
+        worker.startScan(band);
+        worker.runPass();
+        return runUntil([&] { return library.requestsOf(start).size() > before || !status().scan.isRunning(); }, 100);
+    }
+
     // Starts the loop with one tuner and runs the pass that makes it current.
     void startWithTuner()
     {
@@ -124,7 +143,7 @@ struct WorkerRig {
     {
         startWithTuner();
         worker.setFmFrequency(frequency);
-        worker.runPass();
+        runUntilRequest(quandrel::RequestSetFrequency);  // the node is switched to first
         forget();
     }
 
@@ -132,7 +151,7 @@ struct WorkerRig {
     {
         startWithTuner();
         worker.tuneDabChannel(178352, 0x4001, true, 0xD301, true);
-        worker.runPass();
+        runUntilRequest(quandrel::RequestDabTune);  // the node is switched to first
         forget();
     }
 

@@ -62,7 +62,7 @@ void WorkerDabTest::tuneRecord()
     rig.startWithTuner();
     rig.forget();
     rig.worker.tuneDabChannel(frequency, componentId, componentIdValid, serviceId, serviceIdValid);
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabTune, 100));
 
     const QVector<RecordedRequest> tunes = rig.library.requestsOf(quandrel::RequestDabTune);
     QCOMPARE(tunes.size(), 1);
@@ -104,7 +104,7 @@ void WorkerDabTest::tuneClearsLabelEvenWhenRefused()
     const int told = rig.toldNowPlaying.size();
 
     rig.worker.tuneDabChannel(178352, 0, false, 0xD301, true);
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabTune, 100));
     QCOMPARE(labels.count(), 1);
     QCOMPARE(rig.worker.getDLS(), QString());
     QCOMPARE(rig.toldNowPlaying.size(), told + 1);
@@ -186,8 +186,7 @@ void WorkerDabTest::timeAtTheFirstLockAfterEachTune()
 
     for (const quint32 serviceId : {0xD301u, 0xD302u}) {
         rig.setDabStatus(false, 0);
-        rig.worker.tune(TunedStation::dab(178352, serviceId));
-        rig.worker.runPass();
+        QVERIFY(rig.tuneNow(TunedStation::dab(178352, serviceId)));
         // The tune forgets the date of the station before, and tells so with it.
         QVERIFY(!rig.status().time.isValid());
         QCOMPARE(rig.told.constLast().status.tuned.serviceId, serviceId);
@@ -240,7 +239,7 @@ void WorkerDabTest::timeOnRequestOnlyInDabMode()
     QVERIFY(rig.library.requestsOf(quandrel::RequestDabTime).isEmpty());
 
     rig.worker.tuneDabChannel(178352, 0, false, 0xD301, true);
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestDabTune, 100));
     rig.worker.requestDABTime();
     rig.worker.runPass();
     QCOMPARE(rig.library.requestsOf(quandrel::RequestDabTime).size(), 1);

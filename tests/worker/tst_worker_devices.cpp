@@ -32,12 +32,10 @@ QStringList tunersInTurn(WorkerRig& rig)
     for (int guard = 0; guard < 10 && rig.status().devicePresent; ++guard) {
         const QString name = rig.status().deviceName;
         rig.library.openedPaths.clear();
-        rig.worker.tune(TunedStation::fm(88800));
-        rig.worker.runPass();
+        rig.tuneNow(TunedStation::fm(88800));
         const QString fmNode = rig.library.openedPaths.value(0);
         rig.library.openedPaths.clear();
-        rig.worker.tune(TunedStation::dab(178352, 0xD301));
-        rig.worker.runPass();
+        rig.tuneNow(TunedStation::dab(178352, 0xD301));
         const QString dabNode = rig.library.openedPaths.value(0);
         lines << QStringList({name, fmNode, dabNode}).join('|');
 
@@ -118,8 +116,7 @@ void WorkerDevicesTest::fieldsEndWithinTheirSpace()
     rig.worker.startLoop();
     rig.worker.runPass();
     QCOMPARE(rig.status().deviceName, QString(150, 'N'));
-    rig.worker.tune(TunedStation::fm(88800));
-    rig.worker.runPass();
+    QVERIFY(rig.tuneNow(TunedStation::fm(88800)));
     QCOMPARE(rig.library.openedPaths, QVector<QString>{"/dev/radio-x"});
 }
 
@@ -205,8 +202,7 @@ void WorkerDevicesTest::removeDevice()
     rig.worker.startLoop();
     rig.worker.runPass();
     if (!listed.isEmpty()) {
-        rig.worker.tune(TunedStation::dab(178352, 0xD301));
-        rig.worker.runPass();
+        QVERIFY(rig.tuneNow(TunedStation::dab(178352, 0xD301)));
         QCOMPARE(rig.status().mode, Band::Dab);
     }
     QSignalSpy connected(&rig.worker, &Worker::deviceConnected);

@@ -53,7 +53,7 @@ void WorkerFmTest::tuneSendsSixteenthsOfKhz()
     WorkerRig rig;
     rig.startWithTuner();
     rig.worker.setFmFrequency(88800);
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 100));
     const QVector<RecordedRequest> tunes = rig.library.requestsOf(quandrel::RequestSetFrequency);
     QCOMPARE(tunes.size(), 1);
     const auto* tuning = reinterpret_cast<const v4l2_frequency*>(tunes.first().sent.constData());
@@ -78,7 +78,7 @@ void WorkerFmTest::tuneClearsRds()
 
     rig.setRdsGroup(QByteArray());  // the new station sends nothing yet
     rig.worker.setFmFrequency(99900);
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 100));
     QCOMPARE(publishedName(rig.worker), QString());
     QCOMPARE(publishedText(rig.worker), QString());
     QCOMPARE(rig.worker.nowPlaying().completeRadioText, QString());

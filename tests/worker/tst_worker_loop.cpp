@@ -46,14 +46,21 @@ void scanBusyForEver(FakeDeviceLibrary& library)
 
 // A clock whose pauses pass at once and whose loop waits last until it is interrupted,
 // whatever their limit. A loop that does not end its wait on a stop request hangs on it.
+// The first `passingWaits` waits pass at once as pauses do (the steps of a switch of node).
 class GateClock final : public WorkerClock
 {
 public:
+    explicit GateClock(int passingWaits = 0) : passingWaits(passingWaits) {}
     qint64 nowMs() const override { return now.load(); }
     void sleepMs(int ms) override { now += ms; }
-    void waitMs(int, std::initializer_list<int>) override
+    void waitMs(int ms, std::initializer_list<int>) override
     {
         AnnotatedMutexLocker lock(&mutex);
+        if (passingWaits > 0) {
+            --passingWaits;
+            now += ms;
+            return;
+        }
         waiting = true;
         changed.wakeAll();
         while (!interrupted)
@@ -87,6 +94,7 @@ private:
     QWaitCondition changed;
     bool waiting = false;
     bool interrupted = false;
+    int passingWaits;
 };
 
 // The real clock, watched: the test learns when the loop starts a wait and with which limit.
@@ -397,7 +405,7 @@ void WorkerLoopTest::secondTunerTakesOverOnUnplug()
     // The second tuner's own node plays the next station.
     rig.library.openedPaths.clear();
     rig.worker.tune(TunedStation::fm(95000));
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 10));
     QCOMPARE(rig.library.openedPaths, QVector<QString>{WorkerRig::fmNodeOf(QStringLiteral("velmora-0002"))});
 }
 
@@ -434,7 +442,7 @@ void WorkerLoopTest::oldDetachKeepsTunerPluggedInAgain()
     // A tune goes to the tuner, on a node opened anew where the old one died.
     rig.library.handlers.clear();
     rig.worker.tune(TunedStation::fm(95000));
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 10));
     QCOMPARE(rig.library.openedPaths.size(), opened + (nodeDied ? 1 : 0));
     QCOMPARE(rig.fmTunes().constLast(), quint32(95000));
     QCOMPARE(rig.library.requestsOf(quandrel::RequestSetFrequency).constLast().result, 0);
@@ -574,6 +582,9 @@ void WorkerLoopTest::tuneAfterTheTunerCameEndsTheWait()
 
     worker.tune(TunedStation::dab(178352, 0xD301, true, 0x4001));
     const int nextLimit = clock.waitForWaits(waits + 1, 10000);
+    // The tune goes out once the node was switched to (the wait of the settle time).
+    QCOMPARE(nextLimit, 1000);
+    clock.waitForWaits(waits + 2, 10000);
     worker.requestStop();
     QVERIFY(thread->wait(10000));
     announceJoined(&worker);
@@ -750,7 +761,7 @@ void WorkerLoopTest::reconnectForgetsWhatWentAway()
     WorkerRig rig;
     rig.startWithTuner();
     rig.worker.tune(TunedStation::fm(88800));
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 10));
     const int node = rig.tunedNode();
     QVERIFY(rig.plugIn(QStringLiteral("velmora-0002"), QStringLiteral("Second Tuner")));
     rig.worker.runPass();
@@ -783,7 +794,7 @@ void WorkerLoopTest::reconnectForgetsWhatWentAway()
 
     // The next tune in the same band opens the node again only where it had died.
     rig.worker.tune(TunedStation::fm(95000));
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 10));
     QCOMPARE(rig.library.openedPaths.size(), opensBefore + (nodeDead ? 1 : 0));
     QCOMPARE(rig.library.openHandleCount(), 1);
     QCOMPARE(rig.status().mode, Band::Fm);
@@ -795,13 +806,14 @@ void WorkerLoopTest::stopEndsLoopAndReleasesTuner()
     FakeDeviceLibrary library;
     library.enumeration.append(
         FakeDeviceLibrary::makeDevice("velmora-0001", "Velmora Tuner", "/dev/radio0", "/dev/dab0"));
-    GateClock clock;
+    GateClock clock(1);  // the settle time of the switch of node
     Worker worker(&library, &clock);
     worker.setFmFrequency(88800);
 
     std::unique_ptr<QThread> thread(QThread::create([&worker] { worker.process(); }));
     thread->start();
-    // The first pass tunes and then waits, which only a stop can end here.
+    // The first passes switch the node and tune, then the loop waits, which only a stop can
+    // end here.
     QVERIFY(clock.waitForLoopWait(10000));
     worker.requestStop();
     QVERIFY(thread->wait(10000));
@@ -818,9 +830,11 @@ void WorkerLoopTest::stopCutsModeSwitchRetriesShort()
     WorkerRig rig;
     rig.startWithTuner();
     rig.library.failingPaths.append(WorkerRig::fmNodeOf());
-    rig.worker.requestStop();
+    // Stopped after the first attempt to open the node (1 s after the tune), before the next.
+    rig.clock.at(rig.clock.now + 1200, [&rig] { rig.worker.requestStop(); });
     rig.worker.tune(TunedStation::fm(88800));
-    rig.worker.runPass();
+    while (!rig.worker.isStopRequested())
+        rig.worker.runPass();
     QCOMPARE(rig.library.openedPaths.size(), 1);
     QCOMPARE(rig.status().mode, Band::None);
 }

@@ -92,7 +92,7 @@ void WorkerRadioTextTest::tuneForgetsTheWholeText()
     QCOMPARE(rig.worker.nowPlaying().completeRadioText, QString("Heute Nacht"));
     rig.setRdsGroup(QByteArray());
     rig.worker.setFmFrequency(99100);
-    rig.worker.runPass();
+    QVERIFY(rig.runUntilRequest(quandrel::RequestSetFrequency, 100));
     QCOMPARE(rig.worker.nowPlaying().completeRadioText, QString());
     QCOMPARE(rig.toldNowPlaying.constLast().completeRadioText, QString());
 }

@@ -224,12 +224,14 @@ void WorkerWindowTest::listenersMuteStaysPublished()
     rig.forget();
 
     if (action == QLatin1String("tune")) {
-        rig.worker.tune(to == Band::Dab ? TunedStation::dab(178352, 0xD301, true, 0x4001) : TunedStation::fm(95000));
-        rig.worker.runPass();
-        // One status for the pass, with the new node and station.
-        QCOMPARE(rig.told.size(), 1);
-        QCOMPARE(rig.told.first().status.mode, to);
-        QVERIFY(rig.told.first().status.tuned.isValid());
+        QVERIFY(rig.tuneNow(to == Band::Dab ? TunedStation::dab(178352, 0xD301, true, 0x4001) : TunedStation::fm(95000)));
+        // Two statuses for the switch: no node once the old one is closed, then the new node
+        // and station.
+        QCOMPARE(rig.told.size(), 2);
+        QCOMPARE(rig.told.first().status.mode, Band::None);
+        QCOMPARE(rig.told.last().status.mode, to);
+        QVERIFY(rig.told.last().status.tuned.isValid());
+        QCOMPARE(rig.told.last().status.tuned.band, to);
     } else {
         scanEndsAfter(rig.library, to, 20);
         QSignalSpy results(&rig.worker, &Worker::scanResults);
@@ -273,8 +275,7 @@ void WorkerWindowTest::muteDuringScanWaitsForTheNextTune()
         QVERIFY(rig.status().scan.isRunning());
     }
 
-    rig.worker.tune(TunedStation::dab(178352, 0xD301, true, 0x4001));
-    rig.worker.runPass();
+    QVERIFY(rig.tuneNow(TunedStation::dab(178352, 0xD301, true, 0x4001)));
     QVERIFY(!rig.status().scan.isRunning());
     QCOMPARE(rig.muteControls().constLast(), 1);
     QVERIFY(rig.status().muted);
@@ -288,8 +289,7 @@ void WorkerWindowTest::muteWithoutNodeClaimsNothing()
     rig.worker.runPass();
     QVERIFY(!rig.status().muted);
     // The choice is kept for the first tune.
-    rig.worker.tune(TunedStation::fm(88800));
-    rig.worker.runPass();
+    QVERIFY(rig.tuneNow(TunedStation::fm(88800)));
     QCOMPARE(rig.muteControls().constLast(), 1);
     QVERIFY(rig.status().muted);
 }
