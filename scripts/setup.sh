@@ -32,6 +32,9 @@ packages+=(libv4l-dev)
 # libfuse3-dev builds the tests' fake Linux radio device (a FUSE file); fuse3 brings
 # fusermount3, which mounts it for a user who is not root.
 packages+=(libfuse3-dev fuse3)
+# libasound2-dev: the driver service copies a USB FM stick's sound card to the speakers with ALSA
+# (and its tests define the PCMs they play from and record to).
+packages+=(libasound2-dev)
 # VELMORA_QT=6 builds with Debian's Qt 6 instead (scripts/test-qt6.sh).
 if [[ ${VELMORA_QT:-5} == 6 ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev)

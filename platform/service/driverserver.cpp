@@ -518,6 +518,8 @@ void DriverServer::list(Client& client, uint32_t sequence)
             text += "  DAB " + description.dabNode;
         if (!description.fmNode.empty())
             text += "  FM " + description.fmNode;
+        if (const std::string note = device->statusNote(); !note.empty())
+            text += "  " + note;
         text += '\n';
     }
     replyText(client, sequence, 0, text);

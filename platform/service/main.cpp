@@ -20,7 +20,8 @@ void printUsage(std::FILE* stream)
     std::fprintf(stream,
                  "usage: quandreld --scenario FILE [--socket PATH]\n"
                  "       quandreld --replay CAPTURE [--speed N] [--loop] [--scenario FILE] [--socket PATH]\n"
-                 "       quandreld --v4l2 DEVICE|auto[=DIR] [--v4l2 ...]... [--scenario FILE] [--socket PATH]\n"
+                 "       quandreld --v4l2 DEVICE|auto[=DIR] [--v4l2 ...]... [--audio-in PCM|none] [--audio-out PCM]\n"
+                 "                 [--scenario FILE] [--socket PATH]\n"
                  "Simulates Velmora tuners as described by the scenario file and serves the\n"
                  "device library libquandrel.so on a Unix-domain socket (default: $QUANDREL_SOCKET,\n"
                  "else $XDG_RUNTIME_DIR/quandrel/driver.sock, else /tmp/quandrel-<uid>/driver.sock).\n"
@@ -30,7 +31,10 @@ void printUsage(std::FILE* stream)
                  "The scenario's stations, if one is given, are on the frequencies the capture never tuned.\n"
                  "With --v4l2 a Linux radio device (/dev/radioN, or any file that answers its requests)\n"
                  "is an FM tuner beside the scenario's; one that goes away is looked for every second.\n"
-                 "--v4l2 auto serves every radio device of /dev (auto=DIR: of DIR) as it comes and goes.\n");
+                 "--v4l2 auto serves every radio device of /dev (auto=DIR: of DIR) as it comes and goes.\n"
+                 "While a radio device is unmuted its sound card (found through sysfs) is copied to the\n"
+                 "ALSA output \"default\"; --audio-in and --audio-out name other ALSA PCMs (\"hw:2,0\"),\n"
+                 "--audio-in none copies nothing (a device that plays through an output of its own).\n");
 }
 
 } // namespace
@@ -43,6 +47,8 @@ int main(int argc, char** argv)
     ScenarioReplay replay;
     std::vector<std::string> v4l2Devices;
     std::string v4l2AutoDirectory;
+    std::string audioIn;
+    std::string audioOut;
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         if ((argument == "--scenario" || argument == "--socket" || argument == "--replay") && index + 1 < argc) {
@@ -63,6 +69,8 @@ int main(int argc, char** argv)
                 v4l2AutoDirectory = path.substr(5);
             else
                 v4l2Devices.push_back(path);
+        } else if ((argument == "--audio-in" || argument == "--audio-out") && index + 1 < argc) {
+            (argument == "--audio-in" ? audioIn : audioOut) = argv[++index];
         } else if (argument == "--loop") {
             replay.loop = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -103,6 +111,8 @@ int main(int argc, char** argv)
     }
     scenario.v4l2Devices = v4l2Devices;
     scenario.v4l2AutoDirectory = v4l2AutoDirectory;
+    scenario.v4l2AudioIn = audioIn;
+    scenario.v4l2AudioOut = audioOut;
 
     std::signal(SIGPIPE, SIG_IGN);
     // Stopping is handled by the server loop; until it runs, a stop request waits.

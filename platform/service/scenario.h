@@ -72,6 +72,10 @@ struct Scenario {
     std::vector<std::string> v4l2Devices;
     // Where every radio device is served as it comes and goes (/dev), empty: nowhere.
     std::string v4l2AutoDirectory;
+    // The ALSA PCMs a radio device's sound is copied from and to: empty input, the device's own
+    // sound card; "none", no copy. Empty output: "default".
+    std::string v4l2AudioIn;
+    std::string v4l2AudioOut;
 
     const ScenarioEnsemble* ensembleOnChannel(int channelIndex) const;
     const ScenarioStation* stationAt(uint32_t frequency) const;  // within 50 kHz

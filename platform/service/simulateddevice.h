@@ -28,7 +28,7 @@ public:
     // Changes at every attach and detach; a node belongs to the generation it was opened in.
     uint64_t generation() const { return attachGeneration; }
     virtual void attach();
-    void detach();
+    virtual void detach();
 
     // Which of the tuner's nodes `path` names, if any.
     std::optional<NodeKind> nodeAt(const std::string& path) const;
@@ -50,6 +50,8 @@ public:
     // none now), and what to do when poll() reports `events` on it.
     virtual int watchedDescriptor(TimePoint) const { return -1; }
     virtual void descriptorReady(short, TimePoint) {}
+    // What tunerctl list adds about the tuner (a radio device's sound), empty: nothing.
+    virtual std::string statusNote() const { return {}; }
 
 protected:
     // A request of the DAB or FM receiver (not the audio output).

@@ -1,6 +1,7 @@
 #include "v4l2device.h"
 
 #include "recordbytes.h"
+#include "soundcard.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,7 +50,9 @@ double signalDbuv(const std::string& driver, int32_t signal)
 }
 
 V4l2Device::V4l2Device(const std::string& path, const Scenario& scenario, TimePoint now, bool lookForIt)
-    : SimulatedDevice(ScenarioDevice { path, path, {}, path, false }, scenario), path(path)
+    : SimulatedDevice(ScenarioDevice { path, path, {}, path, false }, scenario), path(path),
+      audioIn(scenario.v4l2AudioIn), audioOut(scenario.v4l2AudioOut.empty() ? "default" : scenario.v4l2AudioOut),
+      sound(path)
 {
     std::string error;
     if (open(error)) {
@@ -113,9 +116,21 @@ bool V4l2Device::open(std::string& error)
         std::fprintf(stderr, "quandreld: %s: cannot mute: %s\n", path.c_str(), std::strerror(errno));
     assembler.reset();
     groups.clear();
+    findSound();
     std::printf("quandreld: %s is \"%s\" (%s, %s)\n", path.c_str(), description.name.c_str(), driver.c_str(),
                 description.id.c_str());
     return true;
+}
+
+void V4l2Device::findSound()
+{
+    // The stick's own sound card, unless one was named; a card number may change on replugging.
+    std::string input = audioIn == "none" ? std::string() : audioIn;
+    if (audioIn.empty()) {
+        if (const std::optional<int> card = soundCardOfRadio(path))
+            input = capturePcmOfCard(*card);
+    }
+    sound.setPcms(input, audioOut);
 }
 
 void V4l2Device::nodeAppeared(TimePoint now)
@@ -146,6 +161,13 @@ void V4l2Device::attach()
         return;
     }
     SimulatedDevice::attach();
+}
+
+void V4l2Device::detach()
+{
+    // Unplugged by tunerctl: its sound is no longer copied.
+    sound.stop();
+    SimulatedDevice::detach();
 }
 
 void V4l2Device::lose(const char* what, int error)
@@ -350,6 +372,13 @@ int V4l2Device::audioRequest(unsigned long request, std::vector<uint8_t>& record
         return -1;
     if (deviceIoctl(VIDIOC_S_CTRL, &control) != 0)
         return -1;
+    // The device's sound is copied while it plays.
+    if (control.id == V4L2_CID_AUDIO_MUTE) {
+        if (control.value)
+            sound.stop();
+        else
+            sound.start();
+    }
     store(record, control);
     return 0;
 }

@@ -12,6 +12,7 @@
 // again about once a second, and plugs it in when it answers.
 #pragma once
 
+#include "audioloop.h"
 #include "rdsblockassembler.h"
 #include "v4l2bandscan.h"
 #include "simulateddevice.h"
@@ -44,10 +45,12 @@ public:
     void nodeRemoved();
 
     void attach() override;
+    void detach() override;
     std::optional<TimePoint> nextChangeAt() const override;
     std::vector<HotplugMessage> changesDue(TimePoint now) override;
     int watchedDescriptor(TimePoint now) const override;
     void descriptorReady(short events, TimePoint now) override;
+    std::string statusNote() const override { return sound.status(); }
 
 protected:
     int receiverRequest(NodeKind node, unsigned long request, std::vector<uint8_t>& record, TimePoint now) override;
@@ -61,6 +64,8 @@ private:
     int deviceIoctl(unsigned long request, void* argument);
     void lose(const char* what, int error);
     void readBlocks(TimePoint now);
+    // Which PCMs the device's sound is copied between (found again at every open).
+    void findSound();
 
     int tune(std::vector<uint8_t>& record);
     int statistics(std::vector<uint8_t>& record);
@@ -83,4 +88,8 @@ private:
     RdsBlockAssembler assembler;
     std::deque<RdsBlockAssembler::Group> groups;
     V4l2BandScan scan;
+    // --audio-in and --audio-out; the device's sound is copied while it is unmuted.
+    std::string audioIn;
+    std::string audioOut;
+    AudioLoop sound;
 };

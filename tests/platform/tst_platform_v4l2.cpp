@@ -1,10 +1,12 @@
 // The driver service with a Linux radio device (quandreld --v4l2) against the fake device
 // bin/fakeradio, driven through the device library: the tuner it presents, tuning, mute and
 // volume, statistics, RDS groups from the device's blocks, and unplugging; and the service's
-// block-to-group assembly on its own.
+// block-to-group assembly on its own; the device's sound copied from ALSA PCMs defined for the
+// test, and the sound card found beside the radio in sysfs.
 #include "fakeradioprocess.h"
 #include "librarycalls.h"
 #include "rdsblockassembler.h"
+#include "soundcard.h"
 #include "support/driverservice.h"
 #include "support/rdscaptures.h"
 
@@ -111,6 +113,98 @@ v4l2_rds_data block(char id, uint16_t word, uint8_t flags = 0)
     return { uint8_t(word & 0xFF), uint8_t(word >> 8), uint8_t(ids[index] | flags) };
 }
 
+// Runs `tunerctl list` against the service: a line per tuner.
+QString tunerList(const DriverService& service)
+{
+    QProcess tunerctl;
+    tunerctl.start(QStringLiteral(VELMORA_BIN_DIR "/tunerctl"), { "--socket", service.socketPath(), "list" });
+    if (!tunerctl.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(tunerctl.readAllStandardOutput());
+}
+
+// Whether process `pid` holds a descriptor of `path` open.
+bool holdsOpen(qint64 pid, const QString& path)
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        if (!wanted.isEmpty() && descriptor.symLinkTarget() == wanted)
+            return true;
+    }
+    return false;
+}
+
+// ALSA PCMs for the test, in a configuration of their own that the service reads instead of
+// the machine's (ALSA_CONFIG_PATH): "stick", a capture that plays `in.raw` (over the null
+// device, which has no clock), and "speakers", an output that records to `out.raw`.
+class TestPcms
+{
+public:
+    TestPcms()
+    {
+        QFile config(directory.filePath("asound.conf"));
+        const QByteArray text = "pcm.stick {\n type file\n slave.pcm { type null }\n file \"/dev/null\"\n"
+                                " infile \"" + inPath().toUtf8() + "\"\n format \"raw\"\n}\n"
+                                "pcm.speakers {\n type file\n slave.pcm { type null }\n"
+                                " file \"" + outPath().toUtf8() + "\"\n format \"raw\"\n}\n";
+        QFile input(inPath());
+        // Two seconds of 48 kHz stereo, each frame different from its neighbours.
+        QByteArray samples;
+        for (quint32 frame = 0; frame < 96000; ++frame) {
+            const quint32 word = frame * 2654435761u;
+            samples.append(reinterpret_cast<const char*>(&word), 4);
+        }
+        valid = directory.isValid() && config.open(QIODevice::WriteOnly) && config.write(text) == text.size()
+            && input.open(QIODevice::WriteOnly) && input.write(samples) == samples.size();
+        config.close();
+        hadVariable = qEnvironmentVariableIsSet("ALSA_CONFIG_PATH");
+        previousVariable = qgetenv("ALSA_CONFIG_PATH");
+        qputenv("ALSA_CONFIG_PATH", config.fileName().toLocal8Bit());
+    }
+    ~TestPcms()
+    {
+        if (hadVariable)
+            qputenv("ALSA_CONFIG_PATH", previousVariable);
+        else
+            qunsetenv("ALSA_CONFIG_PATH");
+    }
+    TestPcms(const TestPcms&) = delete;
+    TestPcms& operator=(const TestPcms&) = delete;
+
+    bool isValid() const { return valid; }
+    QString inPath() const { return directory.filePath("in.raw"); }
+    QString outPath() const { return directory.filePath("out.raw"); }
+    QByteArray played() const
+    {
+        QFile output(outPath());
+        return output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+    }
+    QByteArray captured() const
+    {
+        QFile input(inPath());
+        return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir directory;
+    bool valid = false;
+    bool hadVariable = false;
+    QByteArray previousVariable;
+};
+
+int setMute(int handle, bool mute)
+{
+    v4l2_control control { V4L2_CID_AUDIO_MUTE, mute ? 1 : 0 };
+    return call(handle, quandrel::RequestSetControl, control);
+}
+
+// Makes a directory and its parents under `root`.
+bool makePath(const QString& root, const QString& path)
+{
+    return QDir(root).mkpath(path);
+}
+
 } // namespace
 
 using BlockList = QVector<v4l2_rds_data>;
@@ -146,11 +240,17 @@ private slots:
     void scansTheBand();
     void followsRadioDevicesComingAndGoing();
     void aDeviceGivenByHandIsAwaited();
+    void findsTheSoundCardBesideTheRadio_data();
+    void findsTheSoundCardBesideTheRadio();
+    void copiesTheSoundWhileUnmuted();
+    void aFailingSoundDeviceIsSaidOnceAndTuningGoesOn_data();
+    void aFailingSoundDeviceIsSaidOnceAndTuningGoesOn();
 
 private:
-    // Starts the fake with `options` and the service on it (or with `serviceArguments`); false
-    // (the test skipped or failed) when either cannot run.
-    bool start(const QStringList& options, const QStringList& serviceArguments = {});
+    // Starts the fake with `options` and the service on it (or with `serviceArguments`), with
+    // `extraArguments` after; false (the test skipped or failed) when either cannot run.
+    bool start(const QStringList& options, const QStringList& serviceArguments = {},
+               const QStringList& extraArguments = {});
 
     std::unique_ptr<FakeRadioProcess> radio;
     std::unique_ptr<DriverService> service;
@@ -200,7 +300,8 @@ void PlatformV4l2Test::assemblesGroupsFromBlocks()
     QCOMPARE(assembled, groups);
 }
 
-bool PlatformV4l2Test::start(const QStringList& options, const QStringList& serviceArguments)
+bool PlatformV4l2Test::start(const QStringList& options, const QStringList& serviceArguments,
+                             const QStringList& extraArguments)
 {
     const QString reason = FakeRadioProcess::skipReason();
     if (!reason.isEmpty()) {
@@ -212,8 +313,9 @@ bool PlatformV4l2Test::start(const QStringList& options, const QStringList& serv
         QTest::qFail("the fake radio device did not start", __FILE__, __LINE__);
         return false;
     }
-    service = std::make_unique<DriverService>(serviceArguments.isEmpty() ? QStringList { "--v4l2", radio->path() }
-                                                                         : serviceArguments);
+    service = std::make_unique<DriverService>((serviceArguments.isEmpty() ? QStringList { "--v4l2", radio->path() }
+                                                                          : serviceArguments)
+                                              + extraArguments);
     if (!service->isRunning()) {
         QTest::qFail("quandreld --v4l2 did not start", __FILE__, __LINE__);
         return false;
@@ -512,6 +614,127 @@ void PlatformV4l2Test::aDeviceGivenByHandIsAwaited()
     QCOMPARE(devices[0].fmNode, node);
     QCOMPARE(askDevice(node).mute, 1);
     net_close(notifications);
+}
+
+void PlatformV4l2Test::findsTheSoundCardBesideTheRadio_data()
+{
+    // A USB device "1-1" in sysfs: the radio's interface 1-1:1.2 with video4linux/radio0 (its
+    // `device` the interface), the directories listed made beside it.
+    QTest::addColumn<QStringList>("directories");
+    QTest::addColumn<int>("card");
+    QTest::newRow("the stick's audio interface") << QStringList { "1-1/1-1:1.0/sound/card2", "1-1/1-1:1.1" } << 2;
+    QTest::newRow("two cards: the lowest") << QStringList { "1-1/1-1:1.1/sound/card7", "1-1/1-1:1.0/sound/card4" } << 4;
+    QTest::newRow("on the USB device itself") << QStringList { "1-1/sound/card1" } << 1;
+    QTest::newRow("none") << QStringList { "1-1/1-1:1.0" } << -1;
+    // Only the stick's interfaces (1-1:1.N) are its own: a device below it (1-1.3, as below a
+    // hub) is another's; controls and other entries of sound/ are no cards.
+    QTest::newRow("another device's card") << QStringList { "1-1/1-1.3/sound/card5", "1-1/1-1:1.0/sound/controlC5" }
+                                           << -1;
+}
+
+void PlatformV4l2Test::findsTheSoundCardBesideTheRadio()
+{
+    QFETCH(QStringList, directories);
+    QFETCH(int, card);
+    QTemporaryDir sysfs;
+    QVERIFY(sysfs.isValid());
+    const QString radio = "1-1/1-1:1.2/video4linux/radio0";
+    QVERIFY(makePath(sysfs.path(), radio));
+    QVERIFY(QFile::link(sysfs.filePath("1-1/1-1:1.2"), sysfs.filePath(radio + "/device")));
+    for (const QString& directory : directories)
+        QVERIFY(makePath(sysfs.path(), directory));
+    const std::optional<int> found = soundCardBeside(sysfs.filePath(radio).toStdString());
+    QCOMPARE(found.value_or(-1), card);
+    // The fake device is a file, no character device: it has no card.
+    QVERIFY(!soundCardOfRadio(sysfs.filePath(radio + "/device").toStdString()).has_value());
+}
+
+void PlatformV4l2Test::copiesTheSoundWhileUnmuted()
+{
+#if !VELMORA_SERVICE_HAS_ALSA
+    QSKIP("the driver service was built without ALSA (libasound2-dev): it copies no sound");
+#endif
+    TestPcms pcms;
+    QVERIFY(pcms.isValid());
+    if (!start({ "--station", QString::number(KufxKhz) + "=" + KufxCapture }, {},
+               { "--audio-in", "stick", "--audio-out", "speakers" }))
+        return;
+    const qint64 pid = service->processId();
+    OpenNode node(radio->path().toLocal8Bit().constData());
+    QVERIFY(node.isOpen());
+    QCOMPARE(tune(node.handle, KufxKhz), 0);
+    // Opened muted: nothing is copied.
+    QVERIFY(!holdsOpen(pid, pcms.inPath()));
+    QVERIFY2(tunerList(*service).contains("sound stick -> speakers stopped"), qPrintable(tunerList(*service)));
+
+    // Unmuted, what the stick's card delivers reaches the output as it was read.
+    QCOMPARE(setMute(node.handle, false), 0);
+    const QByteArray captured = pcms.captured();
+    constexpr int Enough = 48000;  // a quarter of a second
+    QTRY_VERIFY_WITH_TIMEOUT(pcms.played().size() >= Enough, 10000);
+    QCOMPARE(pcms.played().left(Enough), captured.left(Enough));
+    QVERIFY(holdsOpen(pid, pcms.inPath()));
+    QVERIFY(tunerList(*service).contains("sound stick -> speakers playing"));
+
+    // Muted, both sound devices are closed at once, and the output grows no more.
+    QCOMPARE(setMute(node.handle, true), 0);
+    QVERIFY(!holdsOpen(pid, pcms.inPath()));
+    QVERIFY(!holdsOpen(pid, pcms.outPath()));
+    const int playedWhenMuted = pcms.played().size();
+    QCOMPARE(tune(node.handle, KufxKhz), 0);
+    QVERIFY(tunerList(*service).contains("sound stick -> speakers stopped"));
+    QCOMPARE(pcms.played().size(), playedWhenMuted);
+
+    // Unmuted again, the sound flows again (the test's output starts a new file).
+    QCOMPARE(setMute(node.handle, false), 0);
+    QVERIFY(holdsOpen(pid, pcms.inPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(pcms.played().size() >= Enough, 10000);
+    QCOMPARE(pcms.played().left(Enough), captured.left(Enough));
+    // Unplugged, the tuner's sound stops too.
+    QVERIFY(radio->command("unplug", "unplugged"));
+    QTRY_VERIFY_WITH_TIMEOUT(!holdsOpen(pid, pcms.inPath()), 5000);
+}
+
+void PlatformV4l2Test::aFailingSoundDeviceIsSaidOnceAndTuningGoesOn_data()
+{
+    QTest::addColumn<QStringList>("audio");
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("the capture") << QStringList { "--audio-in", "nosuchstick", "--audio-out", "speakers" }
+                                 << "nosuchstick";
+    QTest::newRow("the output") << QStringList { "--audio-in", "stick", "--audio-out", "nosuchspeakers" }
+                                << "nosuchspeakers";
+}
+
+void PlatformV4l2Test::aFailingSoundDeviceIsSaidOnceAndTuningGoesOn()
+{
+    QFETCH(QStringList, audio);
+    QFETCH(QString, failing);
+#if !VELMORA_SERVICE_HAS_ALSA
+    QSKIP("the driver service was built without ALSA (libasound2-dev): it copies no sound");
+#endif
+    TestPcms pcms;
+    QVERIFY(pcms.isValid());
+    if (!start({ "--station", QString::number(KufxKhz) + "=" + KufxCapture, "--bus-info", "usb-quiet-1" }, {}, audio))
+        return;
+    OpenNode node(radio->path().toLocal8Bit().constData());
+    QVERIFY(node.isOpen());
+    const QString said = "no sound: cannot open " + failing;
+    // Each unmute tries again; the failure is said the first time only.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QCOMPARE(setMute(node.handle, false), 0);
+        QCOMPARE(askDevice(radio->path()).mute, 0);
+        QCOMPARE(tune(node.handle, attempt == 1 ? 104600 : KufxKhz), 0);
+        quandrel::fm_statistics statistics {};
+        QCOMPARE(call(node.handle, quandrel::RequestFmStatistics, statistics), 0);
+        QVERIFY(tunerList(*service).contains("failed: cannot open " + failing));
+        QCOMPARE(setMute(node.handle, true), 0);
+    }
+    QCOMPARE(askDevice(radio->path()).frequency, KufxKhz * 16);
+    QVERIFY(!holdsOpen(service->processId(), pcms.inPath()));
+    // Unplugged by tunerctl, the service says so after everything said before.
+    QVERIFY(service->control({ "detach", "usb-quiet-1" }));
+    QTRY_VERIFY(service->output().contains("usb-quiet-1 detached"));
+    QCOMPARE(service->output().count(said), 1);
 }
 
 QTEST_GUILESS_MAIN(PlatformV4l2Test)
