@@ -4,6 +4,8 @@
 // close it, the Signal and the Station information window.
 #include "uitestsupport.h"
 
+#include "support/manualwallclock.h"
+
 #include "history/historyrecorder.h"
 #include "history/titlehistory.h"
 #include "history/titlehistorymodel.h"
@@ -33,10 +35,15 @@ constexpr qint64 SettleMs = 300;
 constexpr int WaitMs = 5000;
 
 struct HistoryRig : WindowRig {
-    HistoryRig() { history()->setSettleTime(SettleMs); }
+    // The session's timers run on `clock`: the system's, or one the test advances.
+    explicit HistoryRig(const WallClock* clock = WallClock::system())
+        : WindowRig(SessionRig::Plugged | SessionRig::WithStations, nullptr, clock)
+    {
+        history()->setSettleTime(SettleMs);
+    }
 
     TitleHistory* history() { return radio.session->history(); }
-    const QTimer& settleTimer() { return radio.session->findChild<HistoryRecorder*>()->settleTimer(); }
+    const WallClock::Timer& settleTimer() { return radio.session->findChild<HistoryRecorder*>()->settleTimer(); }
 
     // The worker decoded something new about the station being played.
     void decode(const NowPlaying& decoded)
@@ -163,7 +170,8 @@ void TestHistory::sessionFeedsTheHistory()
 
 void TestHistory::nothingIsTakenWhileNothingPlays()
 {
-    HistoryRig rig;
+    ManualWallClock clock;
+    HistoryRig rig(&clock);
     rig.playDab(SessionRig::Halcyon);
 
     // A scan takes the tuner: the text that was settling is dropped.
@@ -172,7 +180,7 @@ void TestHistory::nothingIsTakenWhileNothingPlays()
     rig.radio.session->startScan(Band::Fm);
     rig.radio.run(100);
     QVERIFY(!rig.settleTimer().isActive());
-    QTest::qWait(int(SettleMs * 2));
+    clock.advance(SettleMs * 2);
     QCOMPARE(rig.texts(), QStringList{});
 
     // Back to playing after the scan: what plays goes in again.
