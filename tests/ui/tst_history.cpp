@@ -30,9 +30,9 @@
 
 namespace {
 
-// Short, so that the tests wait little; the recorder's timer does the waiting.
+// Shorter than the radio's, so that a test on the system's clock would wait little; those
+// that wait for it advance a manual clock instead.
 constexpr qint64 SettleMs = 300;
-constexpr int WaitMs = 5000;
 
 struct HistoryRig : WindowRig {
     // The session's timers run on `clock`: the system's, or one the test advances.
@@ -116,7 +116,8 @@ void TestHistory::sessionFeedsTheHistory()
     const QString band = fm ? QStringLiteral("FM") : QStringLiteral("DAB");
     const QString item = QStringLiteral("Kerstin Ahl – Nordlicht");
 
-    auto rig = std::make_unique<HistoryRig>();
+    ManualWallClock clock;
+    auto rig = std::make_unique<HistoryRig>(&clock);
     if (fm)
         rig->playFm(SessionRig::Lumen);
     else
@@ -129,7 +130,7 @@ void TestHistory::sessionFeedsTheHistory()
     QCOMPARE(first.station, station);
     QCOMPARE(first.band, band);
     QCOMPARE(first.artist, QStringLiteral("Kerstin Ahl"));
-    QVERIFY(qAbs(first.time.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(first.time, clock.now());
     QVERIFY(first.time.timeSpec() != Qt::LocalTime);  // the file says which time it was (an offset or Z)
     QVERIFY(!rig->settleTimer().isActive());
 
@@ -146,16 +147,20 @@ void TestHistory::sessionFeedsTheHistory()
     QVERIFY(rig->settleTimer().remainingTime() <= SettleMs);
     rig->decode(sending(QStringLiteral("Traffic: A7 closed near Kassel")));
 
-    // A plain text that stands goes in when it is due, with nothing else happening; the
-    // timer then rests.
-    QTRY_COMPARE_WITH_TIMEOUT(rig->texts(), (QStringList{"Traffic: A7 closed near Kassel", item}), WaitMs);
+    // A plain text that stands goes in when it is due, not before, with nothing else
+    // happening; the timer then rests.
+    clock.advance(SettleMs - 1);
+    QCOMPARE(rig->texts(), QStringList{item});
+    clock.advance(1);
+    QCOMPARE(rig->texts(), (QStringList{"Traffic: A7 closed near Kassel", item}));
     QVERIFY(!rig->settleTimer().isActive());
     QCOMPARE(rig->history()->entries().first().band, band);
 
     // Muted is still playing.
     rig->radio.session->setMuted(true);
     rig->decode(sending(QStringLiteral("News at noon")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig->texts().size(), 3, WaitMs);
+    clock.advance(SettleMs);
+    QCOMPARE(rig->texts().size(), 3);
 
     // Saved as it goes: the next start finds it.
     const QVector<HistoryEntry> shown = rig->history()->entries();
