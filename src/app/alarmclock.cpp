@@ -1,7 +1,7 @@
 #include "app/alarmclock.h"
 
 #include "app/radiosession.h"
-#include "app/wallclock.h"
+#include "common/wallclock.h"
 #include "common/logging.h"
 #include "stations/stationsettings.h"
 

@@ -57,8 +57,9 @@ RadioSession::RadioSession(Worker* readyWorker, QObject* parent) : QObject(paren
     start();
 }
 
-RadioSession::RadioSession(Worker* readyWorker, CapturingDeviceLibrary* capturing, QObject* parent)
-    : QObject(parent), worker(readyWorker), capture(capturing)
+RadioSession::RadioSession(Worker* readyWorker, CapturingDeviceLibrary* capturing, const WallClock* timeClock,
+                           QObject* parent)
+    : QObject(parent), clock(timeClock), worker(readyWorker), capture(capturing)
 {
     start();
 }
@@ -88,14 +89,14 @@ void RadioSession::start()
 
     titles = new TitleHistory(TitleHistory::defaultFilePath(), this);
     titles->load();
-    recorder = new HistoryRecorder(titles, this);
+    recorder = new HistoryRecorder(titles, clock, this);
     sleep = new SleepTimer(this);
+    sleep->setClock(clock);
     alarm = new AlarmClock(this);
+    alarm->setClock(clock);
     connect(alarm, &AlarmClock::notice, this, &RadioSession::notice);
 
-    nameStood.setSingleShot(true);
-    nameStood.setInterval(NameStandsMs);
-    connect(&nameStood, &QTimer::timeout, this, &RadioSession::learnName);
+    nameStood = clock->timer([this] { learnName(); });
 
     connect(worker, &Worker::statusChanged, this, &RadioSession::takeStatus);
     connect(worker, &Worker::nowPlayingChanged, this, &RadioSession::takeNowPlaying);
@@ -331,7 +332,7 @@ void RadioSession::choose(const TunedStation& station, const StationKey& key, bo
     setWaiting(QString());
     nameLearned = station.band != Band::Fm;
     nameCandidate.clear();
-    nameStood.stop();
+    nameStood->stop();
     emit stationChosen(station.band);
     if (tuneIt) {
         // The tune ends a seek that runs; where the seek got to is not the listener's.
@@ -663,9 +664,9 @@ void RadioSession::nameHeard()
         return;
     nameCandidate = name;
     if (name.isEmpty())
-        nameStood.stop();
+        nameStood->stop();
     else
-        nameStood.start();
+        nameStood->start(NameStandsMs);
 }
 
 void RadioSession::learnName()

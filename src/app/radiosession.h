@@ -9,6 +9,7 @@
 #include "app/mediainfo.h"
 #include "app/playback.h"
 #include "app/signalhistory.h"
+#include "common/wallclock.h"
 #include "decoders/nowplaying.h"
 #include "decoders/programmetypes.h"
 #include "stations/stationvalues.h"
@@ -18,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 class AlarmClock;
 class CapturingDeviceLibrary;
@@ -39,8 +42,9 @@ public:
     // not moved to a thread and not started.
     explicit RadioSession(Worker* worker, QObject* parent = nullptr);
     // The same, with the capturing library the worker's calls go through (not owned either),
-    // so that the session can record captures.
-    RadioSession(Worker* worker, CapturingDeviceLibrary* capture, QObject* parent = nullptr);
+    // so that the session can record captures, and the clock its timers run on (not owned).
+    RadioSession(Worker* worker, CapturingDeviceLibrary* capture, const WallClock* clock = WallClock::system(),
+                 QObject* parent = nullptr);
     // Stops the session's own worker thread and saves what is unsaved.
     ~RadioSession() override;
 
@@ -184,6 +188,7 @@ private:
     void setWaiting(const QString& text);
     QString historyStationName() const;
 
+    const WallClock* clock = WallClock::system();
     Worker* worker = nullptr;
     QThread* workerThread = nullptr;  // none when the worker was handed in (not owned then)
     RadioViewModel* model = nullptr;
@@ -218,6 +223,6 @@ private:
     // An FM station's name is learned once per tune, when it has sent the same name for a
     // while (a name that changes every few seconds names a programme, not the station).
     QString nameCandidate;
-    QTimer nameStood;
+    std::unique_ptr<WallClock::Timer> nameStood;
     bool nameLearned = true;
 };

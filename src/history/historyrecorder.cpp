@@ -7,21 +7,16 @@
 namespace {
 
 // Local time with its offset, so that the file and an export say which time it was.
-QDateTime localNow()
+QDateTime withOffset(const QDateTime& local)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc());
+    return local.toOffsetFromUtc(local.offsetFromUtc());
 }
 
 } // namespace
 
-HistoryRecorder::HistoryRecorder(TitleHistory* history, QObject* parent)
-    : QObject(parent), history(history)
+HistoryRecorder::HistoryRecorder(TitleHistory* history, const WallClock* clock, QObject* parent)
+    : QObject(parent), history(history), clock(clock), timer(clock->timer([this] { observeAndArm(); }))
 {
-    timer.setSingleShot(true);
-    // Never early: a coarse timer may fire before the text has stood long enough.
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &HistoryRecorder::observeAndArm);
 }
 
 void HistoryRecorder::playing(const QString& newStation, const QString& newBand, const ItemTags& newTags,
@@ -46,19 +41,19 @@ void HistoryRecorder::notPlaying()
     band.clear();
     tags = ItemTags();
     plainText.clear();
-    timer.stop();
+    timer->stop();
     // An empty observation forgets the text on air.
-    history->observe(localNow(), QString(), QString(), ItemTags(), QString());
+    history->observe(withOffset(clock->now()), QString(), QString(), ItemTags(), QString());
 }
 
 void HistoryRecorder::observeAndArm()
 {
-    const QDateTime at = localNow();
+    const QDateTime at = withOffset(clock->now());
     history->observe(at, station, band, tags, plainText);
     const QDateTime due = history->plainTextDue();
     if (!due.isValid()) {
-        timer.stop();
+        timer->stop();
         return;
     }
-    timer.start(int(qBound<qint64>(0, at.msecsTo(due), qint64(std::numeric_limits<int>::max()))));
+    timer->start(int(qBound<qint64>(0, at.msecsTo(due), qint64(std::numeric_limits<int>::max()))));
 }

@@ -4,11 +4,13 @@
 // for exactly that moment (no polling: an idle radio is not woken).
 #pragma once
 
+#include "common/wallclock.h"
 #include "decoders/itemtags.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+
+#include <memory>
 
 class TitleHistory;
 
@@ -17,8 +19,10 @@ class HistoryRecorder : public QObject
     Q_OBJECT
 
 public:
-    // The history is not owned and must outlive the recorder.
-    explicit HistoryRecorder(TitleHistory* history, QObject* parent = nullptr);
+    // The history is not owned and must outlive the recorder; nor is the clock, which tells
+    // the time of each observation and runs the settle timer.
+    explicit HistoryRecorder(TitleHistory* history, const WallClock* clock = WallClock::system(),
+                             QObject* parent = nullptr);
 
     // What plays now: the station as shown, "DAB" or "FM", its tags and its plain text
     // (the dynamic label or the complete radio text). Cheap when nothing changed.
@@ -27,13 +31,14 @@ public:
     void notPlaying();
 
     // Whether a plain text waits to be taken, and the timer that takes it (tests look at it).
-    const QTimer& settleTimer() const { return timer; }
+    const WallClock::Timer& settleTimer() const { return *timer; }
 
 private:
     void observeAndArm();
 
     TitleHistory* history;
-    QTimer timer;
+    const WallClock* clock;
+    std::unique_ptr<WallClock::Timer> timer;
     bool isPlaying = false;
     QString station;
     QString band;

@@ -2,6 +2,7 @@
 // listener chooses, steps, scans, loses and gets back the tuner or its service; the name an FM
 // station is known by; what goes to the desktop's media controls and to the title history.
 #include "support/fmair.h"
+#include "support/manualwallclock.h"
 #include "support/rdsgroups.h"
 #include "support/sessionrig.h"
 
@@ -303,16 +304,20 @@ void SessionTest::renameWhilePlayingShowsAtOnce()
 // stood for three seconds.
 void SessionTest::fmNameIsLearnedOnceItStands()
 {
-    SessionRig rig;
+    constexpr qint64 NameStandsMs = 3000;
+    ManualWallClock clock;
+    SessionRig rig(SessionRig::Plugged | SessionRig::WithStations, nullptr, &clock);
     rig.tuner.sendRdsGroups(programmeName("NEWS AT "));
     rig.playFm(SessionRig::Quiet);
-    QTest::qWait(1500);
+    clock.advance(1500);
     rig.tuner.sendRdsGroups(programmeName("SKYLINE "));
     rig.run(1000);
     const QModelIndex row = rig.stations().indexOf(SessionRig::fm(SessionRig::Quiet));
-    QTest::qWait(2000);
+    // The first name would have stood long enough by now, had it not changed.
+    clock.advance(NameStandsMs - 1);
     QVERIFY(row.data(RadioViewModel::NameRole).toString().isEmpty());
-    QTRY_COMPARE(row.data(RadioViewModel::NameRole).toString(), QStringLiteral("SKYLINE"));
+    clock.advance(1);
+    QCOMPARE(row.data(RadioViewModel::NameRole).toString(), QStringLiteral("SKYLINE"));
 }
 
 void SessionTest::programmeNameShowsOnlyWhole_data()

@@ -122,13 +122,16 @@ struct SessionRig {
     enum Start { Plugged = 0x1, WithStations = 0x2 };
 
     // The session starts on a tuner that is plugged in (or not), with the stations above in
-    // its list (or not). A later run of the radio shares the home of an earlier one.
-    explicit SessionRig(int start = Plugged | WithStations, std::shared_ptr<PrivateHome> sharedHome = nullptr)
+    // its list (or not). A later run of the radio shares the home of an earlier one. Its
+    // timers run on the given clock (a ManualWallClock that outlives the rig, for a test that
+    // advances the time instead of waiting), the system's clock by default.
+    explicit SessionRig(int start = Plugged | WithStations, std::shared_ptr<PrivateHome> sharedHome = nullptr,
+                        const WallClock* clock = WallClock::system())
         : home(sharedHome ? sharedHome : std::make_shared<PrivateHome>())
     {
         if (start & Plugged)
             tuner.addTuner();
-        session = std::make_unique<RadioSession>(&tuner.worker, &tuner.capture);
+        session = std::make_unique<RadioSession>(&tuner.worker, &tuner.capture, clock);
         if (start & WithStations)
             addStations();
         tuner.worker.startLoop();

@@ -4,6 +4,8 @@
 // close it, the Signal and the Station information window.
 #include "uitestsupport.h"
 
+#include "support/manualwallclock.h"
+
 #include "history/historyrecorder.h"
 #include "history/titlehistory.h"
 #include "history/titlehistorymodel.h"
@@ -28,15 +30,20 @@
 
 namespace {
 
-// Short, so that the tests wait little; the recorder's timer does the waiting.
+// Shorter than the radio's, so that a test on the system's clock would wait little; those
+// that wait for it advance a manual clock instead.
 constexpr qint64 SettleMs = 300;
-constexpr int WaitMs = 5000;
 
 struct HistoryRig : WindowRig {
-    HistoryRig() { history()->setSettleTime(SettleMs); }
+    // The session's timers run on `clock`: the system's, or one the test advances.
+    explicit HistoryRig(const WallClock* clock = WallClock::system())
+        : WindowRig(SessionRig::Plugged | SessionRig::WithStations, nullptr, clock)
+    {
+        history()->setSettleTime(SettleMs);
+    }
 
     TitleHistory* history() { return radio.session->history(); }
-    const QTimer& settleTimer() { return radio.session->findChild<HistoryRecorder*>()->settleTimer(); }
+    const WallClock::Timer& settleTimer() { return radio.session->findChild<HistoryRecorder*>()->settleTimer(); }
 
     // The worker decoded something new about the station being played.
     void decode(const NowPlaying& decoded)
@@ -109,7 +116,8 @@ void TestHistory::sessionFeedsTheHistory()
     const QString band = fm ? QStringLiteral("FM") : QStringLiteral("DAB");
     const QString item = QStringLiteral("Kerstin Ahl – Nordlicht");
 
-    auto rig = std::make_unique<HistoryRig>();
+    ManualWallClock clock;
+    auto rig = std::make_unique<HistoryRig>(&clock);
     if (fm)
         rig->playFm(SessionRig::Lumen);
     else
@@ -122,7 +130,7 @@ void TestHistory::sessionFeedsTheHistory()
     QCOMPARE(first.station, station);
     QCOMPARE(first.band, band);
     QCOMPARE(first.artist, QStringLiteral("Kerstin Ahl"));
-    QVERIFY(qAbs(first.time.secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(first.time, clock.now());
     QVERIFY(first.time.timeSpec() != Qt::LocalTime);  // the file says which time it was (an offset or Z)
     QVERIFY(!rig->settleTimer().isActive());
 
@@ -139,16 +147,20 @@ void TestHistory::sessionFeedsTheHistory()
     QVERIFY(rig->settleTimer().remainingTime() <= SettleMs);
     rig->decode(sending(QStringLiteral("Traffic: A7 closed near Kassel")));
 
-    // A plain text that stands goes in when it is due, with nothing else happening; the
-    // timer then rests.
-    QTRY_COMPARE_WITH_TIMEOUT(rig->texts(), (QStringList{"Traffic: A7 closed near Kassel", item}), WaitMs);
+    // A plain text that stands goes in when it is due, not before, with nothing else
+    // happening; the timer then rests.
+    clock.advance(SettleMs - 1);
+    QCOMPARE(rig->texts(), QStringList{item});
+    clock.advance(1);
+    QCOMPARE(rig->texts(), (QStringList{"Traffic: A7 closed near Kassel", item}));
     QVERIFY(!rig->settleTimer().isActive());
     QCOMPARE(rig->history()->entries().first().band, band);
 
     // Muted is still playing.
     rig->radio.session->setMuted(true);
     rig->decode(sending(QStringLiteral("News at noon")));
-    QTRY_COMPARE_WITH_TIMEOUT(rig->texts().size(), 3, WaitMs);
+    clock.advance(SettleMs);
+    QCOMPARE(rig->texts().size(), 3);
 
     // Saved as it goes: the next start finds it.
     const QVector<HistoryEntry> shown = rig->history()->entries();
@@ -163,7 +175,8 @@ void TestHistory::sessionFeedsTheHistory()
 
 void TestHistory::nothingIsTakenWhileNothingPlays()
 {
-    HistoryRig rig;
+    ManualWallClock clock;
+    HistoryRig rig(&clock);
     rig.playDab(SessionRig::Halcyon);
 
     // A scan takes the tuner: the text that was settling is dropped.
@@ -172,7 +185,7 @@ void TestHistory::nothingIsTakenWhileNothingPlays()
     rig.radio.session->startScan(Band::Fm);
     rig.radio.run(100);
     QVERIFY(!rig.settleTimer().isActive());
-    QTest::qWait(int(SettleMs * 2));
+    clock.advance(SettleMs * 2);
     QCOMPARE(rig.texts(), QStringList{});
 
     // Back to playing after the scan: what plays goes in again.

@@ -26,10 +26,11 @@ struct WindowRig {
     SessionRig radio;
     orbino window;
 
-    // A later run of the radio shares the home of an earlier one.
+    // A later run of the radio shares the home of an earlier one; the session's timers run on
+    // the clock given (see SessionRig).
     explicit WindowRig(int start = SessionRig::Plugged | SessionRig::WithStations,
-                       std::shared_ptr<PrivateHome> home = nullptr)
-        : radio(start, std::move(home)), window(radio.session.get())
+                       std::shared_ptr<PrivateHome> home = nullptr, const WallClock* clock = WallClock::system())
+        : radio(start, std::move(home), clock), window(radio.session.get())
     {
     }
 
