@@ -12,10 +12,11 @@
 // again about once a second, and plugs it in when it answers.
 #pragma once
 
-#include "rdsblockassembler.h"
+#include "decoders/rdsgroupassembler.h"
 #include "v4l2bandscan.h"
 #include "simulateddevice.h"
 
+#include <array>
 #include <deque>
 #include <string>
 
@@ -80,7 +81,7 @@ private:
     std::vector<HotplugMessage> pending;
     // After a read the device rests a while, so that a few blocks come in one wake-up.
     TimePoint restUntil {};
-    RdsBlockAssembler assembler;
-    std::deque<RdsBlockAssembler::Group> groups;
+    RdsGroupAssembler assembler;
+    std::deque<std::array<uint8_t, 8>> groups;  // blocks A to D, each high byte first
     V4l2BandScan scan;
 };
