@@ -322,7 +322,7 @@ int V4l2Device::tune(std::vector<uint8_t>& record)
 int V4l2Device::statistics(std::vector<uint8_t>& record)
 {
     quandrel::fm_statistics statistics {};
-    statistics.snr = FmSnrUnknown;
+    statistics.snr = quandrel::FmSnrNotMeasured;
     if (scan.isRunning()) {
         // The scan has the device: what it measured last.
         statistics.rssi = int8_t(std::lround(std::clamp(scan.lastDbuv(), -128.0, 127.0)));
@@ -333,7 +333,7 @@ int V4l2Device::statistics(std::vector<uint8_t>& record)
     if (deviceIoctl(VIDIOC_G_TUNER, &tuner) != 0)
         return -1;
     statistics.rssi = int8_t(std::lround(std::clamp(signalDbuv(driver, tuner.signal), -128.0, 127.0)));
-    reinterpret_cast<uint8_t*>(&statistics)[FmStatisticsStereoByte] = (tuner.rxsubchans & V4L2_TUNER_SUB_STEREO) ? 1 : 0;
+    statistics.stereo = (tuner.rxsubchans & V4L2_TUNER_SUB_STEREO) ? 1 : 0;
     store(record, statistics);
     return 0;
 }

@@ -32,11 +32,6 @@ QString scanMessage(const ScanProgress& scan, Band page)
     return Texts::tr("Scanning…");
 }
 
-// An FM signal weaker than a seek stops at, on either figure, is not taken for a station:
-// a seek passes such a frequency by.
-constexpr int ReceivedRssi = Worker::SeekRssiThreshold;  // dBµV
-constexpr int ReceivedSnr = Worker::SeekSnrThreshold;    // dB
-
 bool canPlay(const TunerStatus& tuner)
 {
     return !serviceLost(tuner) && tuner.devicePresent && !tuner.scan.isRunning();
@@ -104,7 +99,8 @@ bool nothingReceived(const TunerStatus& tuner, const TunedStation& chosen, const
 {
     if (chosen.band != Band::Fm || activity(tuner, chosen) != Activity::Playing)
         return false;
-    const bool weak = tuner.rssi < ReceivedRssi || tuner.snr < ReceivedSnr;
+    // A signal a seek would pass by is not taken for a station.
+    const bool weak = !Worker::stationSignal(tuner.rssi, tuner.snr);
     return weak && !decoded.hasProgrammeIdentification;
 }
 

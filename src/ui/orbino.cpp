@@ -657,7 +657,8 @@ void orbino::showFmPage()
     const TunerStatus& tuner = session->tuner();
     if (session->activity() == Activity::Playing) {
         setLabelText(ui->rssiLabel, tr("%1 dBµV").arg(tuner.rssi));
-        setLabelText(ui->snrLabel, tr("%1 dB").arg(tuner.snr));
+        // A tuner that measures no SNR (a Linux radio device) has a dash for it.
+        setLabelText(ui->snrLabel, tuner.snrMeasured() ? tr("%1 dB").arg(tuner.snr) : tr("–", "no SNR measured"));
     } else {
         clearLabel(ui->rssiLabel);
         clearLabel(ui->snrLabel);
@@ -799,7 +800,9 @@ void orbino::describeValues()
     describe(ui->programLabel, tr("Programme name"), wholeText(ui->programLabel));
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
-    describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
+    const bool snrMissing = session->pageIsLive(Band::Fm) && session->activity() == Activity::Playing
+        && !session->tuner().snrMeasured();
+    describe(ui->snrLabel, tr("SNR"), snrMissing ? tr("not measured") : ui->snrLabel->text());
     describe(ui->dabItemLabel, tr("Artist and title"), wholeText(ui->dabItemLabel));
     describe(ui->programmeTypeLabel, tr("Programme type"), wholeText(ui->programmeTypeLabel));
     describe(ui->fmItemLabel, tr("Artist and title"), wholeText(ui->fmItemLabel));

@@ -97,9 +97,12 @@ struct TunerStatus {
     DabTime time;
     // FM.
     qint8 rssi = 0;                 // dBµV
-    qint8 snr = 0;                  // dB
+    qint8 snr = 0;                  // dB, or quandrel::FmSnrNotMeasured
     quint8 third = 0;               // a third value of the statistics, shown nowhere
     ScanProgress scan;
+
+    // Whether the tuner measures the FM signal's SNR (a Linux radio device does not).
+    bool snrMeasured() const { return snr != quandrel::FmSnrNotMeasured; }
 
     bool operator==(const TunerStatus& other) const
     {

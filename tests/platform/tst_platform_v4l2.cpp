@@ -252,8 +252,8 @@ void PlatformV4l2Test::statisticsFromTheTuner()
     QCOMPARE(call(node.handle, quandrel::RequestFmStatistics, statistics), 0);
     QCOMPARE(int(statistics.rssi), rssi);
     // The device measures no SNR: the record says so with a value no real SNR has.
-    QCOMPARE(int(statistics.snr), -128);
-    QCOMPARE(int(statistics.reserved2), stereo);
+    QCOMPARE(statistics.snr, quandrel::FmSnrNotMeasured);
+    QCOMPARE(int(statistics.stereo), stereo);
 }
 
 void PlatformV4l2Test::rdsGroupsOfTheCaptureReachTheClient_data()

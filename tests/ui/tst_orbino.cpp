@@ -546,21 +546,27 @@ void TestOrbino::fmValues()
 }
 
 // Beside the figures the FM page says when the frequency has nothing on it: a signal below
-// what a seek stops at, and no RDS from it.
+// what a seek stops at, and no RDS from it. A tuner that measures no SNR shows a dash for it.
 void TestOrbino::nothingReceived_data()
 {
     QTest::addColumn<int>("rssi");
     QTest::addColumn<int>("snr");
     QTest::addColumn<bool>("rds");
     QTest::addColumn<bool>("nothing");
+    QTest::addColumn<QString>("snrText");
 
     const int rssi = Worker::SeekRssiThreshold;
     const int snr = Worker::SeekSnrThreshold;
-    QTest::newRow("noise") << 4 << 0 << false << true;
-    QTest::newRow("strong, but noise") << rssi + 20 << snr - 1 << false << true;
-    QTest::newRow("quiet, but clear") << rssi - 1 << snr + 10 << false << true;
-    QTest::newRow("where a seek stops") << rssi << snr << false << false;
-    QTest::newRow("weak, with RDS") << 4 << 0 << true << false;
+    QTest::newRow("noise") << 4 << 0 << false << true << "0 dB";
+    QTest::newRow("strong, but noise") << rssi + 20 << snr - 1 << false << true << QString("%1 dB").arg(snr - 1);
+    QTest::newRow("quiet, but clear") << rssi - 1 << snr + 10 << false << true << QString("%1 dB").arg(snr + 10);
+    QTest::newRow("where a seek stops") << rssi << snr << false << false << QString("%1 dB").arg(snr);
+    QTest::newRow("weak, with RDS") << 4 << 0 << true << false << "0 dB";
+    // A tuner that measures no SNR (a Linux radio device): a dash, and the RSSI alone judges.
+    const int noSnr = quandrel::FmSnrNotMeasured;
+    QTest::newRow("no SNR measured, where a seek stops") << rssi << noSnr << false << false << "–";
+    QTest::newRow("no SNR measured, quiet") << rssi - 1 << noSnr << false << true << "–";
+    QTest::newRow("no SNR measured, quiet, with RDS") << rssi - 1 << noSnr << true << false << "–";
 }
 
 void TestOrbino::nothingReceived()
@@ -569,13 +575,17 @@ void TestOrbino::nothingReceived()
     QFETCH(int, snr);
     QFETCH(bool, rds);
     QFETCH(bool, nothing);
+    QFETCH(QString, snrText);
 
     WindowRig rig;
     if (rds)
         rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Grün FM")));
     rig.playFm(SessionRig::Jazz, qint8(rssi), qint8(snr));
     QCOMPARE(rig.text("rssiLabel"), QStringLiteral("%1 dBµV").arg(rssi));
-    QCOMPARE(rig.text("snrLabel"), QStringLiteral("%1 dB").arg(snr));
+    QCOMPARE(rig.text("snrLabel"), snrText);
+    // A screen reader says it in words.
+    QCOMPARE(rig.label("snrLabel")->accessibleDescription(),
+             snrText == QStringLiteral("–") ? QStringLiteral("not measured") : snrText);
     QLabel* reception = rig.label("receptionLabel");
     QVERIFY(reception);
     QCOMPARE(reception->text(), nothing ? QStringLiteral("Nothing received") : QString());
