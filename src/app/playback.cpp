@@ -49,6 +49,8 @@ Activity activity(const TunerStatus& tuner, const TunedStation& chosen)
         return Activity::Scanning;
     if (!chosen.isValid())
         return Activity::Idle;
+    if (tunerLacks(tuner, chosen.band))
+        return Activity::OtherBand;
     if (tuner.tuned != chosen)
         return Activity::Tuning;  // asked for; the tuner has not taken it yet
     switch (tuner.reception) {
@@ -63,13 +65,16 @@ Activity activity(const TunerStatus& tuner, const TunedStation& chosen)
 
 bool pageIsLive(const TunerStatus& tuner, const TunedStation& chosen, Band page)
 {
-    return page != Band::None && page == chosen.band && canPlay(tuner);
+    return page != Band::None && page == chosen.band && canPlay(tuner) && !tunerLacks(tuner, page);
 }
 
 QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band page)
 {
     if (pageIsLive(tuner, chosen, page))
         return QString();
+    // The page of a band the tuner cannot receive says so whatever else goes on.
+    if (tunerLacks(tuner, page))
+        return fmOnlyText();
     switch (activity(tuner, chosen)) {
     case Activity::NoService:
         return Texts::tr("No tuner service");
@@ -80,6 +85,16 @@ QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band p
     default:
         return Texts::tr("Not playing");
     }
+}
+
+bool tunerLacks(const TunerStatus& tuner, Band band)
+{
+    return band == Band::Dab && !serviceLost(tuner) && tuner.devicePresent && tuner.fmOnly;
+}
+
+QString fmOnlyText()
+{
+    return Texts::tr("This tuner receives FM only");
 }
 
 QString tunerText(const TunerStatus& tuner)

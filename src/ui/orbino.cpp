@@ -356,6 +356,7 @@ void orbino::addRadioActions()
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
                                         tr("List what one DAB channel carries"));
     connect(byChannel, &QAction::triggered, this, &orbino::tuneDabChannelByHand);
+    tuneDabChannelAction = byChannel;
     QAction* stepDown = addRadioAction("actionStepDown", tr("Step &down 100 kHz"), QKeySequence(Qt::ALT | Qt::Key_Left),
                                        tr("Tune 100 kHz lower"));
     stepDown->setIcon(ActionIcons::stepDown());
@@ -454,6 +455,7 @@ void orbino::sizeTheValues()
 
 void orbino::showTuner()
 {
+    showDabChoices();
     showDabPage();
     showFmPage();
     setLabelText(tunerStatus, session->tunerText());
@@ -610,6 +612,21 @@ void orbino::showStationChosen(Band band)
         clearFmValues();
     showTuner();
     showNowPlaying();
+}
+
+void orbino::showDabChoices()
+{
+    const bool dab = session->receives(Band::Dab);
+    if (tuneDabChannelAction->isEnabled() == dab)
+        return;
+    tuneDabChannelAction->setEnabled(dab);
+    if (dab) {
+        describeAction(tuneDabChannelAction, tr("List what one DAB channel carries"));
+        return;
+    }
+    // Its keys do nothing now: the tip gives only the reason.
+    tuneDabChannelAction->setToolTip(Playback::fmOnlyText());
+    tuneDabChannelAction->setStatusTip(Playback::fmOnlyText());
 }
 
 void orbino::showDabPage()

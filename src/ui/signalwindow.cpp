@@ -256,6 +256,10 @@ void SignalWindow::showState()
         message = tr("Not playing");
         hint = tr("Choose a station to see its signal.");
         break;
+    case Activity::OtherBand:
+        message = Playback::fmOnlyText();
+        hint = tr("Choose an FM station to see its signal.");
+        break;
     default:
         message = tr("Tuning…");
         break;

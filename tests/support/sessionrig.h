@@ -119,14 +119,17 @@ struct SessionRig {
     std::unique_ptr<RadioSession> session;
     DabDataQueue dabData{tuner.library};
 
-    enum Start { Plugged = 0x1, WithStations = 0x2 };
+    // FmOnly: the tuner plugged in has an FM node only.
+    enum Start { Plugged = 0x1, WithStations = 0x2, FmOnly = 0x4 };
 
     // The session starts on a tuner that is plugged in (or not), with the stations above in
     // its list (or not). A later run of the radio shares the home of an earlier one.
     explicit SessionRig(int start = Plugged | WithStations, std::shared_ptr<PrivateHome> sharedHome = nullptr)
         : home(sharedHome ? sharedHome : std::make_shared<PrivateHome>())
     {
-        if (start & Plugged)
+        if ((start & Plugged) && (start & FmOnly))
+            tuner.addFmOnlyTuner();
+        else if (start & Plugged)
             tuner.addTuner();
         session = std::make_unique<RadioSession>(&tuner.worker, &tuner.capture);
         if (start & WithStations)

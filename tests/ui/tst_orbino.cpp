@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -270,6 +271,7 @@ private slots:
     void fmValues();
     void nothingReceived_data();
     void nothingReceived();
+    void fmOnlyTuner();
     void titleNamesTheStation_data();
     void titleNamesTheStation();
     void keyboardFocusIsFramed();
@@ -594,6 +596,52 @@ void TestOrbino::nothingReceived()
     // The next station is received: the words go.
     rig.playFm(SessionRig::Lumen, qint8(Worker::SeekRssiThreshold + 10), qint8(Worker::SeekSnrThreshold + 10));
     QCOMPARE(reception->text(), QString());
+}
+
+// A tuner with an FM node only (a Linux radio device): the DAB page and the channel list in DAB
+// mode say that it receives FM only; tuning a DAB channel and the DAB scan are not offered, the
+// reason their tip; FM plays as with any tuner. A tuner with DAB plugged in offers them again.
+void TestOrbino::fmOnlyTuner()
+{
+    const QString fmOnly = QStringLiteral("This tuner receives FM only");
+    WindowRig rig(SessionRig::Plugged | SessionRig::WithStations | SessionRig::FmOnly);
+    QAction* byChannel = rig.action("actionTuneDabChannel");
+    QVERIFY(!byChannel->isEnabled());
+    QCOMPARE(byChannel->toolTip(), fmOnly);
+
+    scanwindow* list = rig.channelList();
+    auto* scanButton = list->findChild<QPushButton*>("scanButton");
+    QLabel* scanLabel = list->findChild<QLabel*>("scanFreqLabel");
+    list->findChild<QRadioButton*>("dabMode")->click();
+    QVERIFY(!scanButton->isEnabled());
+    QCOMPARE(scanButton->toolTip(), fmOnly);
+    QCOMPARE(scanLabel->text(), fmOnly);
+    list->findChild<QRadioButton*>("fmMode")->click();
+    QVERIFY(scanButton->isEnabled());
+    QCOMPARE(scanButton->toolTip(), QString());
+    QCOMPARE(scanLabel->text(), QString());
+
+    // A DAB station of the list (found with another tuner) is chosen: the DAB page says why
+    // it does not play.
+    QVERIFY(rig.radio.radio().tune(SessionRig::dab()));
+    rig.radio.run(3000);
+    QTRY_COMPARE(rig.pages()->currentIndex(), 0);
+    QCOMPARE(rig.text("stationLabel"), fmOnly);
+
+    rig.playFm();
+    QTRY_COMPARE(rig.pages()->currentIndex(), 1);
+    QCOMPARE(rig.text("frequencyLabel"), QStringLiteral("104.65 MHz"));
+    QCOMPARE(rig.text("rssiLabel"), QStringLiteral("42 dBµV"));
+
+    // A tuner with DAB in its place.
+    rig.radio.unplug();
+    rig.radio.plug();
+    QVERIFY(byChannel->isEnabled());
+    QCOMPARE(byChannel->toolTip(), QStringLiteral("List what one DAB channel carries (%1)")
+                                       .arg(byChannel->shortcut().toString(QKeySequence::NativeText)));
+    list->findChild<QRadioButton*>("dabMode")->click();
+    QVERIFY(scanButton->isEnabled());
+    QCOMPARE(scanLabel->text(), QString());
 }
 
 enum class TitleCase { NothingChosen, NoTuner, Dab, FmNamed, FmUnnamed };

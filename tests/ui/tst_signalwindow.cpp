@@ -178,7 +178,7 @@ QPalette darkPalette()
 enum class Then { NeverShown, Shown, Hidden, Closed, Destroyed };
 // What happens to the station playing before the tuner reads other values.
 enum class Meanwhile { Unplugged, TunedAgain, AnotherStation };
-enum class Situation { NoTuner, NothingChosen, Tuning, Scanning, Unplugged };
+enum class Situation { NoTuner, NothingChosen, Tuning, Scanning, Unplugged, DabOnAnFmOnlyTuner };
 
 } // namespace
 
@@ -433,6 +433,8 @@ void TestSignalWindow::saysWhyNothingIsShown_data()
     QTest::newRow("tuning") << Situation::Tuning << QStringLiteral("Tuning…");
     QTest::newRow("a scan") << Situation::Scanning << QStringLiteral("Scanning…");
     QTest::newRow("unplugged while playing") << Situation::Unplugged << QStringLiteral("No tuner");
+    QTest::newRow("DAB chosen on an FM-only tuner") << Situation::DabOnAnFmOnlyTuner
+                                                    << QStringLiteral("This tuner receives FM only");
 }
 
 void TestSignalWindow::saysWhyNothingIsShown()
@@ -440,8 +442,9 @@ void TestSignalWindow::saysWhyNothingIsShown()
     QFETCH(Situation, situation);
     QFETCH(QString, message);
 
-    SignalRig rig(situation == Situation::NoTuner ? int(SessionRig::WithStations)
-                                                  : SessionRig::Plugged | SessionRig::WithStations);
+    SignalRig rig(situation == Situation::NoTuner             ? int(SessionRig::WithStations)
+                  : situation == Situation::DabOnAnFmOnlyTuner ? SessionRig::Plugged | SessionRig::WithStations | SessionRig::FmOnly
+                                                               : SessionRig::Plugged | SessionRig::WithStations);
     QVERIFY(rig.open());
     switch (situation) {
     case Situation::Tuning:
@@ -455,6 +458,11 @@ void TestSignalWindow::saysWhyNothingIsShown()
     case Situation::Unplugged:
         rig.radio.playFm();
         rig.radio.unplug();
+        break;
+    case Situation::DabOnAnFmOnlyTuner:
+        rig.radio.playFm();
+        rig.radio.session->tune(SessionRig::dab());
+        rig.radio.run(1000);
         break;
     default:
         break;
