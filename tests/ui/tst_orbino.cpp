@@ -627,6 +627,11 @@ void TestOrbino::fmOnlyTuner()
     rig.radio.run(3000);
     QTRY_COMPARE(rig.pages()->currentIndex(), 0);
     QCOMPARE(rig.text("stationLabel"), fmOnly);
+    // Whole, also in the smallest window (a station's name may be cut; the reason is not).
+    rig.window.resize(rig.window.minimumSizeHint());
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QTRY_COMPARE(rig.label("stationLabel")->text(), fmOnly);
 
     rig.playFm();
     QTRY_COMPARE(rig.pages()->currentIndex(), 1);
