@@ -6,12 +6,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+// The decoders' block record is the kernel's.
+static_assert(sizeof(rdsblock::Record) == sizeof(v4l2_rds_data) && offsetof(v4l2_rds_data, msb) == offsetof(rdsblock::Record, msb)
+                  && offsetof(v4l2_rds_data, block) == offsetof(rdsblock::Record, block),
+              "a block as the device reads it out");
+static_assert(rdsblock::IdMask == V4L2_RDS_BLOCK_MSK && rdsblock::IdA == V4L2_RDS_BLOCK_A && rdsblock::IdB == V4L2_RDS_BLOCK_B
+                  && rdsblock::IdC == V4L2_RDS_BLOCK_C && rdsblock::IdD == V4L2_RDS_BLOCK_D
+                  && rdsblock::IdCPrime == V4L2_RDS_BLOCK_C_ALT && rdsblock::Error == V4L2_RDS_BLOCK_ERROR
+                  && rdsblock::Corrected == V4L2_RDS_BLOCK_CORRECTED,
+              "block ids and flags as the kernel has them");
 
 namespace {
 
@@ -234,7 +245,7 @@ void V4l2Device::descriptorReady(short events, TimePoint now)
 
 void V4l2Device::readBlocks(TimePoint now)
 {
-    v4l2_rds_data blocks[64];
+    rdsblock::Record blocks[64];
     for (;;) {
         const ssize_t got = ::read(fd, blocks, sizeof(blocks));
         if (got < 0 && errno == EINTR)
@@ -244,9 +255,11 @@ void V4l2Device::readBlocks(TimePoint now)
                 lose("read", errno);
             break;
         }
-        for (size_t index = 0; index < size_t(got) / sizeof(v4l2_rds_data); ++index) {
-            if (const std::optional<RdsBlockAssembler::Group> group = assembler.add(blocks[index])) {
-                groups.push_back(*group);
+        for (size_t index = 0; index < size_t(got) / sizeof(rdsblock::Record); ++index) {
+            if (assembler.add(blocks[index])) {
+                std::array<uint8_t, 8> group;
+                std::memcpy(group.data(), assembler.group(), group.size());
+                groups.push_back(group);
                 if (groups.size() > KeptGroups)
                     groups.pop_front();
             }
@@ -331,7 +344,7 @@ int V4l2Device::tune(std::vector<uint8_t>& record)
 int V4l2Device::statistics(std::vector<uint8_t>& record)
 {
     quandrel::fm_statistics statistics {};
-    statistics.snr = FmSnrUnknown;
+    statistics.snr = quandrel::FmSnrNotMeasured;
     if (scan.isRunning()) {
         // The scan has the device: what it measured last.
         statistics.rssi = int8_t(std::lround(std::clamp(scan.lastDbuv(), -128.0, 127.0)));
@@ -342,7 +355,7 @@ int V4l2Device::statistics(std::vector<uint8_t>& record)
     if (deviceIoctl(VIDIOC_G_TUNER, &tuner) != 0)
         return -1;
     statistics.rssi = int8_t(std::lround(std::clamp(signalDbuv(driver, tuner.signal), -128.0, 127.0)));
-    reinterpret_cast<uint8_t*>(&statistics)[FmStatisticsStereoByte] = (tuner.rxsubchans & V4L2_TUNER_SUB_STEREO) ? 1 : 0;
+    statistics.stereo = (tuner.rxsubchans & V4L2_TUNER_SUB_STEREO) ? 1 : 0;
     store(record, statistics);
     return 0;
 }
@@ -351,12 +364,8 @@ int V4l2Device::rdsGroup(std::vector<uint8_t>& record)
 {
     quandrel::rds_record rds {};
     if (!groups.empty()) {
-        const RdsBlockAssembler::Group& group = groups.front();
         rds.valid = 1;
-        for (size_t block = 0; block < 4; ++block) {
-            rds.blocks[2 * block] = uint8_t(group[block] >> 8);
-            rds.blocks[2 * block + 1] = uint8_t(group[block] & 0xFF);
-        }
+        std::memcpy(rds.blocks, groups.front().data(), sizeof rds.blocks);
         groups.pop_front();
     }
     store(record, rds);

@@ -4,7 +4,7 @@
 //  - tuning with VIDIOC_S_FREQUENCY (in the device's unit: 62.5 Hz, or 62.5 kHz for a device
 //    without V4L2_TUNER_CAP_LOW), mute and volume with VIDIOC_S_CTRL;
 //  - the statistics from VIDIOC_G_TUNER: the RSSI in dBµV from `signal`, by the driver's
-//    scale; the SNR, which the device does not measure, as FmSnrUnknown; byte 2 says stereo;
+//    scale; the SNR, which the device does not measure, as FmSnrNotMeasured; the stereo byte;
 //  - the RDS groups put together from the blocks read() hands out, waiting with poll();
 //  - the band scan (V4l2BandScan), during which only the scan touches the device.
 // The device is muted when it is opened (an Si470x starts playing at full volume). A device
@@ -13,19 +13,13 @@
 #pragma once
 
 #include "audioloop.h"
-#include "rdsblockassembler.h"
+#include "decoders/rdsgroupassembler.h"
 #include "v4l2bandscan.h"
 #include "simulateddevice.h"
 
+#include <array>
 #include <deque>
 #include <string>
-
-// The SNR in the statistics record of a device that does not measure it: no real SNR is so
-// low, and the radio tells it from a value.
-constexpr int8_t FmSnrUnknown = -128;
-// Byte 2 of the statistics record (reserved for the simulated tuners): 1 while the device
-// receives stereo.
-constexpr size_t FmStatisticsStereoByte = 2;
 
 // dBµV of `signal` (0..65535) as the driver reports it.
 double signalDbuv(const std::string& driver, int32_t signal);
@@ -85,8 +79,8 @@ private:
     std::vector<HotplugMessage> pending;
     // After a read the device rests a while, so that a few blocks come in one wake-up.
     TimePoint restUntil {};
-    RdsBlockAssembler assembler;
-    std::deque<RdsBlockAssembler::Group> groups;
+    RdsGroupAssembler assembler;
+    std::deque<std::array<uint8_t, 8>> groups;  // blocks A to D, each high byte first
     V4l2BandScan scan;
     // --audio-in and --audio-out; the device's sound is copied while it is unmuted.
     std::string audioIn;

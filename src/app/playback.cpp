@@ -32,11 +32,6 @@ QString scanMessage(const ScanProgress& scan, Band page)
     return Texts::tr("Scanning…");
 }
 
-// An FM signal weaker than a seek stops at, on either figure, is not taken for a station:
-// a seek passes such a frequency by.
-constexpr int ReceivedRssi = Worker::SeekRssiThreshold;  // dBµV
-constexpr int ReceivedSnr = Worker::SeekSnrThreshold;    // dB
-
 bool canPlay(const TunerStatus& tuner)
 {
     return !serviceLost(tuner) && tuner.devicePresent && !tuner.scan.isRunning();
@@ -54,6 +49,8 @@ Activity activity(const TunerStatus& tuner, const TunedStation& chosen)
         return Activity::Scanning;
     if (!chosen.isValid())
         return Activity::Idle;
+    if (tunerLacks(tuner, chosen.band))
+        return Activity::OtherBand;
     if (tuner.tuned != chosen)
         return Activity::Tuning;  // asked for; the tuner has not taken it yet
     switch (tuner.reception) {
@@ -68,13 +65,16 @@ Activity activity(const TunerStatus& tuner, const TunedStation& chosen)
 
 bool pageIsLive(const TunerStatus& tuner, const TunedStation& chosen, Band page)
 {
-    return page != Band::None && page == chosen.band && canPlay(tuner);
+    return page != Band::None && page == chosen.band && canPlay(tuner) && !tunerLacks(tuner, page);
 }
 
 QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band page)
 {
     if (pageIsLive(tuner, chosen, page))
         return QString();
+    // The page of a band the tuner cannot receive says so whatever else goes on.
+    if (tunerLacks(tuner, page))
+        return fmOnlyText();
     switch (activity(tuner, chosen)) {
     case Activity::NoService:
         return Texts::tr("No tuner service");
@@ -85,6 +85,16 @@ QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band p
     default:
         return Texts::tr("Not playing");
     }
+}
+
+bool tunerLacks(const TunerStatus& tuner, Band band)
+{
+    return band == Band::Dab && !serviceLost(tuner) && tuner.devicePresent && tuner.fmOnly;
+}
+
+QString fmOnlyText()
+{
+    return Texts::tr("This tuner receives FM only");
 }
 
 QString tunerText(const TunerStatus& tuner)
@@ -104,7 +114,8 @@ bool nothingReceived(const TunerStatus& tuner, const TunedStation& chosen, const
 {
     if (chosen.band != Band::Fm || activity(tuner, chosen) != Activity::Playing)
         return false;
-    const bool weak = tuner.rssi < ReceivedRssi || tuner.snr < ReceivedSnr;
+    // A signal a seek would pass by is not taken for a station.
+    const bool weak = !Worker::stationSignal(tuner.rssi, tuner.snr);
     return weak && !decoded.hasProgrammeIdentification;
 }
 

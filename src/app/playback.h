@@ -17,6 +17,7 @@ enum class Activity {
     Tuning,     // a station was chosen; no word from the tuner about it yet
     Playing,
     NoSignal,   // DAB: the tuner found no lock for the chosen service
+    OtherBand,  // the tuner does not receive the chosen station's band (DAB on an FM-only tuner)
 };
 
 namespace Playback {
@@ -28,6 +29,10 @@ Activity activity(const TunerStatus& tuner, const TunedStation& chosen);
 bool pageIsLive(const TunerStatus& tuner, const TunedStation& chosen, Band page);
 // What a page says when it is not live ("No tuner", "Not playing", ...); empty when live.
 QString pageMessage(const TunerStatus& tuner, const TunedStation& chosen, Band page);
+// Whether the tuner there cannot receive `band` at all: an FM-only tuner and DAB.
+bool tunerLacks(const TunerStatus& tuner, Band band);
+// What the DAB page and the channel list say of such a tuner.
+QString fmOnlyText();
 // The text of the status bar's tuner field.
 QString tunerText(const TunerStatus& tuner);
 // Whether the FM station chosen plays from a frequency with nothing on it: its signal stays

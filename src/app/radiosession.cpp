@@ -411,7 +411,7 @@ void RadioSession::stopSeek()
 
 void RadioSession::scanDabChannel(quint32 kHz)
 {
-    if (!canScan() || dabChannelAt(kHz) < 0)
+    if (!canScan() || dabChannelAt(kHz) < 0 || !receives(Band::Dab))
         return;
     listingChannel = kHz;
     worker->scanDabChannel(kHz);
@@ -437,7 +437,9 @@ void RadioSession::tuneChosen()
     signal.follow(chosen);
     signal.addGap(worker->clockMs());
     emit signalSampled();
-    worker->tune(chosen);
+    // A station of a band the tuner does not receive is not tuned: the page says why.
+    if (receives(chosen.band))
+        worker->tune(chosen);
     emit nowPlayingChanged();
     emit tunerChanged();
     updateOutputs();
@@ -489,7 +491,7 @@ void RadioSession::toggleFavourite()
 
 void RadioSession::startScan(Band band)
 {
-    if (!canScan() || band == Band::None)
+    if (!canScan() || band == Band::None || !receives(band))
         return;
     scanning = band;
     stopping = false;

@@ -53,6 +53,9 @@ public:
     Activity activity() const { return Playback::activity(status, chosen); }
     bool pageIsLive(Band page) const { return Playback::pageIsLive(status, chosen, page); }
     QString pageMessage(Band page) const { return Playback::pageMessage(status, chosen, page); }
+    // Whether the tuner can receive `band` (an FM-only tuner cannot receive DAB). With no tuner
+    // there nothing is ruled out.
+    bool receives(Band band) const { return !Playback::tunerLacks(status, band); }
     QString tunerText() const { return Playback::tunerText(status); }
     // The FM frequency chosen has nothing on it (see Playback::nothingReceived).
     bool nothingReceived() const { return Playback::nothingReceived(status, chosen, decoded); }

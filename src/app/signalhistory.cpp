@@ -44,6 +44,7 @@ void SignalHistory::add(const TunerStatus& status, qint64 nowMs)
     } else {
         sample.first = status.rssi;
         sample.second = status.snr;
+        sample.secondMeasured = status.snrMeasured();
     }
     list.append(sample);
     keepSpan(list, nowMs);
@@ -69,7 +70,7 @@ int extreme(const QVector<SignalSample>& samples, Field field, bool largest)
     int value = largest ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     bool any = false;
     for (const SignalSample& sample : samples) {
-        if (!sample.received)
+        if (!sample.received || (field == &SignalSample::second && !sample.secondMeasured))
             continue;
         any = true;
         value = largest ? std::max(value, sample.*field) : std::min(value, sample.*field);
@@ -78,6 +79,12 @@ int extreme(const QVector<SignalSample>& samples, Field field, bool largest)
 }
 
 } // namespace
+
+bool SignalHistory::hasSecond() const
+{
+    return std::any_of(list.cbegin(), list.cend(),
+                       [](const SignalSample& sample) { return sample.received && sample.secondMeasured; });
+}
 
 int SignalHistory::minimumFirst() const
 {

@@ -18,6 +18,7 @@ struct SignalSample {
     bool locked = false;   // DAB; false in a gap
     int first = 0;         // DAB: FIC quality; FM: RSSI
     int second = 0;        // FM: SNR; DAB: unused
+    bool secondMeasured = true;  // FM: false where the tuner measures no SNR
 };
 
 class SignalHistory
@@ -43,6 +44,8 @@ public:
     // as a gap. False (nothing added) while there are no samples or a gap runs already.
     bool addGap(qint64 nowMs);
 
+    // Whether a sample of the span has an SNR: a tuner that measures none has only the RSSI.
+    bool hasSecond() const;
     // The smallest and largest value the station was received with over the span: first and
     // second; 0 without such a value.
     int minimumFirst() const;

@@ -185,13 +185,17 @@ constexpr uint8_t ScanFinished = 8;
 
 // Request 116. The program keeps the first 18 bytes.
 struct fm_statistics {
-    int8_t rssi;
-    int8_t snr;
-    uint8_t reserved2;
+    int8_t rssi;             // dBµV
+    int8_t snr;              // dB, or FmSnrNotMeasured
+    uint8_t stereo;          // 1 while a Linux radio device receives stereo; 0 otherwise
     uint8_t third;           // a third statistics value
     uint8_t reserved[16];
 };
+static_assert(offsetof(fm_statistics, stereo) == 2, "FM statistics stereo at 2");
 static_assert(offsetof(fm_statistics, third) == 3, "FM statistics third value at 3");
+// The SNR of a tuner that does not measure one (a Linux radio device reports only its signal
+// strength): no SNR received is so low. Whatever judges the signal then goes by the RSSI alone.
+constexpr int8_t FmSnrNotMeasured = -128;
 static_assert(sizeof(fm_statistics) == 20, "FM statistics size");
 constexpr int FmStatisticsKept = 18;
 

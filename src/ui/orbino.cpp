@@ -71,6 +71,9 @@ constexpr qint64 MaxSlidePixels = 16 * 1000 * 1000;
 constexpr int FrequencyPointSize = 40;
 constexpr int MessagePointSize = 24;
 constexpr int SmallestPointSize = 10;
+// The DAB station's name is as large as the form makes it; a message in its place only as
+// large as fits it whole ("This tuner receives FM only").
+constexpr int StationPointSize = 28;
 // How long "… added to the channel list" stays in the status bar.
 constexpr int AddedNoticeMs = 10000;
 
@@ -101,7 +104,8 @@ void clearLabel(QLabel* label)
         label->clear();
 }
 
-void setFrequencyText(QLabel* label, const QString& text, int pointSize)
+// Gives `label` the font of `pointSize`, or a smaller one in which `text` fits its width.
+void fitFont(QLabel* label, const QString& text, int pointSize)
 {
     // Fitting measures the text at each size: done again only when the text, the size asked
     // for or the label's width changed, not for every statistics update of the page.
@@ -116,7 +120,13 @@ void setFrequencyText(QLabel* label, const QString& text, int pointSize)
         font.setPointSize(font.pointSize() - 2);
     if (font != label->font())
         label->setFont(font);
-    label->setText(text);
+}
+
+void setFrequencyText(QLabel* label, const QString& text, int pointSize)
+{
+    fitFont(label, text, pointSize);
+    if (label->text() != text)
+        label->setText(text);
 }
 
 // The picture from the bytes the station sent (`path` names them in the log).
@@ -264,8 +274,10 @@ orbino::orbino(RadioSession* session, QWidget* parent)
     // away: only a Tab the listener pressed frames the widget it goes to.
     qApp->installEventFilter(this);
     sizeTheValues();
-    // The frequency is fitted to its label's width: fitted again when the window resizes.
+    // The frequency and the DAB page's message are fitted to their label's width: fitted again
+    // when the window resizes.
     ui->frequencyLabel->installEventFilter(this);
+    ui->stationLabel->installEventFilter(this);
 
     slidingWidget = new SlidingStackedWidget(ui->stackedWidget);
     slidingWidget->setSpeed(600);
@@ -356,6 +368,7 @@ void orbino::addRadioActions()
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
                                         tr("List what one DAB channel carries"));
     connect(byChannel, &QAction::triggered, this, &orbino::tuneDabChannelByHand);
+    tuneDabChannelAction = byChannel;
     QAction* stepDown = addRadioAction("actionStepDown", tr("Step &down 100 kHz"), QKeySequence(Qt::ALT | Qt::Key_Left),
                                        tr("Tune 100 kHz lower"));
     stepDown->setIcon(ActionIcons::stepDown());
@@ -454,6 +467,7 @@ void orbino::sizeTheValues()
 
 void orbino::showTuner()
 {
+    showDabChoices();
     showDabPage();
     showFmPage();
     setLabelText(tunerStatus, session->tunerText());
@@ -612,13 +626,31 @@ void orbino::showStationChosen(Band band)
     showNowPlaying();
 }
 
+void orbino::showDabChoices()
+{
+    const bool dab = session->receives(Band::Dab);
+    if (tuneDabChannelAction->isEnabled() == dab)
+        return;
+    tuneDabChannelAction->setEnabled(dab);
+    if (dab) {
+        describeAction(tuneDabChannelAction, tr("List what one DAB channel carries"));
+        return;
+    }
+    // Its keys do nothing now: the tip gives only the reason.
+    tuneDabChannelAction->setToolTip(Playback::fmOnlyText());
+    tuneDabChannelAction->setStatusTip(Playback::fmOnlyText());
+}
+
 void orbino::showDabPage()
 {
     if (!session->pageIsLive(Band::Dab)) {
-        setLabelText(ui->stationLabel, session->pageMessage(Band::Dab));
+        const QString message = session->pageMessage(Band::Dab);
+        fitFont(ui->stationLabel, message, StationPointSize);
+        setLabelText(ui->stationLabel, message);
         clearDabValues();
         return;
     }
+    fitFont(ui->stationLabel, QString(), StationPointSize);
     setLabelText(ui->stationLabel, session->stationName());
     drawSignalBar();
     const DabTime time = session->tuner().time;
@@ -632,6 +664,8 @@ bool orbino::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->frequencyLabel && event->type() == QEvent::Resize)
         showFmPage();
+    if (watched == ui->stationLabel && event->type() == QEvent::Resize)
+        showDabPage();
     // Every event of the program passes here (see the constructor): only two kinds are looked at.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -657,7 +691,8 @@ void orbino::showFmPage()
     const TunerStatus& tuner = session->tuner();
     if (session->activity() == Activity::Playing) {
         setLabelText(ui->rssiLabel, tr("%1 dBµV").arg(tuner.rssi));
-        setLabelText(ui->snrLabel, tr("%1 dB").arg(tuner.snr));
+        // A tuner that measures no SNR (a Linux radio device) has a dash for it.
+        setLabelText(ui->snrLabel, tuner.snrMeasured() ? tr("%1 dB").arg(tuner.snr) : tr("–", "no SNR measured"));
     } else {
         clearLabel(ui->rssiLabel);
         clearLabel(ui->snrLabel);
@@ -799,7 +834,9 @@ void orbino::describeValues()
     describe(ui->programLabel, tr("Programme name"), wholeText(ui->programLabel));
     describe(ui->rdsLabel, tr("Radio text"), radioText->text());
     describe(ui->rssiLabel, tr("RSSI"), ui->rssiLabel->text());
-    describe(ui->snrLabel, tr("SNR"), ui->snrLabel->text());
+    const bool snrMissing = session->pageIsLive(Band::Fm) && session->activity() == Activity::Playing
+        && !session->tuner().snrMeasured();
+    describe(ui->snrLabel, tr("SNR"), snrMissing ? tr("not measured") : ui->snrLabel->text());
     describe(ui->dabItemLabel, tr("Artist and title"), wholeText(ui->dabItemLabel));
     describe(ui->programmeTypeLabel, tr("Programme type"), wholeText(ui->programmeTypeLabel));
     describe(ui->fmItemLabel, tr("Artist and title"), wholeText(ui->fmItemLabel));

@@ -79,6 +79,8 @@ private:
     void showStationChosen(Band band);
     void showWaiting(const QString& text);
     void showDabPage();
+    // Offers tuning a DAB channel only where the tuner receives DAB; else it says why not.
+    void showDabChoices();
     void showFmPage();
     void showTraffic();
     void showPicture();
@@ -133,6 +135,7 @@ private:
     };
     QList<TuningAction> tuningActions;
     QAction* addToListAction = nullptr;
+    QAction* tuneDabChannelAction = nullptr;
     QAction* stopSeekAction = nullptr;
     QAction* recordCaptureAction = nullptr;
     QLabel* captureStatus = nullptr;        // the status bar's "Recording a capture: 12 kB"

@@ -147,6 +147,7 @@ scanwindow::scanwindow(RadioSession* session, QWidget* parent)
 
     connect(session, &RadioSession::scanChanged, this, &scanwindow::showScanState);
     connect(session, &RadioSession::tunerChanged, this, &scanwindow::showScanState);
+    connect(ui->dabMode, &QRadioButton::toggled, this, &scanwindow::showScanState);
 
     restoreTreeState();
     showScanState();
@@ -185,8 +186,11 @@ void scanwindow::showScanState()
     const Band band = session->scanBand();
     const bool scanning = band != Band::None;
     const bool stopping = session->scanStopping();
+    // A tuner that receives FM only scans no DAB: the list says so, and the button why not.
+    const bool otherBand = !scanning && ui->dabMode->isChecked() && !session->receives(Band::Dab);
     ui->scanButton->setText(scanning ? tr("Stop") : tr("Scan"));
-    ui->scanButton->setEnabled(scanning ? !stopping : session->canScan());
+    ui->scanButton->setEnabled(scanning ? !stopping : session->canScan() && !otherBand);
+    ui->scanButton->setToolTip(otherBand ? Playback::fmOnlyText() : QString());
     ui->dabMode->setEnabled(!scanning);
     ui->fmMode->setEnabled(!scanning);
     ui->progressBar->setVisible(scanning);
@@ -203,6 +207,8 @@ void scanwindow::showScanState()
         const TunerStatus& tuner = session->tuner();
         if (tuner.serviceKnown && !tuner.serviceReachable)
             ui->scanFreqLabel->setText(tr("Tuner service not running"));
+        else if (otherBand)
+            ui->scanFreqLabel->setText(Playback::fmOnlyText());
         else
             ui->scanFreqLabel->setText(tuner.devicePresent ? QString() : tr("No tuner connected"));
     }

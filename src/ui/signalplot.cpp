@@ -168,7 +168,7 @@ SignalPlot::Margins SignalPlot::margins() const
     for (int value = first.low; value <= first.high; value += first.step)
         result.left = qMax(result.left, textWidth(metrics, firstTick(fm, value)));
     result.left += 2 * Gap;
-    if (fm) {
+    if (fm && history->hasSecond()) {
         const Axis second = secondAxis();
         for (int value = second.low; value <= second.high; value += second.step)
             result.right = qMax(result.right, textWidth(metrics, secondTick(value)));
@@ -217,7 +217,9 @@ void SignalPlot::paintEvent(QPaintEvent*)
         drawNoLock(painter, area, now);
     const Axis first = firstAxis();
     drawValueAxis(painter, area, first, true, true);
-    if (fm)
+    // A tuner that measures no SNR has no SNR curve.
+    const bool snr = fm && history->hasSecond();
+    if (snr)
         drawValueAxis(painter, area, secondAxis(), false, false);
     drawTimeAxis(painter, area);
     painter.setPen(QPen(colours.color(QPalette::Text), 1.0));
@@ -227,7 +229,7 @@ void SignalPlot::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipRect(area);
         drawSeries(painter, area, first, false, firstColour(colours), now);
-        if (fm)
+        if (snr)
             drawSeries(painter, area, secondAxis(), true, secondColour(colours), now);
         painter.restore();
     }
@@ -246,7 +248,8 @@ void SignalPlot::drawLegend(QPainter& painter, const QRect& row) const
     QVector<Entry> entries;
     if (fm) {
         entries.append({tr("RSSI (dBµV)"), firstColour(colours), false});
-        entries.append({tr("SNR (dB)"), secondColour(colours), false});
+        if (history->hasSecond())
+            entries.append({tr("SNR (dB)"), secondColour(colours), false});
         // Named only while such a time lies in the plot.
         if (history->notReceivedMs(nowMs()) > 0)
             entries.append({tr("Not received"), noLockColour(colours), true});
@@ -370,7 +373,7 @@ void SignalPlot::drawSeries(QPainter& painter, const QRect& area, const Axis& ax
     bool drawing = false;
     for (const SignalSample& sample : samples) {
         const qreal x = xOf(areaF, sample.atMs, now);
-        if (!sample.received) {
+        if (!sample.received || (second && !sample.secondMeasured)) {
             if (drawing)
                 line.lineTo(x, y);
             drawing = false;

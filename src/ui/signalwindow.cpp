@@ -256,6 +256,10 @@ void SignalWindow::showState()
         message = tr("Not playing");
         hint = tr("Choose a station to see its signal.");
         break;
+    case Activity::OtherBand:
+        message = Playback::fmOnlyText();
+        hint = tr("Choose an FM station to see its signal.");
+        break;
     default:
         message = tr("Tuning…");
         break;
@@ -304,15 +308,22 @@ void SignalWindow::showSamples()
     QString plotText;
     if (history.band() == Band::Fm) {
         const QString rssi = tr("%1 dBµV").arg(latest.first);
-        const QString snr = tr("%1 dB").arg(latest.second);
+        // A tuner that measures no SNR (a Linux radio device) has a dash for it, and a screen
+        // reader says so in words.
+        const QString notMeasured = tr("not measured");
+        const QString snr = latest.secondMeasured ? tr("%1 dB").arg(latest.second) : notMeasured;
         setText(firstCaption, tr("RSSI"));
         setText(firstValue, rssi);
         setText(firstRange, tr("Min %1 dBµV · Max %2 dBµV").arg(history.minimumFirst()).arg(history.maximumFirst()));
         setText(secondCaption, tr("SNR"));
-        setText(secondValue, snr);
-        setText(secondRange, tr("Min %1 dB · Max %2 dB").arg(history.minimumSecond()).arg(history.maximumSecond()));
+        setText(secondValue, latest.secondMeasured ? snr : tr("–", "no SNR measured"));
+        setText(secondRange, history.hasSecond()
+                                 ? tr("Min %1 dB · Max %2 dB").arg(history.minimumSecond()).arg(history.maximumSecond())
+                                 : tr("Min – · Max –", "no SNR measured"));
         const QString rssiRange = tr("%1 to %2 dBµV").arg(history.minimumFirst()).arg(history.maximumFirst());
-        const QString snrRange = tr("%1 to %2 dB").arg(history.minimumSecond()).arg(history.maximumSecond());
+        const QString snrRange = history.hasSecond()
+            ? tr("%1 to %2 dB").arg(history.minimumSecond()).arg(history.maximumSecond())
+            : notMeasured;
         describe(firstValue, tr("RSSI: %1").arg(rssi), tr("Over five minutes: %1").arg(rssiRange));
         describe(secondValue, tr("SNR: %1").arg(snr), tr("Over five minutes: %1").arg(snrRange));
         const qint64 notReceived = history.notReceivedMs(plot->nowMs());

@@ -87,6 +87,8 @@ struct TunerStatus {
     bool serviceReachable = false;  // the tuner's driver service answers
     bool devicePresent = false;     // a tuner is current
     QString deviceName;
+    // The tuner has an FM node only (no DAB node): it cannot play, scan or list DAB.
+    bool fmOnly = false;
     Band mode = Band::None;         // the tuner node that is open
     TunedStation tuned;             // what the tuner plays; invalid: nothing
     Reception reception = Reception::None;
@@ -97,14 +99,17 @@ struct TunerStatus {
     DabTime time;
     // FM.
     qint8 rssi = 0;                 // dBµV
-    qint8 snr = 0;                  // dB
+    qint8 snr = 0;                  // dB, or quandrel::FmSnrNotMeasured
     quint8 third = 0;               // a third value of the statistics, shown nowhere
     ScanProgress scan;
+
+    // Whether the tuner measures the FM signal's SNR (a Linux radio device does not).
+    bool snrMeasured() const { return snr != quandrel::FmSnrNotMeasured; }
 
     bool operator==(const TunerStatus& other) const
     {
         return serviceKnown == other.serviceKnown && serviceReachable == other.serviceReachable
-            && devicePresent == other.devicePresent && deviceName == other.deviceName
+            && devicePresent == other.devicePresent && deviceName == other.deviceName && fmOnly == other.fmOnly
             && mode == other.mode && tuned == other.tuned && reception == other.reception
             && muted == other.muted && locked == other.locked && ficQuality == other.ficQuality
             && time == other.time && rssi == other.rssi && snr == other.snr && third == other.third

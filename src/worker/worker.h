@@ -66,10 +66,16 @@ public:
     void scanDabChannel(quint32 frequency);
     // Steps from `frequency` (kHz) up (direction +1) or down (-1) the FM band, around its end
     // if need be, to the first frequency whose signal says a station is there, and plays it.
-    // A station counts when its RSSI and SNR reach SeekRssiThreshold and SeekSnrThreshold.
+    // A station counts when its signal does (stationSignal()).
     void seek(quint32 frequency, int direction);
     static constexpr int SeekRssiThreshold = 20;  // dBµV
     static constexpr int SeekSnrThreshold = 10;   // dB
+    // Whether a signal is a station's: its RSSI and SNR reach SeekRssiThreshold and
+    // SeekSnrThreshold; the RSSI alone where the tuner measures no SNR.
+    static bool stationSignal(int rssi, int snr)
+    {
+        return rssi >= SeekRssiThreshold && (snr == quandrel::FmSnrNotMeasured || snr >= SeekSnrThreshold);
+    }
     // Ends a running scan within one pass; what it found is kept. Asked for while no scan
     // runs, it is forgotten when the next scan is queued.
     void stopScan();

@@ -152,6 +152,7 @@ void Worker::removeDevice(const QString& id)
     reset_msc();
     current.devicePresent = false;
     current.deviceName.clear();
+    current.fmOnly = false;
     current.mode = Band::None;
     current.tuned = TunedStation();
     current.reception = Reception::None;
@@ -167,6 +168,7 @@ void Worker::connectDevice()
     currentDevice = 0;
     current.devicePresent = true;
     current.deviceName = devices.first().deviceName;
+    current.fmOnly = devices.first().dabNode.isEmpty();
     emit deviceConnected(current.deviceName);
 }
 

@@ -44,6 +44,12 @@ bool isTune(const workercmd& command)
     return command.type == CommandDabTune || command.type == CommandFmTune;
 }
 
+// A tune, scan or listing on the DAB node.
+bool needsDab(const workercmd& command)
+{
+    return command.type == CommandDabTune || command.type == CommandDabScan || command.type == CommandDabChannel;
+}
+
 Band bandOfScan(const workercmd& command)
 {
     return command.type == CommandDabScan || command.type == CommandDabChannel ? Band::Dab : Band::Fm;
@@ -145,6 +151,15 @@ void Worker::runPass()
     // station again once the service is back.
     if (command && notificationFD < 0 && !driverServiceAnswers()) {
         qCDebug(lcWorker) << "driver service not reachable, dropping the command";
+        if (isScan(*command))
+            endScan(bandOfScan(*command), kindOfScan(*command));
+        command.reset();
+    }
+
+    // A tuner without a DAB node (an FM-only tuner) is not asked for DAB: the node would never
+    // open. The command is dropped; a scan that will not run still ends.
+    if (command && needsDab(*command) && currentDevice >= 0 && devices.at(currentDevice).dabNode.isEmpty()) {
+        qCDebug(lcWorker) << "the tuner has no DAB node, dropping the command";
         if (isScan(*command))
             endScan(bandOfScan(*command), kindOfScan(*command));
         command.reset();

@@ -159,7 +159,7 @@ qint64 Worker::seekStep()
     const quint32 frequency = current.tuned.frequency;
     quandrel::fm_statistics statistics{};
     if (library->ioctl(radioFD, quandrel::RequestFmStatistics, &statistics) == 0
-        && statistics.rssi >= SeekRssiThreshold && statistics.snr >= SeekSnrThreshold) {
+        && stationSignal(statistics.rssi, statistics.snr)) {
         qCDebug(lcScan) << "seek found" << frequency;
         fmfrequency station;
         station.frequency = frequency;

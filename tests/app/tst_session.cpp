@@ -55,10 +55,15 @@ QVector<QByteArray> programmeName(const QByteArray& eight)
     return nameSegments(eight, {0, 1, 2, 3, 0, 1, 2, 3});
 }
 
+// The ways DAB is asked of a tuner: by the listener through the session, or by a command that
+// reaches the worker all the same.
+enum class DabAsk { ChosenFromList, ResumedAtStart, BandScan, ChannelListing, TuneToTheWorker, ScanToTheWorker };
+
 } // namespace
 
 Q_DECLARE_METATYPE(TunedStation)
 Q_DECLARE_METATYPE(StationKey)
+Q_DECLARE_METATYPE(DabAsk)
 
 class SessionTest : public QObject
 {
@@ -70,6 +75,8 @@ private slots:
     void stepping_data();
     void stepping();
     void stationOfTheLastRunPlaysWhenTheTunerComes();
+    void fmOnlyTunerIsNotAskedForDab_data();
+    void fmOnlyTunerIsNotAskedForDab();
     void chosenStationPlaysAgain_data();
     void chosenStationPlaysAgain();
     void valuesOfThePreviousStationAreDropped();
@@ -184,6 +191,80 @@ void SessionTest::stationOfTheLastRunPlaysWhenTheTunerComes()
     QCOMPARE(tunedStations(rig.tuner), QVector<TunedStation>{TunedStation::fm(SessionRig::Lumen)});
     QCOMPARE(waiting.count(), 1);
     QVERIFY(rig.radio().waitingNotice().isEmpty());
+}
+
+// A tuner with an FM node only (a Linux radio device) is never asked for DAB: no node opened
+// in vain, no DAB request, no scan that never ends. The DAB page says why nothing plays, and
+// FM plays on as before.
+void SessionTest::fmOnlyTunerIsNotAskedForDab_data()
+{
+    QTest::addColumn<DabAsk>("ask");
+    QTest::newRow("a DAB station chosen from the list") << DabAsk::ChosenFromList;
+    QTest::newRow("the DAB station of the last run") << DabAsk::ResumedAtStart;
+    QTest::newRow("a DAB band scan") << DabAsk::BandScan;
+    QTest::newRow("a DAB channel listed") << DabAsk::ChannelListing;
+    QTest::newRow("a DAB tune that reaches the worker") << DabAsk::TuneToTheWorker;
+    QTest::newRow("a DAB scan that reaches the worker") << DabAsk::ScanToTheWorker;
+}
+
+void SessionTest::fmOnlyTunerIsNotAskedForDab()
+{
+    QFETCH(DabAsk, ask);
+    std::shared_ptr<PrivateHome> home;
+    if (ask == DabAsk::ResumedAtStart) {
+        SessionRig lastRun;
+        home = lastRun.home;
+        lastRun.playDab();
+    }
+    SessionRig rig(SessionRig::Plugged | SessionRig::FmOnly | (home ? 0 : SessionRig::WithStations), home);
+    QVERIFY(!rig.radio().receives(Band::Dab));
+    QVERIFY(rig.radio().receives(Band::Fm));
+    if (ask != DabAsk::ResumedAtStart)
+        rig.playFm();
+    QSignalSpy results(&rig.tuner.worker, &Worker::scanResults);
+    rig.tuner.forget();
+    rig.tuner.library.openedPaths.clear();
+
+    switch (ask) {
+    case DabAsk::ChosenFromList:
+        QVERIFY(rig.radio().tune(SessionRig::dab()));
+        break;
+    case DabAsk::ResumedAtStart:
+        break;
+    case DabAsk::BandScan:
+        rig.radio().startScan(Band::Dab);
+        break;
+    case DabAsk::ChannelListing:
+        rig.radio().scanDabChannel(SessionRig::Ensemble);
+        break;
+    case DabAsk::TuneToTheWorker:
+        rig.tuner.worker.tune(Kiosk);
+        break;
+    case DabAsk::ScanToTheWorker:
+        rig.tuner.worker.startScan(Band::Dab);
+        break;
+    }
+    rig.run(3000);
+
+    for (const QString& path : qAsConst(rig.tuner.library.openedPaths))
+        QCOMPARE(path, WorkerRig::fmNodeOf());
+    QVERIFY(rig.requests(quandrel::RequestDabTune).isEmpty());
+    QVERIFY(rig.requests(quandrel::RequestDabScanStart).isEmpty());
+    QCOMPARE(rig.radio().scanBand(), Band::None);
+    // A scan asked of the worker ends at once, with nothing found.
+    QCOMPARE(results.count(), ask == DabAsk::ScanToTheWorker ? 1 : 0);
+    if (ask == DabAsk::ChosenFromList || ask == DabAsk::ResumedAtStart) {
+        QCOMPARE(rig.radio().chosenStation(), Kiosk);
+        QCOMPARE(rig.radio().activity(), Activity::OtherBand);
+    }
+    QVERIFY(!rig.radio().pageIsLive(Band::Dab));
+    QCOMPARE(rig.radio().pageMessage(Band::Dab), QStringLiteral("This tuner receives FM only"));
+
+    rig.tuner.forget();
+    rig.playFm(SessionRig::Lumen);
+    QCOMPARE(tunedStations(rig.tuner), QVector<TunedStation>{TunedStation::fm(SessionRig::Lumen)});
+    QCOMPARE(rig.radio().activity(), Activity::Playing);
+    QVERIFY(rig.radio().pageIsLive(Band::Fm));
 }
 
 // What took the chosen station away (a scan, the tuner, its service) gives it back.

@@ -909,8 +909,10 @@ void RdsDecoderTest::groupsFromBlocks_data()
     QTest::newRow("corrected blocks are good") << QByteArray("1A+ 1B 1C+ 1D+") << Groups{first};
     QTest::newRow("a missing block") << QByteArray("1A 1B 1D 2A 2B 2c 2D") << Groups{second};
     QTest::newRow("a missing A") << QByteArray("1B 1C 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("begun in the middle") << QByteArray("2c 2D 1A 1B 1C 1D") << Groups{first};
     QTest::newRow("a missing D") << QByteArray("1A 1B 1C 2A 2B 2c 2D") << Groups{second};
     QTest::newRow("an error block A") << QByteArray("1A! 1B 1C 1D 2A 2B 2c 2D") << Groups{second};
+    QTest::newRow("an error block B") << QByteArray("1A 1B! 1C 1D 2A 2B 2c 2D") << Groups{second};
     QTest::newRow("an error block C") << QByteArray("1A 1B 1C! 1D 2A 2B 2c 2D") << Groups{second};
     QTest::newRow("an error block D") << QByteArray("1A 1B 1C 1D! 2A 2B 2c 2D") << Groups{second};
     QTest::newRow("errors between groups") << QByteArray("1A 1B 1C 1D 1A! 1B! 2A 2B 2c 2D") << Groups{first, second};

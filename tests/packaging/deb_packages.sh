@@ -168,6 +168,13 @@ done
 unit=$root/usr/lib/systemd/user/velmora-radio-simulator.service
 exec_start=$(sed -n 's/^ExecStart=//p' "$unit")
 [[ $exec_start == /usr/lib/velmora-radio/quandreld\ * ]] || fail "the user service starts '$exec_start'"
+# What it serves is QUANDRELD_ARGS: the default scenario, unless the listener's environment
+# file (a radio device: --v4l2 auto) says otherwise.
+service_args=$(sed -n 's/^Environment="QUANDRELD_ARGS=\(.*\)"$/\1/p' "$unit")
+[[ $service_args == "--scenario /usr/share/velmora-radio/scenarios/default.json" ]] \
+    || fail "the user service serves '$service_args'"
+grep -qx 'EnvironmentFile=-%E/velmora-radio/quandreld.env' "$unit" || fail "the user service reads no file of the listener's"
+exec_start=${exec_start//\$QUANDRELD_ARGS/$service_args}
 read -ra command <<<"$(sed "s#%t#$work/run#g; s#\(^\| \)/usr/#\1$root/usr/#g" <<<"$exec_start")"
 socket=$work/run/quandrel/driver.sock
 if ! start_service "$work/unit.log" "${command[@]}"; then

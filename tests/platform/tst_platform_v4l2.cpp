@@ -1,11 +1,9 @@
 // The driver service with a Linux radio device (quandreld --v4l2) against the fake device
 // bin/fakeradio, driven through the device library: the tuner it presents, tuning, mute and
-// volume, statistics, RDS groups from the device's blocks, and unplugging; and the service's
-// block-to-group assembly on its own; the device's sound copied from ALSA PCMs defined for the
-// test, and the sound card found beside the radio in sysfs.
+// volume, statistics, RDS groups from the device's blocks, and unplugging; the device's sound
+// copied from ALSA PCMs defined for the test, and the sound card found beside the radio in sysfs.
 #include "fakeradioprocess.h"
 #include "librarycalls.h"
-#include "rdsblockassembler.h"
 #include "soundcard.h"
 #include "support/driverservice.h"
 #include "support/rdscaptures.h"
@@ -105,14 +103,6 @@ QByteArray receiveMessage(int fd, int timeoutMs)
     return received > 0 ? QByteArray(buffer, int(received)) : QByteArray();
 }
 
-v4l2_rds_data block(char id, uint16_t word, uint8_t flags = 0)
-{
-    const uint8_t ids[] = { V4L2_RDS_BLOCK_A, V4L2_RDS_BLOCK_B, V4L2_RDS_BLOCK_C, V4L2_RDS_BLOCK_D,
-                            V4L2_RDS_BLOCK_C_ALT, V4L2_RDS_BLOCK_INVALID };
-    const int index = QByteArray("ABCDcx").indexOf(id);
-    return { uint8_t(word & 0xFF), uint8_t(word >> 8), uint8_t(ids[index] | flags) };
-}
-
 // Runs `tunerctl list` against the service: a line per tuner.
 QString tunerList(const DriverService& service)
 {
@@ -207,11 +197,6 @@ bool makePath(const QString& root, const QString& path)
 
 } // namespace
 
-using BlockList = QVector<v4l2_rds_data>;
-using GroupList = QVector<QVector<quint16>>;
-Q_DECLARE_METATYPE(BlockList)
-Q_DECLARE_METATYPE(GroupList)
-
 class PlatformV4l2Test : public QObject
 {
     Q_OBJECT
@@ -223,9 +208,6 @@ private slots:
         service.reset();
         radio.reset();
     }
-
-    void assemblesGroupsFromBlocks_data();
-    void assemblesGroupsFromBlocks();
 
     void presentsTheDeviceAsAnFmOnlyTunerAndMutesIt();
     void tunesInTheDevicesUnit_data();
@@ -255,50 +237,6 @@ private:
     std::unique_ptr<FakeRadioProcess> radio;
     std::unique_ptr<DriverService> service;
 };
-
-void PlatformV4l2Test::assemblesGroupsFromBlocks_data()
-{
-    QTest::addColumn<BlockList>("blocks");
-    QTest::addColumn<GroupList>("groups");
-    const BlockList whole { block('A', 0xD318), block('B', 0x0408), block('C', 0xE0CD), block('D', 0x4B49) };
-    const QVector<quint16> group { 0xD318, 0x0408, 0xE0CD, 0x4B49 };
-    QTest::newRow("four in order") << whole << GroupList { group };
-    QTest::newRow("C' for C") << BlockList { block('A', 0xD318), block('B', 0x0C08), block('c', 0xD318), block('D', 0x4B49) }
-                              << GroupList { { 0xD318, 0x0C08, 0xD318, 0x4B49 } };
-    QTest::newRow("corrected blocks count") << BlockList { block('A', 0xD318, V4L2_RDS_BLOCK_CORRECTED), block('B', 0x0408),
-                                                           block('C', 0xE0CD, V4L2_RDS_BLOCK_CORRECTED), block('D', 0x4B49) }
-                                            << GroupList { group };
-    QTest::newRow("an error block drops the group")
-        << BlockList { block('A', 0xD318), block('B', 0x0408), block('C', 0xFFFF, V4L2_RDS_BLOCK_ERROR), block('D', 0x4B49) }
-        << GroupList {};
-    QTest::newRow("an error block in place of D")
-        << BlockList { block('A', 0xD318), block('B', 0x0408), block('C', 0xE0CD), block('D', 0x1234, V4L2_RDS_BLOCK_ERROR) }
-        << GroupList {};
-    QTest::newRow("an invalid block") << BlockList { block('A', 0xD318), block('B', 0x0408), block('x', 0xE0CD), block('D', 0x4B49) }
-                                      << GroupList {};
-    QTest::newRow("a gap") << BlockList { block('A', 0xD318), block('B', 0x0408), block('D', 0x4B49) } << GroupList {};
-    QTest::newRow("begun in the middle, then whole")
-        << (BlockList { block('C', 0x1111), block('D', 0x2222) } + whole) << GroupList { group };
-    QTest::newRow("a block A again starts over")
-        << (BlockList { block('A', 0x1111), block('B', 0x2222) } + whole) << GroupList { group };
-    QTest::newRow("an error, then the next group whole")
-        << (BlockList { block('A', 0xD318), block('B', 0x0408, V4L2_RDS_BLOCK_ERROR), block('C', 0xE0CD), block('D', 0x4B49) } + whole)
-        << GroupList { group };
-    QTest::newRow("two groups") << (whole + whole) << GroupList { group, group };
-}
-
-void PlatformV4l2Test::assemblesGroupsFromBlocks()
-{
-    QFETCH(BlockList, blocks);
-    QFETCH(GroupList, groups);
-    RdsBlockAssembler assembler;
-    GroupList assembled;
-    for (const v4l2_rds_data& each : blocks) {
-        if (const auto group = assembler.add(each))
-            assembled << QVector<quint16> { (*group)[0], (*group)[1], (*group)[2], (*group)[3] };
-    }
-    QCOMPARE(assembled, groups);
-}
 
 bool PlatformV4l2Test::start(const QStringList& options, const QStringList& serviceArguments,
                              const QStringList& extraArguments)
@@ -416,8 +354,8 @@ void PlatformV4l2Test::statisticsFromTheTuner()
     QCOMPARE(call(node.handle, quandrel::RequestFmStatistics, statistics), 0);
     QCOMPARE(int(statistics.rssi), rssi);
     // The device measures no SNR: the record says so with a value no real SNR has.
-    QCOMPARE(int(statistics.snr), -128);
-    QCOMPARE(int(statistics.reserved2), stereo);
+    QCOMPARE(statistics.snr, quandrel::FmSnrNotMeasured);
+    QCOMPARE(int(statistics.stereo), stereo);
 }
 
 void PlatformV4l2Test::rdsGroupsOfTheCaptureReachTheClient_data()

@@ -119,7 +119,8 @@ struct SessionRig {
     std::unique_ptr<RadioSession> session;
     DabDataQueue dabData{tuner.library};
 
-    enum Start { Plugged = 0x1, WithStations = 0x2 };
+    // FmOnly: the tuner plugged in has an FM node only.
+    enum Start { Plugged = 0x1, WithStations = 0x2, FmOnly = 0x4 };
 
     // The session starts on a tuner that is plugged in (or not), with the stations above in
     // its list (or not). A later run of the radio shares the home of an earlier one. Its
@@ -129,7 +130,9 @@ struct SessionRig {
                         const WallClock* clock = WallClock::system())
         : home(sharedHome ? sharedHome : std::make_shared<PrivateHome>())
     {
-        if (start & Plugged)
+        if ((start & Plugged) && (start & FmOnly))
+            tuner.addFmOnlyTuner();
+        else if (start & Plugged)
             tuner.addTuner();
         session = std::make_unique<RadioSession>(&tuner.worker, &tuner.capture, clock);
         if (start & WithStations)

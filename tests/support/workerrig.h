@@ -55,6 +55,13 @@ struct WorkerRig {
         library.enumeration.append(FakeDeviceLibrary::makeDevice(id, name, fmNodeOf(id), dabNodeOf(id)));
     }
 
+    // A tuner with an FM node only (as the driver service presents a Linux radio device).
+    void addFmOnlyTuner(const QString& id = QLatin1String(TunerId),
+                        const QString& name = QStringLiteral("Test Stick FM"))
+    {
+        library.enumeration.append(FakeDeviceLibrary::makeDevice(id, name, fmNodeOf(id), QString()));
+    }
+
     // The tuner is plugged in: listed, and announced on the notification connection.
     bool plugIn(const QString& id, const QString& name)
     {

@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -270,6 +271,7 @@ private slots:
     void fmValues();
     void nothingReceived_data();
     void nothingReceived();
+    void fmOnlyTuner();
     void titleNamesTheStation_data();
     void titleNamesTheStation();
     void keyboardFocusIsFramed();
@@ -546,21 +548,27 @@ void TestOrbino::fmValues()
 }
 
 // Beside the figures the FM page says when the frequency has nothing on it: a signal below
-// what a seek stops at, and no RDS from it.
+// what a seek stops at, and no RDS from it. A tuner that measures no SNR shows a dash for it.
 void TestOrbino::nothingReceived_data()
 {
     QTest::addColumn<int>("rssi");
     QTest::addColumn<int>("snr");
     QTest::addColumn<bool>("rds");
     QTest::addColumn<bool>("nothing");
+    QTest::addColumn<QString>("snrText");
 
     const int rssi = Worker::SeekRssiThreshold;
     const int snr = Worker::SeekSnrThreshold;
-    QTest::newRow("noise") << 4 << 0 << false << true;
-    QTest::newRow("strong, but noise") << rssi + 20 << snr - 1 << false << true;
-    QTest::newRow("quiet, but clear") << rssi - 1 << snr + 10 << false << true;
-    QTest::newRow("where a seek stops") << rssi << snr << false << false;
-    QTest::newRow("weak, with RDS") << 4 << 0 << true << false;
+    QTest::newRow("noise") << 4 << 0 << false << true << "0 dB";
+    QTest::newRow("strong, but noise") << rssi + 20 << snr - 1 << false << true << QString("%1 dB").arg(snr - 1);
+    QTest::newRow("quiet, but clear") << rssi - 1 << snr + 10 << false << true << QString("%1 dB").arg(snr + 10);
+    QTest::newRow("where a seek stops") << rssi << snr << false << false << QString("%1 dB").arg(snr);
+    QTest::newRow("weak, with RDS") << 4 << 0 << true << false << "0 dB";
+    // A tuner that measures no SNR (a Linux radio device): a dash, and the RSSI alone judges.
+    const int noSnr = quandrel::FmSnrNotMeasured;
+    QTest::newRow("no SNR measured, where a seek stops") << rssi << noSnr << false << false << "–";
+    QTest::newRow("no SNR measured, quiet") << rssi - 1 << noSnr << false << true << "–";
+    QTest::newRow("no SNR measured, quiet, with RDS") << rssi - 1 << noSnr << true << false << "–";
 }
 
 void TestOrbino::nothingReceived()
@@ -569,13 +577,17 @@ void TestOrbino::nothingReceived()
     QFETCH(int, snr);
     QFETCH(bool, rds);
     QFETCH(bool, nothing);
+    QFETCH(QString, snrText);
 
     WindowRig rig;
     if (rds)
         rig.radio.tuner.sendRdsGroups(programmeName(QStringLiteral("Grün FM")));
     rig.playFm(SessionRig::Jazz, qint8(rssi), qint8(snr));
     QCOMPARE(rig.text("rssiLabel"), QStringLiteral("%1 dBµV").arg(rssi));
-    QCOMPARE(rig.text("snrLabel"), QStringLiteral("%1 dB").arg(snr));
+    QCOMPARE(rig.text("snrLabel"), snrText);
+    // A screen reader says it in words.
+    QCOMPARE(rig.label("snrLabel")->accessibleDescription(),
+             snrText == QStringLiteral("–") ? QStringLiteral("not measured") : snrText);
     QLabel* reception = rig.label("receptionLabel");
     QVERIFY(reception);
     QCOMPARE(reception->text(), nothing ? QStringLiteral("Nothing received") : QString());
@@ -584,6 +596,57 @@ void TestOrbino::nothingReceived()
     // The next station is received: the words go.
     rig.playFm(SessionRig::Lumen, qint8(Worker::SeekRssiThreshold + 10), qint8(Worker::SeekSnrThreshold + 10));
     QCOMPARE(reception->text(), QString());
+}
+
+// A tuner with an FM node only (a Linux radio device): the DAB page and the channel list in DAB
+// mode say that it receives FM only; tuning a DAB channel and the DAB scan are not offered, the
+// reason their tip; FM plays as with any tuner. A tuner with DAB plugged in offers them again.
+void TestOrbino::fmOnlyTuner()
+{
+    const QString fmOnly = QStringLiteral("This tuner receives FM only");
+    WindowRig rig(SessionRig::Plugged | SessionRig::WithStations | SessionRig::FmOnly);
+    QAction* byChannel = rig.action("actionTuneDabChannel");
+    QVERIFY(!byChannel->isEnabled());
+    QCOMPARE(byChannel->toolTip(), fmOnly);
+
+    scanwindow* list = rig.channelList();
+    auto* scanButton = list->findChild<QPushButton*>("scanButton");
+    QLabel* scanLabel = list->findChild<QLabel*>("scanFreqLabel");
+    list->findChild<QRadioButton*>("dabMode")->click();
+    QVERIFY(!scanButton->isEnabled());
+    QCOMPARE(scanButton->toolTip(), fmOnly);
+    QCOMPARE(scanLabel->text(), fmOnly);
+    list->findChild<QRadioButton*>("fmMode")->click();
+    QVERIFY(scanButton->isEnabled());
+    QCOMPARE(scanButton->toolTip(), QString());
+    QCOMPARE(scanLabel->text(), QString());
+
+    // A DAB station of the list (found with another tuner) is chosen: the DAB page says why
+    // it does not play.
+    QVERIFY(rig.radio.radio().tune(SessionRig::dab()));
+    rig.radio.run(3000);
+    QTRY_COMPARE(rig.pages()->currentIndex(), 0);
+    QCOMPARE(rig.text("stationLabel"), fmOnly);
+    // Whole, also in the smallest window (a station's name may be cut; the reason is not).
+    rig.window.resize(rig.window.minimumSizeHint());
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QTRY_COMPARE(rig.label("stationLabel")->text(), fmOnly);
+
+    rig.playFm();
+    QTRY_COMPARE(rig.pages()->currentIndex(), 1);
+    QCOMPARE(rig.text("frequencyLabel"), QStringLiteral("104.65 MHz"));
+    QCOMPARE(rig.text("rssiLabel"), QStringLiteral("42 dBµV"));
+
+    // A tuner with DAB in its place.
+    rig.radio.unplug();
+    rig.radio.plug();
+    QVERIFY(byChannel->isEnabled());
+    QCOMPARE(byChannel->toolTip(), QStringLiteral("List what one DAB channel carries (%1)")
+                                       .arg(byChannel->shortcut().toString(QKeySequence::NativeText)));
+    list->findChild<QRadioButton*>("dabMode")->click();
+    QVERIFY(scanButton->isEnabled());
+    QCOMPARE(scanLabel->text(), QString());
 }
 
 enum class TitleCase { NothingChosen, NoTuner, Dab, FmNamed, FmUnnamed };

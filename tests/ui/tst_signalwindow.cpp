@@ -141,8 +141,9 @@ QImage partOf(const QImage& shot, QWidget* window, QWidget* widget, QRect area =
 
 // Five minutes of a sample a second: FM with the RSSI and SNR moving slowly; DAB with the
 // quality moving and no lock from the third minute to the fourth. With `gap`, the station is
-// not received from the third minute to the fourth instead.
-SignalHistory fiveMinutes(Band band, bool gap = false)
+// not received from the third minute to the fourth instead. Without `snrMeasured`, an FM tuner
+// that measures no SNR.
+SignalHistory fiveMinutes(Band band, bool gap = false, bool snrMeasured = true)
 {
     SignalHistory history;
     for (int second = 0; second <= 300; ++second) {
@@ -154,7 +155,7 @@ SignalHistory fiveMinutes(Band band, bool gap = false)
         status.tuned = band == Band::Fm ? TunedStation::fm(SessionRig::Jazz)
                                         : TunedStation::dab(SessionRig::Ensemble, SessionRig::Kiosk);
         status.rssi = qint8(30 + (second / 10) % 20);
-        status.snr = qint8(10 + (second / 15) % 10);
+        status.snr = snrMeasured ? qint8(10 + (second / 15) % 10) : quandrel::FmSnrNotMeasured;
         status.ficQuality = quint8(50 + (second / 10) % 50);
         status.locked = gap || second < 120 || second >= 180;
         history.add(status, second * 1000);
@@ -177,7 +178,7 @@ QPalette darkPalette()
 enum class Then { NeverShown, Shown, Hidden, Closed, Destroyed };
 // What happens to the station playing before the tuner reads other values.
 enum class Meanwhile { Unplugged, TunedAgain, AnotherStation };
-enum class Situation { NoTuner, NothingChosen, Tuning, Scanning, Unplugged };
+enum class Situation { NoTuner, NothingChosen, Tuning, Scanning, Unplugged, DabOnAnFmOnlyTuner };
 
 } // namespace
 
@@ -225,6 +226,14 @@ void TestSignalWindow::showsTheSignal_data()
                         << QStringList{"RSSI: 42 dBµV", "Over five minutes: 38 to 45 dBµV"}
                         << QStringLiteral("RSSI 42 dBµV, SNR 17 dB; over five minutes RSSI 38 to 45 dBµV, "
                                           "SNR 12 to 19 dB");
+    // A tuner that measures no SNR (a Linux radio device).
+    const int noSnr = quandrel::FmSnrNotMeasured;
+    QTest::newRow("FM, no SNR measured") << true << QVector<QPoint>{{38, noSnr}, {45, noSnr}, {42, noSnr}}
+                                         << QStringList{"RSSI", "42 dBµV", "Min 38 dBµV · Max 45 dBµV", "SNR", "–"}
+                                         << QStringLiteral("Min – · Max –")
+                                         << QStringList{"RSSI: 42 dBµV", "Over five minutes: 38 to 45 dBµV"}
+                                         << QStringLiteral("RSSI 42 dBµV, SNR not measured; over five minutes RSSI 38 "
+                                                           "to 45 dBµV, SNR not measured");
     QTest::newRow("DAB, locked") << false << QVector<QPoint>{{70, 1}, {90, 1}, {85, 1}}
                                  << QStringList{"FIC quality", "85 %", "Min 70 % · Max 90 %", "Lock", "Locked"}
                                  << QStringLiteral("Locked throughout")
@@ -424,6 +433,8 @@ void TestSignalWindow::saysWhyNothingIsShown_data()
     QTest::newRow("tuning") << Situation::Tuning << QStringLiteral("Tuning…");
     QTest::newRow("a scan") << Situation::Scanning << QStringLiteral("Scanning…");
     QTest::newRow("unplugged while playing") << Situation::Unplugged << QStringLiteral("No tuner");
+    QTest::newRow("DAB chosen on an FM-only tuner") << Situation::DabOnAnFmOnlyTuner
+                                                    << QStringLiteral("This tuner receives FM only");
 }
 
 void TestSignalWindow::saysWhyNothingIsShown()
@@ -431,8 +442,9 @@ void TestSignalWindow::saysWhyNothingIsShown()
     QFETCH(Situation, situation);
     QFETCH(QString, message);
 
-    SignalRig rig(situation == Situation::NoTuner ? int(SessionRig::WithStations)
-                                                  : SessionRig::Plugged | SessionRig::WithStations);
+    SignalRig rig(situation == Situation::NoTuner             ? int(SessionRig::WithStations)
+                  : situation == Situation::DabOnAnFmOnlyTuner ? SessionRig::Plugged | SessionRig::WithStations | SessionRig::FmOnly
+                                                               : SessionRig::Plugged | SessionRig::WithStations);
     QVERIFY(rig.open());
     switch (situation) {
     case Situation::Tuning:
@@ -446,6 +458,11 @@ void TestSignalWindow::saysWhyNothingIsShown()
     case Situation::Unplugged:
         rig.radio.playFm();
         rig.radio.unplug();
+        break;
+    case Situation::DabOnAnFmOnlyTuner:
+        rig.radio.playFm();
+        rig.radio.session->tune(SessionRig::dab());
+        rig.radio.run(1000);
         break;
     default:
         break;
@@ -489,17 +506,20 @@ void TestSignalWindow::plotDrawnAtTwiceThePixels_data()
 {
     QTest::addColumn<Band>("band");
     QTest::addColumn<bool>("gap");
-    QTest::newRow("FM") << Band::Fm << false;
-    QTest::newRow("DAB") << Band::Dab << false;
-    QTest::newRow("FM, not received for a minute") << Band::Fm << true;
-    QTest::newRow("DAB, not received for a minute") << Band::Dab << true;
+    QTest::addColumn<bool>("snr");  // FM: the tuner measures the SNR
+    QTest::newRow("FM") << Band::Fm << false << true;
+    QTest::newRow("DAB") << Band::Dab << false << true;
+    QTest::newRow("FM, not received for a minute") << Band::Fm << true << true;
+    QTest::newRow("DAB, not received for a minute") << Band::Dab << true << true;
+    QTest::newRow("FM, no SNR measured") << Band::Fm << false << false;
 }
 
 void TestSignalWindow::plotDrawnAtTwiceThePixels()
 {
     QFETCH(Band, band);
     QFETCH(bool, gap);
-    const SignalHistory history = fiveMinutes(band, gap);
+    QFETCH(bool, snr);
+    const SignalHistory history = fiveMinutes(band, gap, snr);
     SignalPlot plot;
     plot.setHistory(&history);
     plot.resize(640, 320);
@@ -531,8 +551,13 @@ void TestSignalWindow::plotDrawnAtTwiceThePixels()
     // The lines run across the whole time axis, five minutes ago to now.
     QVERIFY(columnsWith(area, 0, 1, [&](QRgb pixel) { return near(pixel, first); }) > 0.9);
     if (band == Band::Fm) {
+        // The SNR's line, where the tuner measures it; none at all where it does not.
         const QColor second = SignalPlot::secondColour(plot.palette());
-        QVERIFY(columnsWith(area, 0, 1, [&](QRgb pixel) { return near(pixel, second); }) > 0.9);
+        const qreal withSnr = columnsWith(area, 0, 1, [&](QRgb pixel) { return near(pixel, second); });
+        if (snr)
+            QVERIFY(withSnr > 0.9);
+        else
+            QCOMPARE(withSnr, 0.0);
     } else {
         // No lock from the third minute to the fourth: marked there, and nowhere else.
         QCOMPARE(columnsWith(area, 0.42, 0.58, reddish), 1.0);

@@ -175,6 +175,11 @@ void WorkerSeekTest::seekStopsAtTheFirstStation_data()
     QTest::newRow("RSSI one short is passed") << Air{{98300, Rssi - 1, 30}, {98800, 40, 20}} << 98000u << up << 98800u;
     QTest::newRow("SNR one short is passed") << Air{{97700, 60, Snr - 1}, {97200, 40, 20}} << 98000u << down
                                             << 97200u;
+    // A tuner that measures no SNR (a Linux radio device): the RSSI alone decides.
+    const qint8 noSnr = quandrel::FmSnrNotMeasured;
+    QTest::newRow("no SNR measured: the RSSI at its threshold") << Air{{98300, Rssi, noSnr}} << 98000u << up << 98300u;
+    QTest::newRow("no SNR measured: RSSI one short is passed") << Air{{98300, Rssi - 1, noSnr}, {98800, 40, noSnr}}
+                                                               << 98000u << up << 98800u;
     QTest::newRow("the station playing is left") << Air{{98000, 60, 30}, {99000, 40, 20}} << 98000u << up << 99000u;
     QTest::newRow("up around 108 to the bottom edge") << Air{{87500, 40, 20}} << 107800u << up << 87500u;
     QTest::newRow("up around 108") << Air{{88000, 40, 20}, {107000, 40, 20}} << 107800u << up << 88000u;
@@ -186,7 +191,8 @@ void WorkerSeekTest::seekStopsAtTheFirstStation_data()
 }
 
 // The tuner steps from the frequency playing, muted, and stops on the first frequency whose
-// RSSI and SNR both reach the thresholds; with none in the whole band it ends where it began.
+// RSSI and SNR both reach the thresholds (the RSSI alone where the tuner measures no SNR); with
+// none in the whole band it ends where it began.
 void WorkerSeekTest::seekStopsAtTheFirstStation()
 {
     QFETCH(Air, air);
