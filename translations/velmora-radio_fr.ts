@@ -350,6 +350,10 @@
         <source>%1: scanning</source>
         <translation>%1&#xa0;: recherche des stations</translation>
     </message>
+    <message>
+        <source>This tuner receives FM only</source>
+        <translation>Ce tuner ne reçoit que la FM</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammeType</name>
@@ -917,7 +921,25 @@
     </message>
     <message>
         <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
-        <translation>RSSI %1, SNR %2 ; sur cinq minutes RSSI %3, SNR %4, non reçu pendant %5</translation>
+        <translation>RSSI %1, SNR %2&#xa0;; sur cinq minutes RSSI %3, SNR %4, non reçu pendant %5</translation>
+    </message>
+    <message>
+        <source>Choose an FM station to see its signal.</source>
+        <translation>Choisissez une station FM pour voir son signal.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Min – · Max –</source>
+        <comment>no SNR measured</comment>
+        <translation>Min – · Max –</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1142,7 @@
     </message>
     <message>
         <source>How often the station played it, each time within half an hour of the time before; the time is the latest</source>
-        <translation>Combien de fois la station l’a diffusé, chaque fois dans la demi-heure suivant la précédente ; l’heure est la plus récente</translation>
+        <translation>Combien de fois la station l’a diffusé, chaque fois dans la demi-heure suivant la précédente&#xa0;; l’heure est la plus récente</translation>
     </message>
     <message>
         <source>Plays</source>
@@ -1616,6 +1638,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing received</source>
         <translation>Rien reçu</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
     </message>
 </context>
 <context>

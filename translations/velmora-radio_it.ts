@@ -350,6 +350,10 @@
         <source>%1: scanning</source>
         <translation>%1: ricerca</translation>
     </message>
+    <message>
+        <source>This tuner receives FM only</source>
+        <translation>Questo sintonizzatore riceve solo FM</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammeType</name>
@@ -918,6 +922,24 @@
     <message>
         <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
         <translation>RSSI %1, SNR %2; negli ultimi cinque minuti RSSI %3, SNR %4, non ricevuto per %5</translation>
+    </message>
+    <message>
+        <source>Choose an FM station to see its signal.</source>
+        <translation>Scegli una stazione FM per vederne il segnale.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non misurato</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Min – · Max –</source>
+        <comment>no SNR measured</comment>
+        <translation>Min – · Max –</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1638,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing received</source>
         <translation>Nessuna ricezione</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non misurato</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,10 @@
         <source>%1: scanning</source>
         <translation>%1: zoeken</translation>
     </message>
+    <message>
+        <source>This tuner receives FM only</source>
+        <translation>Deze tuner ontvangt alleen FM</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammeType</name>
@@ -918,6 +922,24 @@
     <message>
         <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
         <translation>RSSI %1, SNR %2; afgelopen vijf minuten RSSI %3, SNR %4, %5 geen ontvangst</translation>
+    </message>
+    <message>
+        <source>Choose an FM station to see its signal.</source>
+        <translation>Kies een FM-zender om zijn signaal te zien.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>niet gemeten</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Min – · Max –</source>
+        <comment>no SNR measured</comment>
+        <translation>Min. – · max. –</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1638,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing received</source>
         <translation>Niets ontvangen</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>niet gemeten</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,10 @@
         <source>%1: scanning</source>
         <translation>%1: wyszukiwanie</translation>
     </message>
+    <message>
+        <source>This tuner receives FM only</source>
+        <translation>Ten tuner odbiera tylko FM</translation>
+    </message>
 </context>
 <context>
     <name>ProgrammeType</name>
@@ -920,6 +924,24 @@
     <message>
         <source>RSSI %1, SNR %2; over five minutes RSSI %3, SNR %4, not received for %5</source>
         <translation>RSSI %1, SNR %2; w ciągu pięciu minut RSSI %3, SNR %4, brak odbioru przez %5</translation>
+    </message>
+    <message>
+        <source>Choose an FM station to see its signal.</source>
+        <translation>Wybierz stację FM, aby zobaczyć jej sygnał.</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nie zmierzono</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Min – · Max –</source>
+        <comment>no SNR measured</comment>
+        <translation>Min. – · maks. –</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1641,15 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Nothing received</source>
         <translation>Brak odbioru</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no SNR measured</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nie zmierzono</translation>
     </message>
 </context>
 <context>
