@@ -5,10 +5,14 @@
 #include "device/quandrel.h"
 #include "device/requests.h"
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QThread>
 
 #include <functional>
+
+#include <poll.h>
+#include <sys/socket.h>
 
 class OpenNode
 {
@@ -45,4 +49,16 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
         QThread::msleep(2);
     }
     return true;
+}
+
+// Waits up to `timeoutMs` for data on `fd` and receives as the program does (up to 1024
+// bytes, without waiting). Returns the bytes, or an empty array when nothing came.
+inline QByteArray receiveMessage(int fd, int timeoutMs)
+{
+    pollfd entry { fd, POLLIN, 0 };
+    if (poll(&entry, 1, timeoutMs) <= 0)
+        return {};
+    char buffer[1024];
+    const ssize_t received = recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+    return received > 0 ? QByteArray(buffer, int(received)) : QByteArray();
 }

@@ -54,18 +54,6 @@ QStringList enumeratedIds()
     return ids;
 }
 
-// Waits up to `timeoutMs` for data on `fd` and receives as the program does (up to 1024
-// bytes, without waiting). Returns the bytes, or an empty array when nothing came.
-QByteArray receiveMessage(int fd, int timeoutMs)
-{
-    pollfd entry { fd, POLLIN, 0 };
-    if (poll(&entry, 1, timeoutMs) <= 0)
-        return {};
-    char buffer[1024];
-    const ssize_t received = recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
-    return received > 0 ? QByteArray(buffer, int(received)) : QByteArray();
-}
-
 // A connection subscribed to hot-plug messages, as the program makes it.
 int subscribedConnection()
 {

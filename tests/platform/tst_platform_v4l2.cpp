@@ -93,16 +93,6 @@ int tune(int handle, uint32_t kilohertz)
     return call(handle, quandrel::RequestSetFrequency, frequency);
 }
 
-QByteArray receiveMessage(int fd, int timeoutMs)
-{
-    pollfd entry { fd, POLLIN, 0 };
-    if (poll(&entry, 1, timeoutMs) <= 0)
-        return {};
-    char buffer[1024];
-    const ssize_t received = recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
-    return received > 0 ? QByteArray(buffer, int(received)) : QByteArray();
-}
-
 // Runs `tunerctl list` against the service: a line per tuner.
 QString tunerList(const DriverService& service)
 {
